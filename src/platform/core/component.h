@@ -1,0 +1,77 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The world calls the steps; a component
+// overrides the ones it needs. Steps of a component that is absent (destroyed) never run.
+
+#include <string_view>
+
+#include "platform/core/ids.h"
+#include "platform/core/operations.h"
+#include "platform/core/routine.h"
+
+namespace dh {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Creation: once, when the object first exists active in the world (even if disabled).
+    virtual void Awake() {}
+    // Once, before the first frame step, when enabled on an active object.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    // Another volume began touching one of this object's volumes.
+    virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+    // The app went to the background (true) or came back to the foreground (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // At the end of the frame in which the component or its object was destroyed.
+    virtual void OnDestroy() {}
+    // Names this class answers to in delayed calls and data; see OperationTable.
+    virtual const OperationTable* Operations() const { return nullptr; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled and on an active object.
+    bool isActiveAndEnabled() const;
+    // False from the moment it (or its object) is destroyed.
+    bool IsAlive() const { return alive_; }
+    bool started() const { return started_; }
+
+    SceneObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const { return *world_; }
+    ComponentId id() const { return id_; }
+
+    // Starts a routine owned by this component's object. It runs at once up to its first wait.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls the named operation after `delay` seconds of game time. It runs even if this component
+    // is disabled by then, but not once its object is destroyed. Unknown names throw
+    // std::logic_error (a programming error).
+    void Invoke(std::string_view operation, float delay);
+    void CancelInvoke(std::string_view operation);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view operation) const;
+
+private:
+    friend class World;
+    friend class SceneObject;
+    World* world_ = nullptr;
+    SceneObject* object_ = nullptr;
+    ComponentId id_{};
+    bool enabled_ = true;
+    bool alive_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace dh

@@ -1,0 +1,51 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent. World values are derived
+// through the parent chain on demand.
+
+#include "platform/math/vec.h"
+
+namespace dh {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalRotation(Quat r) { localRotation_ = r; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    // Product of the scales down the chain (rotated scale is not modelled).
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 worldPosition);
+    void SetRotation(Quat worldRotation);
+    void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(Vec3 eulerDeg) { localRotation_ = localRotation_ * Quat::Euler(eulerDeg); }
+    void LookAt(Vec3 worldTarget);
+
+    SceneObject& owner() const { return owner_; }
+
+private:
+    SceneObject& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace dh

@@ -1,0 +1,328 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/log/log.h"
+
+namespace dh {
+
+World::World(Services services, uint64_t seed)
+    : log_(services.log), prefs_(services.prefs), assets_(services.assets), random_(seed) {}
+
+World::~World() {
+    routines_.DestroyAll();
+    // Tear down without running further steps; handles stop resolving.
+    for (auto& o : objects_)
+        if (o->alive_) MarkDestroyed(*o);
+    objects_.clear();
+}
+
+AssetLibrary& World::assets() {
+    if (!assets_) throw std::logic_error("this world has no data assets");
+    return *assets_;
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& o = *owned;
+    o.id_ = ObjectSlots().Add(&o);
+    o.sceneSerial_ = sceneSerial_;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+        o.keep_ = parent->keep_;
+        o.sceneSerial_ = parent->sceneSerial_;
+    }
+    return o;
+}
+
+SceneObject& World::Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation, SceneObject* parent) {
+    if (!tmpl) throw std::logic_error("Instantiate: empty template");
+    CreationBatch batch(*this);
+    SceneObject& o = tmpl.build(*this, parent);
+    o.transform().SetPosition(position);
+    o.transform().SetRotation(rotation);
+    return o;
+}
+
+SceneObject& World::Instantiate(const SceneTemplate& tmpl, SceneObject* parent) {
+    if (!tmpl) throw std::logic_error("Instantiate: empty template");
+    CreationBatch batch(*this);
+    return tmpl.build(*this, parent);
+}
+
+void World::OnComponentAttached(Component& c) {
+    c.world_ = this;
+    c.id_ = ComponentSlots().Add(&c);
+    components_.push_back(&c);
+    pendingStart_.push_back(c.id_);
+    if (batchDepth_ > 0)
+        pendingAwake_.push_back(&c);
+    else if (c.gameObject().activeInHierarchy())
+        Awake(c);
+}
+
+void World::Awake(Component& c) {
+    if (c.awoken_ || !c.alive_) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void World::AwakeSubtree(SceneObject& o) {
+    if (!o.alive_ || !o.activeInHierarchy_) return;
+    // Index loops: creation steps may add components or children.
+    for (size_t i = 0; i < o.components_.size(); ++i) Awake(*o.components_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i) AwakeSubtree(*o.children_[i]);
+}
+
+void World::RunPendingAwakes() {
+    // Creation steps may create more objects; they join the queue and run in order.
+    ++batchDepth_;
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
+        if (c->alive_ && c->gameObject().activeInHierarchy()) Awake(*c);
+    }
+    pendingAwake_.clear();
+    --batchDepth_;
+}
+
+void World::RunPendingStarts() {
+    startScratch_.clear();
+    // Start steps may create components; they are appended and handled in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        ComponentId id = pendingStart_[i];
+        Component* c = ComponentSlots().Get(id);
+        if (!c) continue;
+        if (c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
+            c->started_ = true;
+            c->Start();
+        } else {
+            startScratch_.push_back(id);
+        }
+    }
+    std::swap(pendingStart_, startScratch_);
+}
+
+void World::Destroy(SceneObject& object) {
+    if (!object.alive_) return;
+    MarkDestroyed(object);
+}
+
+void World::Destroy(Component& component) {
+    if (!component.alive_) return;
+    MarkDestroyed(component);
+}
+
+void World::MarkDestroyed(Component& c) {
+    c.alive_ = false;
+    ComponentSlots().Remove(c.id_);
+    anyDestroyed_ = true;
+}
+
+void World::MarkDestroyed(SceneObject& o) {
+    o.alive_ = false;
+    ObjectSlots().Remove(o.id_);
+    anyDestroyed_ = true;
+    for (auto& c : o.components_)
+        if (c->alive_) MarkDestroyed(*c);
+    for (SceneObject* child : o.children_)
+        if (child->alive_) MarkDestroyed(*child);
+}
+
+void World::FlushDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    // Destruction steps first, in creation order, while everything is still in memory.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->alive_ && c->awoken_) {
+            c->awoken_ = false;  // so it runs once
+            c->OnDestroy();
+        }
+    }
+    std::erase_if(components_, [](Component* c) { return !c->alive_; });
+    std::erase_if(pendingAwake_, [](Component* c) { return !c->alive_; });
+    routines_.Sweep();
+    // Live objects drop their dead components and children; then dead objects are freed.
+    for (auto& o : objects_) {
+        if (!o->alive_) continue;
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive_; });
+        std::erase_if(o->children_, [](SceneObject* ch) { return !ch->alive_; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive_; });
+    // Destruction steps may have destroyed more.
+    if (anyDestroyed_) FlushDestroyed();
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->keep_ = true;
+        o->sceneSerial_ = -1;
+        for (SceneObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (o->alive_ && !o->parent_) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* World::FindObject(std::string_view path) const {
+    std::string_view head = path.substr(0, path.find('/'));
+    std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
+    for (const auto& o : objects_) {
+        if (!o->alive_ || o->parent_ || o->name_ != head) continue;
+        if (rest.empty()) return o.get();
+        if (SceneObject* found = o->Find(rest)) return found;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RegisterScene(std::string name, SceneBuilder build) {
+    scenes_.push_back({std::move(name), std::move(build)});
+}
+
+int World::sceneBuildIndex(std::string_view name) const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void World::LoadScene(std::string_view name) {
+    int index = sceneBuildIndex(name);
+    if (index < 0) throw std::out_of_range("no scene named \"" + std::string(name) + "\"");
+    pendingScene_ = index;
+}
+
+void World::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()))
+        throw std::out_of_range("no scene with build number " + std::to_string(buildIndex));
+    pendingScene_ = buildIndex;
+}
+
+std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()))
+        throw std::out_of_range("no scene with build number " + std::to_string(buildIndex));
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->buildIndex_ = buildIndex;
+    backgroundLoads_.push_back(op);
+    return op;
+}
+
+void World::AdvanceBackgroundLoads() {
+    for (auto& op : backgroundLoads_) {
+        if (op->loaded_) continue;
+        float step = backgroundLoadSeconds_ > 0 ? 0.9f * time_.unscaledDeltaTime() / backgroundLoadSeconds_ : 0.9f;
+        op->progress_ = std::min(0.9f, op->progress_ + step);
+        if (op->progress_ >= 0.9f) {
+            op->loaded_ = true;
+            trace_.Emit("scene", {{"name", scenes_[static_cast<size_t>(op->buildIndex_)].name}, {"event", "loaded"}});
+        }
+    }
+    // The first loaded operation whose activation is allowed takes over.
+    for (auto& op : backgroundLoads_) {
+        if (op->loaded_ && op->allowSceneActivation && pendingScene_ < 0) {
+            op->progress_ = 1.0f;
+            op->done_ = true;
+            ActivateScene(op->buildIndex_);
+            break;
+        }
+    }
+    std::erase_if(backgroundLoads_, [](const auto& op) { return op->done_; });
+}
+
+void World::ApplySceneChange() {
+    if (pendingScene_ < 0) return;
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    trace_.Emit("scene", {{"name", scenes_[static_cast<size_t>(index)].name}, {"event", "loaded"}});
+    ActivateScene(index);
+}
+
+void World::ActivateScene(int buildIndex) {
+    for (auto& o : objects_)
+        if (o->alive_ && !o->keep_ && !o->parent_) MarkDestroyed(*o);
+    FlushDestroyed();
+    ++sceneSerial_;
+    const SceneInfo& scene = scenes_[static_cast<size_t>(buildIndex)];
+    activeScene_ = scene.name;
+    activeBuildIndex_ = buildIndex;
+    {
+        CreationBatch batch(*this);
+        if (scene.build) scene.build(*this);
+    }
+    trace_.Emit("scene", {{"name", scene.name}, {"event", "activated"}});
+}
+
+// ---------------------------------------------------------------- frame
+
+template <class Fn>
+void World::ForEachLiveComponent(Fn&& fn) {
+    // Index loop: steps may create components (they are not stepped before they start).
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->alive_ && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
+    }
+}
+
+void World::Step(float realDeltaTime) {
+    if (realDeltaTime < 0) realDeltaTime = 0;
+    float capped = std::min(realDeltaTime, Time::kMaximumDeltaTime);
+    time_.unscaledDeltaTime_ = realDeltaTime;
+    time_.deltaTime_ = capped * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    time_.unscaledTime_ += realDeltaTime;
+    ++time_.frameCount_;
+    routines_.SetClock(time_.time_, time_.frameCount_);
+
+    for (auto& [type, s] : systems_) s->Input(*this);
+    RunPendingStarts();
+
+    time_.fixedAccumulator_ += time_.deltaTime_;
+    // A small tolerance so that whole multiples of the step do not lose one to rounding.
+    while (time_.fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
+        time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
+        time_.inFixedStep_ = true;
+        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        for (auto& [type, s] : systems_) s->FixedStep(*this);
+        routines_.ResumeFixed();
+        time_.inFixedStep_ = false;
+    }
+    RunPendingStarts();
+
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+    for (auto& [type, s] : systems_) s->AfterUpdate(*this);
+    routines_.ResumeFrame();
+    for (auto& [type, s] : systems_) s->Animate(*this);
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    for (auto& [type, s] : systems_) s->AfterLateUpdate(*this);
+    for (auto& [type, s] : systems_) s->Render(*this);
+
+    FlushDestroyed();
+    ApplySceneChange();
+    AdvanceBackgroundLoads();
+    for (auto& [type, s] : systems_) s->EndFrame(*this);
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->alive_ && c->awoken_) c->OnApplicationPause(paused);
+    }
+}
+
+}  // namespace dh

@@ -1,0 +1,199 @@
+#pragma once
+// The world: owns the scene objects, the clock, the random source and the frame loop, and reaches
+// the saved settings, data assets and log it was given. One world runs one game.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/random.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_load_operation.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scene_template.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/world_system.h"
+
+namespace dh {
+
+class AssetLibrary;
+class KeyValueStore;
+class Log;
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+public:
+    struct Services {
+        Log& log;
+        KeyValueStore& prefs;
+        AssetLibrary* assets = nullptr;
+    };
+
+    World(Services services, uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    KeyValueStore& prefs() { return prefs_; }
+    AssetLibrary& assets();  // throws std::logic_error when the world was given none
+    Trace& trace() { return trace_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // --- objects ---
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A fresh copy of the template at the given pose (world pose, also under a parent).
+    SceneObject& Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const SceneTemplate& tmpl, SceneObject* parent = nullptr);
+    // Takes effect at the end of the frame; absent from the call on.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // The object's top-level ancestor and its subtree survive scene loads.
+    void KeepAcrossLoads(SceneObject& object);
+    // Top-level objects, in creation order (live ones only).
+    std::vector<SceneObject*> Roots() const;
+    // A live object by a path of names from the top level ("Canvas/Panel/Button").
+    SceneObject* FindObject(std::string_view path) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes ---
+    // Build numbers follow the order of registration.
+    void RegisterScene(std::string name, SceneBuilder build);
+    // The scene changes at the end of the current frame. Unknown names or numbers throw
+    // std::out_of_range.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
+    const std::string& activeSceneName() const { return activeScene_; }
+    int activeSceneBuildIndex() const { return activeBuildIndex_; }
+    int sceneBuildIndex(std::string_view name) const;
+    size_t sceneCount() const { return scenes_.size(); }
+    // Seconds of unscaled time a background load takes before it counts as loaded.
+    void SetBackgroundLoadSeconds(float seconds) { backgroundLoadSeconds_ = seconds; }
+
+    // --- frame ---
+    // Runs one frame of `realDeltaTime` seconds of real time.
+    void Step(float realDeltaTime);
+    // The app went to the background (true) or came back (false).
+    void NotifyApplicationPause(bool paused);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- engine systems ---
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args);
+    template <class S>
+    S* GetSystem() const;
+
+    // Components added while a batch is open get their creation step when the outermost batch
+    // closes, so templates and scene builders can wire references first.
+    class CreationBatch {
+    public:
+        explicit CreationBatch(World& w) : world_(w) { ++world_.batchDepth_; }
+        ~CreationBatch() {
+            if (--world_.batchDepth_ == 0) world_.RunPendingAwakes();
+        }
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+
+    private:
+        World& world_;
+    };
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void OnComponentAttached(Component& c);
+    void AwakeSubtree(SceneObject& o);
+    void Awake(Component& c);
+    void RunPendingAwakes();
+    void RunPendingStarts();
+    void MarkDestroyed(SceneObject& o);
+    void MarkDestroyed(Component& c);
+    void FlushDestroyed();
+    void ApplySceneChange();
+    void AdvanceBackgroundLoads();
+    void ActivateScene(int buildIndex);
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    struct SceneInfo {
+        std::string name;
+        SceneBuilder build;
+    };
+
+    Log& log_;
+    KeyValueStore& prefs_;
+    AssetLibrary* assets_;
+    Time time_;
+    Random random_;
+    Trace trace_{time_};
+    RoutineScheduler routines_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;  // creation order; the frame steps run in this order
+    std::vector<Component*> pendingAwake_;
+    std::vector<ComponentId> pendingStart_, startScratch_;
+    bool anyDestroyed_ = false;
+    int batchDepth_ = 0;
+
+    std::vector<SceneInfo> scenes_;
+    std::string activeScene_;
+    int activeBuildIndex_ = -1;
+    int sceneSerial_ = 0;
+    int pendingScene_ = -1;
+    std::vector<std::shared_ptr<SceneLoadOperation>> backgroundLoads_;
+    float backgroundLoadSeconds_ = 0.5f;
+    bool quitRequested_ = false;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (Component* c : components_)
+        if (c->IsAlive() && c->gameObject().activeInHierarchy())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c->IsAlive() && c->gameObject().activeInHierarchy())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class S, class... Args>
+S& World::AddSystem(Args&&... args) {
+    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *owned;
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    return ref;
+}
+
+template <class S>
+S* World::GetSystem() const {
+    for (const auto& [type, system] : systems_)
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+    return nullptr;
+}
+
+}  // namespace dh
