@@ -1,0 +1,135 @@
+#include "platform/prefs/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace dh {
+namespace {
+
+std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
+    const int code = errno;
+    return std::string(what) + " '" + path.string() + "': " + std::generic_category().message(code);
+}
+
+// Closes the descriptor on every exit path.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // close() can report a delayed write error, so callers that wrote check it.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable: without it a power loss can bring back the old directory entry.
+std::optional<std::string> SyncDirectory(const std::filesystem::path& dir) {
+    FileDescriptor fd(OpenRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY));
+    if (!fd.valid()) return ErrnoText("cannot open folder", dir);
+    if (::fsync(fd.get()) != 0) return ErrnoText("cannot sync folder", dir);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileReadResult ReadWholeFile(const std::filesystem::path& path) {
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {FileReadResult::Status::Failed, ErrnoText("cannot open", path)};
+    }
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {FileReadResult::Status::Failed, ErrnoText("cannot read", path)};
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    return {FileReadResult::Status::Read, std::move(content)};
+}
+
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot create folder '" + dir.string() + "': " + ec.message();
+
+    // Same folder as the target so the rename cannot cross file systems. A temp file left by a crash
+    // is simply truncated here.
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (!fd.valid()) return ErrnoText("cannot create", temp);
+
+    // Raw write() has no user-space buffer, so fsync alone flushes the content to the device.
+    std::optional<std::string> error;
+    if (!WriteAll(fd.get(), content))
+        error = ErrnoText("cannot write", temp);
+    else if (::fsync(fd.get()) != 0)
+        error = ErrnoText("cannot sync", temp);
+    else if (!fd.Close())
+        error = ErrnoText("cannot close", temp);
+    else if (::rename(temp.c_str(), path.c_str()) != 0)
+        error = ErrnoText("cannot rename onto", path);
+    if (error) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return SyncDirectory(dir);
+}
+
+SetAsideResult SetFileAside(const std::filesystem::path& path) {
+    for (unsigned n = 1;; ++n) {
+        std::filesystem::path candidate = path;
+        candidate += ".damaged-" + std::to_string(n);
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(candidate, ec);
+        if (status.type() != std::filesystem::file_type::not_found) {
+            if (ec) return {std::nullopt, "cannot check '" + candidate.string() + "': " + ec.message()};
+            continue;  // an earlier damaged copy: keep it
+        }
+        if (::rename(path.c_str(), candidate.c_str()) != 0) return {std::nullopt, ErrnoText("cannot rename", path)};
+        return {std::move(candidate), {}};
+    }
+}
+
+}  // namespace dh

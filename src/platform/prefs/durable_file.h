@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement (POSIX).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dh {
+
+struct FileReadResult {
+    enum class Status { Missing, Read, Failed } status = Status::Missing;
+    std::string content;  // Read: the bytes; Failed: why
+};
+
+// Missing covers a path whose folder does not exist either.
+FileReadResult ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file at path with content so that after a crash at any moment it holds either the old
+// or the new content, and the new content survives a power loss once this returns. Creates missing
+// folders. Returns an empty optional on success, else why it failed (the old file is untouched).
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, std::string_view content);
+
+// Renames path to the first free "<path>.damaged-N" (N = 1, 2, ...) and returns that name, or why it
+// could not. Never replaces an earlier copy.
+struct SetAsideResult {
+    std::optional<std::filesystem::path> moved_to;
+    std::string error;
+};
+SetAsideResult SetFileAside(const std::filesystem::path& path);
+
+}  // namespace dh

@@ -1,0 +1,208 @@
+#include "platform/prefs/file_key_value_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/log.h"
+#include "temp_dir.h"
+
+namespace dh {
+namespace {
+
+using namespace std::string_literals;
+using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+// A log that also remembers each line's level.
+struct RecordingLog {
+    Log log;
+    std::vector<LogLevel> levels;
+    RecordingLog() {
+        log.AddSink([this](LogLevel level, std::string_view) { levels.push_back(level); });
+    }
+};
+
+class FileKeyValueStoreTest : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+    RecordingLog recorded;
+    Log& log = recorded.log;
+};
+
+TEST_F(FileKeyValueStoreTest, UnusualKeysAndExtremeValuesSurviveReopening) {
+    const Entries written = {
+        {"", 1},
+        {"plain", std::numeric_limits<int32_t>::min()},
+        {"with \"quotes\"", std::numeric_limits<int32_t>::max()},
+        {"back\\slash\\", -1},
+        {"line\nbreak\r\ttab", 0},
+        {"nul\0inside"s, 5},
+        {"\x01\x1f control", 6},
+        {"caf\xc3\xa9", 7},    // é precomposed ...
+        {"cafe\xcc\x81", 8},   // ... and decomposed stay two keys
+        {"\xe5\xa4\xa7\xe5\x8e\x85 \xf0\x9f\x97\xa1\xef\xb8\x8f", 9},
+        {"{\"looks\": [\"like\", json]}", 10},
+        {"\\u0041 is not A", 11},
+        {std::string(5000, 'k'), 12},
+    };
+    {
+        FileKeyValueStore store(file, log);
+        for (const auto& [key, value] : written) store.SetInt(key, value);
+    }
+    FileKeyValueStore reopened(file, log);
+    Entries expected = written;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(reopened.Entries(), expected);
+    EXPECT_EQ(reopened.GetInt("nul\0inside"s), 5);
+    EXPECT_FALSE(reopened.HasKey("nul"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FileKeyValueStoreTest, ChangesPersistAcrossStoreObjectsAsReadableJson) {
+    {
+        FileKeyValueStore store(file, log);
+        store.SetInt("music", 1);
+        store.SetInt("sound", 0);
+        store.SetInt("music", 3);
+    }
+    {
+        FileKeyValueStore store(file, log);
+        EXPECT_EQ(store.Entries(), (Entries{{"music", 3}, {"sound", 0}}));
+        store.DeleteKey("music");
+    }
+    FileKeyValueStore store(file, log);
+    EXPECT_EQ(store.Entries(), (Entries{{"sound", 0}}));
+
+    const std::string text = test::ReadBytes(file);
+    EXPECT_EQ(nlohmann::json::parse(text), nlohmann::json({{"sound", 0}}));
+    EXPECT_NE(text.find('\n'), std::string::npos) << "one entry per line, for people reading it";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FileKeyValueStoreTest, MissingFileAndFolderAreAnEmptyStoreCreatedOnFirstWrite) {
+    const auto nested = dir / "not" / "yet" / "prefs.json";
+    FileKeyValueStore store(nested, log);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(nested.parent_path()));
+
+    store.SetInt("level", 4);
+    EXPECT_EQ(FileKeyValueStore(nested, log).GetInt("level"), 4);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FileKeyValueStoreTest, LeftoverTempFileFromACrashIsIgnored) {
+    FileKeyValueStore(file, log).SetInt("kept", 1);
+    auto temp = file;
+    temp += ".tmp";
+    test::WriteBytes(temp, "{\"half-writ");
+
+    FileKeyValueStore store(file, log);
+    EXPECT_EQ(store.Entries(), (Entries{{"kept", 1}}));
+    store.SetInt("next", 2);
+    EXPECT_EQ(FileKeyValueStore(file, log).Entries(), (Entries{{"kept", 1}, {"next", 2}}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+};
+
+class DamagedFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideAndTheStoreStartsEmptyWithOneWarning) {
+    const std::string& bytes = GetParam().bytes;
+    test::WriteBytes(file, bytes);
+
+    FileKeyValueStore store(file, log);
+    EXPECT_TRUE(store.Entries().empty());
+
+    auto aside = file;
+    aside += ".damaged-1";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(test::ReadBytes(aside), bytes);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(recorded.levels, std::vector<LogLevel>{LogLevel::Warning});
+    EXPECT_TRUE(log.Contains(file.string() + "'"));
+    EXPECT_TRUE(log.Contains(aside.string()));
+
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(FileKeyValueStore(file, log).Entries(), (Entries{{"fresh", 1}}));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(test::ReadBytes(aside), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, DamagedFileTest,
+    testing::Values(DamagedCase{"Empty", ""}, DamagedCase{"Garbage", "\x89PNG\r\n\x1a\n not settings"},
+                    DamagedCase{"Truncated", "{\n  \"music\": 1,\n  \"sou"},
+                    DamagedCase{"TrailingGarbage", "{\"music\": 1} x"}, DamagedCase{"Array", "[1, 2]"},
+                    DamagedCase{"Number", "42"}, DamagedCase{"StringValue", "{\"music\": \"1\"}"},
+                    DamagedCase{"FloatValue", "{\"music\": 1.0}"}, DamagedCase{"BoolValue", "{\"music\": true}"},
+                    DamagedCase{"NullValue", "{\"music\": null}"}, DamagedCase{"NestedValue", "{\"a\": {\"b\": 1}}"},
+                    DamagedCase{"AboveInt32", "{\"music\": 2147483648}"},
+                    DamagedCase{"BelowInt32", "{\"music\": -2147483649}"},
+                    DamagedCase{"BeyondInt64", "{\"music\": 99999999999999999999}"},
+                    DamagedCase{"InvalidUtf8Key", "{\"\xff\xfe\": 1}"},
+                    DamagedCase{"OverlongUtf8Key", "{\"\xc0\xaf\": 1}"},
+                    DamagedCase{"OneBadValueAmongGood", "{\"a\": 1, \"b\": 2.5, \"c\": 3}"}),
+    [](const testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
+
+TEST_F(FileKeyValueStoreTest, TwoDamagedLoadsKeepBothCopies) {
+    test::WriteBytes(file, "first damage");
+    FileKeyValueStore(file, log).SetInt("a", 1);  // replaces the file with a good one ...
+    test::WriteBytes(file, "second damage");      // ... which is damaged again
+    FileKeyValueStore store(file, log);
+
+    auto first = file, second = file;
+    first += ".damaged-1";
+    second += ".damaged-2";
+    EXPECT_EQ(test::ReadBytes(first), "first damage");
+    EXPECT_EQ(test::ReadBytes(second), "second damage");
+    EXPECT_TRUE(store.Entries().empty());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[1].find(second.string()), std::string::npos);
+}
+
+TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried) {
+    // A regular file where the folder should be makes every write fail, even for root.
+    const auto blocker = dir / "blocked";
+    test::WriteBytes(blocker, "");
+    const auto blocked_file = blocker / "prefs.json";
+
+    FileKeyValueStore store(blocked_file, log);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_EQ(store.Entries(), (Entries{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(recorded.levels, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Error}));
+    EXPECT_TRUE(log.Contains(blocker.string()));
+
+    std::filesystem::remove(blocker);
+    store.SetInt("c", 3);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(FileKeyValueStore(blocked_file, log).Entries(), (Entries{{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+TEST_F(FileKeyValueStoreTest, KeyThatIsNotUtf8DoesNotStopOtherKeysBeingSaved) {
+    {
+        FileKeyValueStore store(file, log);
+        store.SetInt("\xff broken", 1);
+        store.SetInt("good", 2);
+        EXPECT_EQ(store.GetInt("\xff broken"), 1);
+    }
+    FileKeyValueStore reopened(file, log);
+    EXPECT_EQ(reopened.GetInt("good"), 2);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace dh
