@@ -214,6 +214,11 @@ void World::LoadScene(int buildIndex) {
     pendingScene_ = buildIndex;
 }
 
+void World::OpenFirstScene(std::string_view name) {
+    LoadScene(name);
+    ApplySceneChange();
+}
+
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()))
         throw std::out_of_range("no scene with build number " + std::to_string(buildIndex));

@@ -78,6 +78,8 @@ public:
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
+    // For hosts: builds the first scene at once, before the first frame.
+    void OpenFirstScene(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneBuildIndex() const { return activeBuildIndex_; }
     int sceneBuildIndex(std::string_view name) const;

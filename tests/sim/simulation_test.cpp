@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sim/sim_options.h"
+#include "sim/simulation.h"
+
+namespace dh::sim {
+namespace {
+
+SimOptions Parse(const std::vector<std::string>& args) {
+    std::string error;
+    auto o = ParseOptions(args, error);
+    EXPECT_TRUE(o.has_value()) << error;
+    return o.value_or(SimOptions{});
+}
+
+TEST(SimOptionsTest, DefaultsAndBadUsage) {
+    SimOptions d = Parse({});
+    EXPECT_EQ(d.scene, "QX_SplashScreen");
+    EXPECT_EQ(d.seed, 1u);
+    EXPECT_DOUBLE_EQ(d.dt, 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(d.seconds, 120);
+    SimOptions s = Parse({"--set", "Coins=40", "--set", "Weapon=2=3", "--seed", "9"});
+    ASSERT_EQ(s.presets.size(), 2u);
+    EXPECT_EQ(s.presets[1].first, "Weapon=2");  // the last '=' separates the value
+    EXPECT_EQ(s.seed, 9u);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed", "-1"}, {"--dt", "0"}, {"--seconds"}, {"--set", "Coins"}, {"--set", "Coins=1e3"}, {"--fly"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(args, error).has_value()) << args[0];
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(SimulationTest, SummaryCountsUnscaledTimeAndStoresPresets) {
+    SimOptions o = Parse({"--seconds", "1.5", "--dt", "0.05", "--set", "Level=4"});
+    auto out = RunSimulation(o, nullptr);
+    ASSERT_EQ(out.status, 0) << out.error;
+    EXPECT_EQ(out.summary["exit"], "seconds");
+    EXPECT_EQ(out.summary["frames"], 30);
+    EXPECT_DOUBLE_EQ(out.summary["seconds"].get<double>(), 1.5);
+    EXPECT_EQ(out.summary["prefs"]["Level"], 4);
+    for (const char* field : {"scene", "gameSeconds", "wallSeconds"}) EXPECT_TRUE(out.summary.contains(field));
+}
+
+TEST(SimulationTest, UnknownSceneIsBadUsageAndBadScriptIsBadData) {
+    EXPECT_EQ(RunSimulation(Parse({"--scene", "Moon"}), nullptr).status, 2);
+    auto path = std::filesystem::temp_directory_path() / "duelhall_bad_script.json";
+    std::ofstream(path) << "[\n{\"t\": 0, \"action\": \"moonwalk\"}\n]";
+    auto out = RunSimulation(Parse({"--script", path.string()}), nullptr);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(out.error.find("line 2: unknown action \"moonwalk\""), std::string::npos) << out.error;
+    std::filesystem::remove(path);
+}
+
+TEST(SimulationTest, SameSeedAndScriptGiveAByteIdenticalTrace) {
+    auto path = std::filesystem::temp_directory_path() / "duelhall_det_script.json";
+    std::ofstream(path) << R"([{"t": 0.5, "action": "app-pause"}, {"t": 1.0, "action": "app-resume"},
+                              {"t": 1.5, "action": "joystick", "x": 0.5, "y": -0.5}])";
+    auto run = [&](const char* seed) {
+        std::ostringstream trace;
+        auto out = RunSimulation(Parse({"--scene", "Gameplay", "--seconds", "20", "--seed", seed, "--script",
+                                        path.string(), "--set", "CurrentLevel=1"}),
+                                 &trace);
+        EXPECT_EQ(out.status, 0) << out.error;
+        return trace.str();
+    };
+    std::string first = run("7");
+    EXPECT_EQ(first, run("7"));
+    EXPECT_NE(first.find("\"type\":\"scene\""), std::string::npos);
+    EXPECT_NE(first.find("\"type\":\"prefs\""), std::string::npos);
+    EXPECT_NE(first.find("\"type\":\"input\""), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace dh::sim
