@@ -52,6 +52,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     // First descendant (depth first, self excluded) with this name.
     SceneObject* FindDescendant(std::string_view name) const;
+    // "<name> (SceneObject)": the object's text form, e.g. as an id in reports.
+    std::string ToString() const { return name_ + " (SceneObject)"; }
     // The path of names from the top-level object down to this one, separated by '/'.
     std::string Path() const;
 
