@@ -1,0 +1,60 @@
+#include "platform/input/input_system.h"
+
+#include <utility>
+
+#include "platform/core/world.h"
+#include "platform/input/headless_url_opener.h"
+
+namespace dh {
+
+InputSystem::InputSystem(World& world) : headless_(std::make_unique<HeadlessUrlOpener>(world)) {
+    // Room for a busy frame of touches, so steady play never grows the queues.
+    pending_.reserve(128);
+    applying_.reserve(128);
+}
+
+InputSystem::~InputSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
+InputSystem& InputSystem::Of(World& world) {
+    if (auto* s = world.GetSystem<InputSystem>()) return *s;
+    return world.AddSystem<InputSystem>(world);
+}
+
+void InputSystem::BeginFrame(World& world) {
+    current_ = this;
+    const int64_t frame = world.time().frameCount();
+    if (frame == appliedFrame_) return;
+    appliedFrame_ = frame;
+    state_.BeginFrame();
+    // Swap first: pause handlers may queue more input, which then waits for the next frame.
+    std::swap(pending_, applying_);
+    for (const Queued& q : applying_) {
+        switch (q.kind) {
+            case Kind::KeyDown:
+                state_.ApplyKey(q.key, true);
+                break;
+            case Kind::KeyUp:
+                state_.ApplyKey(q.key, false);
+                break;
+            case Kind::Pointer:
+                state_.AddPointer(q.pointer);
+                break;
+            case Kind::ApplicationPause:
+                world.NotifyApplicationPause(q.paused);
+                break;
+            case Kind::Quit:
+                world.Quit();
+                break;
+        }
+    }
+    applying_.clear();
+}
+
+UrlOpener& InputSystem::urlOpener() {
+    if (opener_) return *opener_;
+    return *headless_;
+}
+
+}  // namespace dh

@@ -1,0 +1,31 @@
+#pragma once
+// A label. The text keeps its rich-text tags (<b>, <color=#ff0000>, <size=40>...) exactly as set;
+// a renderer interprets them when `richText` is on.
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/graphic.h"
+
+namespace dh {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+class TextLabel : public Graphic {
+  public:
+    std::string text;
+    std::string fontName;  // resource name; empty: the default font
+    float fontSize = 36;   // canvas units
+    TextAlignment alignment = TextAlignment::Center;
+    bool richText = true;
+
+    void SetText(std::string_view value) { text.assign(value); }
+    // The text as read on screen: tags removed when rich text is on.
+    std::string plainText() const;
+};
+
+// `text` without rich-text tags: anything of the form <name...> or </name...> where name starts
+// with a letter (also <#ff0000>). Other '<' characters stay.
+std::string StripRichTextTags(std::string_view text);
+
+}  // namespace dh

@@ -1,0 +1,166 @@
+#pragma once
+// Listener lists of interface controls (a button's onClick, a slider's onValueChanged). A listener
+// is a component and one of its member functions, or any function; a function may name a component
+// that owns it, and is skipped once that component is destroyed (as component listeners are).
+//
+// Listeners run in the order they were added. A raise calls the listeners present when it began:
+// listeners added during a raise wait for the next one, listeners removed during a raise are not
+// called after their removal. Listeners are never copied while raising, so a raise allocates
+// nothing.
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace dh {
+
+template <class... Args>
+class UiEvent {
+  public:
+    using Function = std::function<void(Args...)>;
+
+    template <class T>
+    void AddListener(T* target, void (T::*op)(Args...)) {
+        Listener l{};
+        l.owner = target ? target->id() : ComponentId{};
+        l.hasOwner = true;
+        l.thunk = &Thunk<T>;
+        static_assert(sizeof(op) == kOpSize, "unusual member pointer size");
+        std::memcpy(l.op.bytes, &op, kOpSize);
+        Add(std::move(l));
+    }
+    void AddListener(Function fn) {
+        Listener l{};
+        l.fn = std::move(fn);
+        Add(std::move(l));
+    }
+    void AddListener(const Component* owner, Function fn) {
+        Listener l{};
+        l.owner = owner ? owner->id() : ComponentId{};
+        l.hasOwner = true;
+        l.fn = std::move(fn);
+        Add(std::move(l));
+    }
+
+    // Removes the earliest listener with this component and member function.
+    template <class T>
+    void RemoveListener(T* target, void (T::*op)(Args...)) {
+        OpBytes key{};
+        std::memcpy(key.bytes, &op, kOpSize);
+        const ComponentId id = target ? target->id() : ComponentId{};
+        auto same = [&](const Listener& l) {
+            return !l.removed && l.thunk == &Thunk<T> && l.owner == id &&
+                   std::memcmp(l.op.bytes, key.bytes, kOpSize) == 0;
+        };
+        for (size_t i = 0; i < listeners_.size(); ++i)
+            if (same(listeners_[i])) return Remove(i);
+        for (auto it = added_.begin(); it != added_.end(); ++it)
+            if (same(*it)) {
+                added_.erase(it);
+                return;
+            }
+    }
+
+    void RemoveAllListeners() {
+        added_.clear();
+        if (raising_ > 0) {
+            for (auto& l : listeners_) l.removed = true;
+            hasRemoved_ = true;
+        } else {
+            listeners_.clear();
+        }
+    }
+
+    void Invoke(Args... args) {
+        RaiseScope scope(*this);
+        const size_t count = listeners_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Listener& l = listeners_[i];  // stable: adds wait in added_ until the raise ends
+            if (l.removed) continue;
+            if (l.hasOwner) {
+                Component* c = ComponentSlots().Get(l.owner);
+                if (!c) continue;
+                if (l.thunk) {
+                    l.thunk(*c, l.op, args...);
+                    continue;
+                }
+            }
+            if (l.fn) l.fn(args...);
+        }
+    }
+
+    // Listed entries, including those of destroyed components.
+    size_t ListenerCount() const {
+        size_t n = added_.size();
+        for (const auto& l : listeners_) n += l.removed ? 0 : 1;
+        return n;
+    }
+
+  private:
+    using AnyMember = void (Component::*)();
+    static constexpr size_t kOpSize = sizeof(AnyMember);
+    struct OpBytes {
+        alignas(AnyMember) unsigned char bytes[kOpSize];
+    };
+    struct Listener {
+        ComponentId owner{};
+        bool hasOwner = false;
+        bool removed = false;
+        void (*thunk)(Component&, const OpBytes&, Args...) = nullptr;
+        OpBytes op{};
+        Function fn;
+    };
+
+    struct RaiseScope {
+        UiEvent& e;
+        explicit RaiseScope(UiEvent& ev) : e(ev) { ++e.raising_; }
+        ~RaiseScope() {
+            if (--e.raising_ > 0) return;
+            if (e.hasRemoved_) {
+                std::erase_if(e.listeners_, [](const Listener& x) { return x.removed; });
+                e.hasRemoved_ = false;
+            }
+            for (auto& l : e.added_) e.listeners_.push_back(std::move(l));
+            e.added_.clear();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+    };
+
+    void Add(Listener l) {
+        if (raising_ > 0)
+            added_.push_back(std::move(l));
+        else
+            listeners_.push_back(std::move(l));
+    }
+    void Remove(size_t i) {
+        if (raising_ > 0) {
+            listeners_[i].removed = true;
+            hasRemoved_ = true;
+        } else {
+            listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
+    template <class T>
+    static void Thunk(Component& c, const OpBytes& bytes, Args... args) {
+        void (T::*op)(Args...);
+        std::memcpy(&op, bytes.bytes, kOpSize);
+        (static_cast<T&>(c).*op)(args...);
+    }
+
+    std::vector<Listener> listeners_, added_;
+    int raising_ = 0;
+    bool hasRemoved_ = false;
+};
+
+using ClickEvent = UiEvent<>;
+using FloatUiEvent = UiEvent<float>;
+using BoolUiEvent = UiEvent<bool>;
+
+}  // namespace dh
