@@ -1,0 +1,15 @@
+#include "platform/camera/camera.h"
+
+#include "platform/camera/camera_rig_system.h"
+#include "platform/core/world.h"
+
+namespace dh {
+
+void Camera::Awake() { CameraRigSystem::Of(world()).Register(*this); }
+
+Camera* Camera::main(World& world) {
+    CameraRigSystem* rig = world.GetSystem<CameraRigSystem>();
+    return rig ? rig->MainCamera() : nullptr;
+}
+
+}  // namespace dh
