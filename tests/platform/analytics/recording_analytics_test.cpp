@@ -1,0 +1,47 @@
+// The recorder's trace records are what the simulator's trace shows for analytics.
+
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/analytics/recording_analytics.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
+
+namespace dh {
+namespace {
+
+TEST(RecordingAnalyticsTest, KeepsEventsAndTracesEachOne) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world{{log, prefs}, 1};
+    std::vector<Trace::Record> trace;
+    world.trace().SetSink([&](const Trace::Record& r) { trace.push_back(r); });
+
+    RecordingAnalytics analytics(&world.trace());
+    analytics.RecordProgression(ProgressionStatus::Complete, "2");
+    analytics.RecordAdEvent(AdAction::FailedShow, AnalyticsAdType::OfferWall, "simulated", "appopen-1");
+
+    ASSERT_EQ(analytics.events().size(), 2u);
+    EXPECT_EQ(analytics.events()[0].kind, AnalyticsEvent::Kind::Progression);
+    EXPECT_EQ(analytics.events()[1].placement, "appopen-1");
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_EQ(
+        trace[0].dump(),
+        R"({"t":0.0,"frame":0,"type":"analytics","event":"progression","status":"complete","level":"2"})");
+    EXPECT_EQ(
+        trace[1].dump(),
+        R"({"t":0.0,"frame":0,"type":"analytics","event":"ad","action":"failed_show","adType":"offer_wall",)"
+        R"("adSdk":"simulated","placement":"appopen-1"})");
+}
+
+TEST(RecordingAnalyticsTest, WorksWithoutTrace) {
+    RecordingAnalytics analytics;
+    analytics.RecordProgression(ProgressionStatus::Start, "Level 1 (SceneObject)");
+    ASSERT_EQ(analytics.events().size(), 1u);
+    EXPECT_EQ(analytics.events()[0].levelId, "Level 1 (SceneObject)");
+}
+
+}  // namespace
+}  // namespace dh
