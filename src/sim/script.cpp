@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/key.h"
+
 namespace dh::sim {
 
 namespace {
@@ -120,6 +122,7 @@ ScriptAction ParseEntry(const Json& entry, const std::string& file, int line) {
     } else if (w == "key") {
         a.kind = ActionKind::Key;
         a.key = p.Text("key");
+        if (!KeyFromName(a.key)) p.Fail("unknown key \"" + a.key + "\"");
     } else if (w == "app-pause") {
         a.kind = ActionKind::AppPause;
     } else if (w == "app-resume") {

@@ -78,7 +78,7 @@ SimOutcome RunSimulation(const SimOptions& options, std::ostream* traceOut) {
     try {
         for (const auto& [key, value] : options.presets) prefs->SetInt(key, value);
         world.OpenFirstScene(options.scene);
-        ScriptPlayer player(std::move(actions));
+        ScriptPlayer player(std::move(actions), options.scriptFile);
         const auto dt = static_cast<float>(options.dt);
         // Frames are counted, not summed, so a long run does not drift.
         const auto totalFrames = static_cast<int64_t>(std::ceil(options.seconds / options.dt - 1e-9));

@@ -62,7 +62,7 @@ TEST(SimulationTest, UnknownSceneIsBadUsageAndBadScriptIsBadData) {
 TEST(SimulationTest, SameSeedAndScriptGiveAByteIdenticalTrace) {
     auto path = std::filesystem::temp_directory_path() / "duelhall_det_script.json";
     std::ofstream(path) << R"([{"t": 0.5, "action": "app-pause"}, {"t": 1.0, "action": "app-resume"},
-                              {"t": 1.5, "action": "joystick", "x": 0.5, "y": -0.5}])";
+                              {"t": 1.5, "action": "key", "key": "Z"}])";
     auto run = [&](const char* seed) {
         std::ostringstream trace;
         auto out = RunSimulation(Parse({"--scene", "Gameplay", "--seconds", "20", "--seed", seed, "--script",
