@@ -284,6 +284,11 @@ void World::ForEachLiveComponent(Fn&& fn) {
     }
 }
 
+void World::RunSystems(void (WorldSystem::*hook)(World&)) {
+    // Index loop: a hook may add a system (first use of a service), which then joins in order.
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*hook)(*this);
+}
+
 void World::Step(float realDeltaTime) {
     if (realDeltaTime < 0) realDeltaTime = 0;
     float capped = std::min(realDeltaTime, Time::kMaximumDeltaTime);
@@ -294,7 +299,7 @@ void World::Step(float realDeltaTime) {
     ++time_.frameCount_;
     routines_.SetClock(time_.time_, time_.frameCount_);
 
-    for (auto& [type, s] : systems_) s->Input(*this);
+    RunSystems(&WorldSystem::Input);
     RunPendingStarts();
 
     time_.fixedAccumulator_ += time_.deltaTime_;
@@ -303,24 +308,24 @@ void World::Step(float realDeltaTime) {
         time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.inFixedStep_ = true;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (auto& [type, s] : systems_) s->FixedStep(*this);
+        RunSystems(&WorldSystem::FixedStep);
         routines_.ResumeFixed();
         time_.inFixedStep_ = false;
     }
     RunPendingStarts();
 
     ForEachLiveComponent([](Component& c) { c.Update(); });
-    for (auto& [type, s] : systems_) s->AfterUpdate(*this);
+    RunSystems(&WorldSystem::AfterUpdate);
     routines_.ResumeFrame();
-    for (auto& [type, s] : systems_) s->Animate(*this);
+    RunSystems(&WorldSystem::Animate);
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
-    for (auto& [type, s] : systems_) s->AfterLateUpdate(*this);
-    for (auto& [type, s] : systems_) s->Render(*this);
+    RunSystems(&WorldSystem::AfterLateUpdate);
+    RunSystems(&WorldSystem::Render);
 
     FlushDestroyed();
     ApplySceneChange();
     AdvanceBackgroundLoads();
-    for (auto& [type, s] : systems_) s->EndFrame(*this);
+    RunSystems(&WorldSystem::EndFrame);
 }
 
 void World::NotifyApplicationPause(bool paused) {

@@ -133,6 +133,7 @@ private:
     void ActivateScene(int buildIndex);
     template <class Fn>
     void ForEachLiveComponent(Fn&& fn);
+    void RunSystems(void (WorldSystem::*hook)(World&));
 
     struct SceneInfo {
         std::string name;

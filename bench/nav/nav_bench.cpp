@@ -1,0 +1,142 @@
+// Frame cost of navigation: 200 agents on one arena with pillars, boxes and walls. Each frame is a
+// whole world step (the navigation step runs in it); allocations are counted per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../common/alloc_counter.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_system.h"
+#include "platform/prefs/memory_key_value_store.h"
+
+namespace {
+
+using namespace dh;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+NavArea Arena() {
+    NavArea area = NavArea::Rectangle({-20, -20}, {20, 20});
+    for (int i = 0; i < 6; ++i) {
+        float angle = static_cast<float>(i) * kPi / 3;
+        area.AddCircle({8 * std::cos(angle), 8 * std::sin(angle)}, 1.2f);
+    }
+    area.AddBox({0, 0}, {3, 3}, 45);
+    area.AddBox({-14, 0}, {1, 6}, 0);
+    area.AddBox({14, 0}, {1, 6}, 0);
+    area.AddBox({0, 14}, {6, 1}, 15);
+    area.AddWall({-6, -14}, {6, -14});
+    return area;
+}
+
+struct Scene {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world{{log, prefs}, 1};
+    std::vector<NavMeshAgent*> agents;
+    std::vector<Vec3> homes, aways;
+
+    explicit Scene(int count) {
+        NavSystem::Of(world).SetArea(Arena());
+        // A block of agents on the west side, each bound for its mirror image in the east.
+        for (int i = 0; i < count; ++i) {
+            float x = -18 + static_cast<float>(i % 10) * 1.1f;
+            float z = -16 + static_cast<float>(i / 10) * 1.6f;
+            SceneObject& o = world.CreateObject("Agent");
+            o.transform().SetPosition({x, 0, z});
+            auto& agent = o.AddComponent<NavMeshAgent>();
+            agent.radius = 0.4f;
+            agent.stoppingDistance = 0.2f;
+            agents.push_back(&agent);
+            homes.push_back({x, 0, z});
+            aways.push_back({-x, 0, -z});
+        }
+    }
+    void Warm(int frames) {
+        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+    }
+};
+
+void Report(benchmark::State& state, const dh::bench::AllocationScope& allocations, uint64_t frames) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames));
+}
+
+// Walking to and fro across the arena: each agent turns back once it arrives (a rare replan).
+void BM_NavWalkingAcross(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    std::vector<bool> outbound(scene.agents.size(), true);
+    auto drive = [&] {
+        for (size_t i = 0; i < scene.agents.size(); ++i) {
+            NavMeshAgent& agent = *scene.agents[i];
+            if (agent.hasPath() && agent.remainingDistance() > agent.stoppingDistance + 0.05f) continue;
+            outbound[i] = !outbound[i];
+            agent.SetDestination(outbound[i] ? scene.aways[i] : scene.homes[i]);
+        }
+    };
+    for (int i = 0; i < 600; ++i) {  // warm up: paths planned, scratch at full size
+        drive();
+        scene.world.Step(kFrame);
+    }
+    uint64_t frames = 0;
+    dh::bench::AllocationScope allocations;
+    for (auto _ : state) {
+        drive();
+        scene.world.Step(kFrame);
+        ++frames;
+    }
+    Report(state, allocations, frames);
+}
+BENCHMARK(BM_NavWalkingAcross)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Everyone sent to one point and left there: the densest crowd, with fixed destinations.
+void BM_NavCrowdOnOnePoint(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    for (NavMeshAgent* agent : scene.agents) agent->SetDestination({10, 0, -8});
+    scene.Warm(60);
+    uint64_t frames = 0;
+    dh::bench::AllocationScope allocations;
+    for (auto _ : state) {
+        scene.world.Step(kFrame);
+        ++frames;
+    }
+    Report(state, allocations, frames);
+}
+BENCHMARK(BM_NavCrowdOnOnePoint)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Chasing: every agent gets a new destination every frame, on a ring round a moving target, as
+// enemies closing in on the player do. A replan per agent per frame.
+void BM_NavChasingMovingTarget(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const size_t n = scene.agents.size();
+    float t = 0;
+    auto drive = [&] {
+        t += kFrame;
+        Vec3 target{12 * std::cos(t * 0.3f), 0, 12 * std::sin(t * 0.3f)};
+        for (size_t i = 0; i < n; ++i) {
+            float angle = static_cast<float>(i) * kPi / static_cast<float>(n);
+            scene.agents[i]->SetDestination(target + Vec3{2 * std::cos(angle), 0, 2 * std::sin(angle)});
+        }
+    };
+    for (int i = 0; i < 120; ++i) {
+        drive();
+        scene.world.Step(kFrame);
+    }
+    uint64_t frames = 0;
+    dh::bench::AllocationScope allocations;
+    for (auto _ : state) {
+        drive();
+        scene.world.Step(kFrame);
+        ++frames;
+    }
+    Report(state, allocations, frames);
+}
+BENCHMARK(BM_NavChasingMovingTarget)->Arg(8)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

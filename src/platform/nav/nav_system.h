@@ -1,0 +1,67 @@
+#pragma once
+// Navigation for one world: the arena being fought in and every NavMeshAgent on it. After the
+// frame step it moves all agents by the frame's game time (nothing moves while time is paused), in
+// the order the agents were created, so runs repeat exactly.
+//
+// Paths are planned when a destination changes (or an agent lost sight of its next corner); a
+// step with fixed destinations allocates nothing.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/core/world_system.h"
+#include "platform/math/vec.h"
+#include "platform/nav/crowd.h"
+#include "platform/nav/nav_area.h"
+#include "platform/nav/visibility_graph.h"
+
+namespace dh {
+
+class NavMeshAgent;
+class World;
+
+class NavSystem final : public WorldSystem {
+public:
+    // The world's navigation, added on first use.
+    static NavSystem& Of(World& world);
+
+    // The arena agents walk on from now on (one per battle). Paths are planned anew.
+    void SetArea(NavArea area);
+    // Back to an unbounded flat floor: agents keep their own height.
+    void ClearArea();
+    bool hasArea() const { return hasArea_; }
+    const NavArea& area() const { return area_; }
+
+    // The nearest point to `point` where an agent of `radius` can stand (y: the floor's height, or
+    // the point's own without an arena).
+    Vec3 NearestStandingPoint(Vec3 point, float radius) const;
+
+    void AfterUpdate(World& world) override;
+    // One navigation step of `deltaTime` game seconds; AfterUpdate calls it with the frame's time.
+    void Step(float deltaTime);
+
+    // Agents registered and not destroyed.
+    size_t agentCount() const;
+
+private:
+    friend class NavMeshAgent;
+    void Register(NavMeshAgent& agent);
+
+    nav::VisibilityGraph& GraphFor(float radius);
+    void Replan(NavMeshAgent& agent, float radius);
+    // Path following: what the agent wants this step.
+    void Aim(NavMeshAgent& agent, nav::CrowdMember& member, float deltaTime);
+    // Speeds up or brakes towards what it wants and moves, held clear of the area's shapes.
+    void Move(NavMeshAgent& agent, nav::CrowdMember& member, float deltaTime);
+    void Finish(NavMeshAgent& agent, const nav::CrowdMember& member, float deltaTime);
+
+    NavArea area_;
+    bool hasArea_ = false;
+    std::vector<std::unique_ptr<nav::VisibilityGraph>> graphs_;  // one per agent radius in use
+    std::vector<Ref<NavMeshAgent>> agents_;                      // creation order
+    std::vector<NavMeshAgent*> stepped_;                         // this step's members, same order
+    nav::Crowd crowd_;
+};
+
+}  // namespace dh
