@@ -1,0 +1,39 @@
+#pragma once
+// One arena as designers lay it out: its walkable area (in the navigation module's format, so
+// agents walk exactly where the walls stand), the height of its walls, and the fire places where a
+// torch may stand.
+//
+//   arenas/courtyard.json
+//   {"name": "Courtyard", "wallHeight": 2.5,
+//    "walkable": {"outline": [[-12, -12], [12, -12], [12, 12], [-12, 12]],
+//                 "walls": [...], "obstacles": [{"circle": [4, 4], "radius": 0.8}, ...]},
+//    "firePlaces": [{"position": [-11, 0, 0], "rotation": [0, 90, 0]}, ...]}
+//
+// "walkable" follows NavArea's format (platform/nav/nav_area.h). "rotation" is optional Euler
+// degrees, default [0, 0, 0]. Positions are in the arena's own frame (arenas stand at the origin).
+
+#include <string>
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/nav/nav_area.h"
+
+namespace dh {
+
+class JsonReader;
+
+struct FirePlaceData {
+    Vec3 position;
+    Vec3 rotation;  // Euler degrees
+};
+
+struct ArenaLayout {
+    std::string name;
+    float wallHeight = 0;
+    NavArea walkable;
+    std::vector<FirePlaceData> firePlaces;
+
+    static ArenaLayout FromJson(const JsonReader& json);
+};
+
+}  // namespace dh

@@ -1,0 +1,74 @@
+#include "scenes/arena_builder.h"
+
+#include <cmath>
+
+#include "battle/arena.h"
+#include "platform/core/world.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace dh {
+namespace {
+
+constexpr float kWallThickness = 0.3f;
+const Color kStone = Color::FromBytes(128, 120, 110, 255);
+
+void AddMesh(World& world, SceneObject& parent, std::string name, PrimitiveMesh mesh, Vec3 size, Vec3 position,
+             float yawDegrees) {
+    SceneObject& piece = world.CreateObject(std::move(name), &parent);
+    piece.transform().SetLocalPosition(position);
+    piece.transform().SetLocalRotation(Quat::Euler(0, yawDegrees, 0));
+    Material look;
+    look.SetColor(kStone);
+    piece.AddComponent<MeshRenderer>(mesh, size, std::move(look));
+}
+
+// A wall standing on the floor along a..b (floor points {x, z}).
+void AddWall(World& world, SceneObject& parent, std::string name, Vec2 a, Vec2 b, float floorY, float height) {
+    const Vec2 d = b - a;
+    const float yaw = std::atan2(d.x, d.y) * kRadToDeg;  // turns +z towards +x
+    const Vec2 mid = (a + b) * 0.5f;
+    AddMesh(world, parent, std::move(name), PrimitiveMesh::Box, {kWallThickness, height, d.Length()},
+            {mid.x, floorY + height * 0.5f, mid.y}, yaw);
+}
+
+}  // namespace
+
+SceneObject& BuildArena(World& world, const ArenaLayout& layout, const std::string& layoutName,
+                        std::string objectName) {
+    SceneObject& arena = world.CreateObject(std::move(objectName));
+    const NavArea& area = layout.walkable;
+    arena.AddComponent<Arena>(layoutName, area);
+    const float floorY = area.floorY();
+    const float height = layout.wallHeight;
+
+    SceneObject& walls = world.CreateObject("Walls", &arena);
+    const auto& outline = area.outline();
+    for (size_t i = 0; i < outline.size(); ++i)
+        AddWall(world, walls, "Edge " + std::to_string(i + 1), outline[i], outline[(i + 1) % outline.size()], floorY,
+                height);
+    for (size_t i = 0; i < area.walls().size(); ++i)
+        AddWall(world, walls, "Wall " + std::to_string(i + 1), area.walls()[i].from, area.walls()[i].to, floorY, height);
+
+    SceneObject& obstacles = world.CreateObject("Obstacles", &arena);
+    for (size_t i = 0; i < area.circles().size(); ++i) {
+        const NavCircle& c = area.circles()[i];
+        AddMesh(world, obstacles, "Pillar " + std::to_string(i + 1), PrimitiveMesh::Cylinder,
+                {c.radius * 2, height, c.radius * 2}, {c.center.x, floorY + height * 0.5f, c.center.y}, 0);
+    }
+    for (size_t i = 0; i < area.boxes().size(); ++i) {
+        const NavBox& b = area.boxes()[i];
+        const float yaw = std::atan2(b.axisZ.x, b.axisZ.y) * kRadToDeg;
+        AddMesh(world, obstacles, "Block " + std::to_string(i + 1), PrimitiveMesh::Box,
+                {b.half.x * 2, height, b.half.y * 2}, {b.center.x, floorY + height * 0.5f, b.center.y}, yaw);
+    }
+
+    SceneObject& places = world.CreateObject(kFirePlacesName, &arena);
+    for (size_t i = 0; i < layout.firePlaces.size(); ++i) {
+        SceneObject& place = world.CreateObject("Fire Place " + std::to_string(i + 1), &places);
+        place.transform().SetLocalPosition(layout.firePlaces[i].position);
+        place.transform().SetLocalRotation(Quat::Euler(layout.firePlaces[i].rotation));
+    }
+    return arena;
+}
+
+}  // namespace dh

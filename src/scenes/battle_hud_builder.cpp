@@ -1,0 +1,9 @@
+// Filled by its subsystem.
+
+#include "scenes/gameplay_parts.h"
+
+namespace dh {
+
+void BuildBattleHud(World& /*world*/) {}
+
+}  // namespace dh

@@ -1,0 +1,22 @@
+#include "scenes/gameplay_scene.h"
+
+#include "battle/game_state_manager.h"
+#include "platform/core/world.h"
+#include "scenes/gameplay_parts.h"
+#include "scenes/level_flow_builder.h"
+#include "scenes/managers_builder.h"
+#include "scenes/service_root_builder.h"
+
+namespace dh {
+
+void BuildGameplayScene(World& world) {
+    BuildPersistentManagers(world);
+    BuildServiceObjects(world);
+    BuildLevelFlow(world);
+    world.CreateObject("Game State").AddComponent<GameStateManager>();
+    BuildEnemyRoster(world);
+    BuildBattleHud(world);
+    BuildBattleCamera(world);
+}
+
+}  // namespace dh

@@ -1,0 +1,96 @@
+#include "scenes/level_list_builder.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "battle/arena_layout.h"
+#include "platform/assets/asset_error.h"
+#include "platform/assets/asset_library.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "scenes/arena_builder.h"
+#include "scenes/enemy_templates.h"
+
+namespace dh {
+namespace {
+
+class WaveResolver {
+public:
+    WaveResolver(World& world, bool unknownKindsSpawnPlaceholder)
+        : world_(world), allowUnknown_(unknownKindsSpawnPlaceholder) {}
+
+    Wave Resolve(const ChapterData& chapter, const WaveData& data) {
+        Wave wave;
+        wave.enemyTemplates.reserve(data.enemies.size());
+        for (size_t i = 0; i < data.enemies.size(); ++i) wave.enemyTemplates.push_back(Find(chapter, data, i));
+        return wave;
+    }
+
+    const std::set<std::string>& unknownKinds() const { return unknown_; }
+
+private:
+    SceneTemplate Find(const ChapterData& chapter, const WaveData& data, size_t i) {
+        const std::string& kind = data.enemies[i];
+        if (auto it = cache_.find(kind); it != cache_.end()) return it->second;
+        std::optional<SceneTemplate> found = FindEnemyTemplate(world_, kind);
+        if (!found) {
+            if (!allowUnknown_)
+                throw AssetError(chapter.file, data.path + ".enemies[" + std::to_string(i) + "]",
+                                 "expected an enemy kind that exists (found \"" + kind + "\")");
+            unknown_.insert(kind);
+            found = FindEnemyTemplate(world_, kPlaceholderEnemyKind);
+            if (!found) throw std::logic_error("the placeholder enemy kind is missing");
+        }
+        return cache_.emplace(kind, *found).first->second;
+    }
+
+    World& world_;
+    bool allowUnknown_;
+    std::map<std::string, SceneTemplate, std::less<>> cache_;
+    std::set<std::string> unknown_;
+};
+
+}  // namespace
+
+std::vector<Level> BuildLevelList(World& world, CampaignData& campaign, bool unknownKindsSpawnPlaceholder) {
+    AssetLibrary& assets = world.assets();
+    WaveResolver resolver(world, unknownKindsSpawnPlaceholder);
+    std::vector<std::string> notes;
+    std::vector<Level> levels;
+
+    for (const std::string& chapterName : campaign.chapters) {
+        const ChapterData& chapter = assets.Get<ChapterData>(chapterName);
+        for (const LevelData& data : chapter.levels) {
+            const int number = static_cast<int>(levels.size()) + 1;
+            const ArenaLayout& layout = assets.Get<ArenaLayout>(data.arena);
+            Level level;
+            level.name = data.name;
+            level.levelObject = ObjectRef(&BuildArena(world, layout, data.arena, "Level " + std::to_string(number)));
+            for (size_t w = 0; w < data.waves.size(); ++w) {
+                const WaveData& wave = data.waves[w];
+                if (wave.enemies.empty())
+                    notes.push_back(chapter.file + ": " + wave.path + ": wave " + std::to_string(w + 1) + " of \"" +
+                                    data.name + "\" has no enemies; its battle stalls in that wave");
+                level.waves.push_back(resolver.Resolve(chapter, wave));
+            }
+            levels.push_back(std::move(level));
+        }
+    }
+
+    if (!resolver.unknownKinds().empty()) {
+        std::string kinds;
+        for (const std::string& kind : resolver.unknownKinds()) kinds += (kinds.empty() ? "" : ", ") + kind;
+        notes.push_back("Enemy kinds without a template yet, spawned as \"" + std::string(kPlaceholderEnemyKind) +
+                        "\": " + kinds);
+    }
+    if (!campaign.notesLogged) {
+        for (const std::string& note : notes) world.log().Warning(note);
+        campaign.notesLogged = true;
+    }
+    return levels;
+}
+
+}  // namespace dh

@@ -1,0 +1,22 @@
+#pragma once
+// The level manager's `levels` from the campaign data: one arena object per level ("Level 1",
+// "Level 2", ... in campaign order), built from the level's layout, and its waves with every
+// enemy kind resolved to a template.
+//
+// Notes about the content (a wave without enemies, which would stall its battle; enemy kinds not
+// available yet) go to the log once per run. A kind that does not exist is an AssetError naming
+// file and field, unless kUnknownEnemyKindsSpawnPlaceholder (enemy_templates.h) lets it spawn as
+// the placeholder for now.
+
+#include <vector>
+
+#include "battle/level.h"
+#include "battle/level_data.h"
+
+namespace dh {
+
+class World;
+
+std::vector<Level> BuildLevelList(World& world, CampaignData& campaign, bool unknownKindsSpawnPlaceholder);
+
+}  // namespace dh
