@@ -1,7 +1,11 @@
 #include "battle/ui_click.h"
 
+#include "presentation/sound_manager.h"
+
 namespace dh {
 
-void PlayUiClick(World& /*world*/) {}
+void PlayUiClick(World& /*world*/) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayUISound("Click");
+}
 
 }  // namespace dh

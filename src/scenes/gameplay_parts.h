@@ -3,7 +3,8 @@
 // start order, and it matters):
 //   1. BuildPersistentManagers  the hub (and the coin manager), kept across loads; first, because
 //                               the enemy roster subscribes to the hub at its creation
-//   2. BuildServiceObjects      the publisher services
+//   2. BuildServiceObjects      the publisher services, then BuildSoundManager (the player hands
+//                               its sound source to it when it starts)
 //   3. BuildLevelFlow           LevelManager with the arenas, ground, start marker, fire places and
 //                               player templates; it starts before the camera and the enemies,
 //                               which look for the player it spawns

@@ -1,7 +1,10 @@
 #include "scenes/gameplay_scene.h"
 
 #include "battle/game_state_manager.h"
+#include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
+#include "presentation/sound_lists.h"
+#include "presentation/sound_manager_builder.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/level_flow_builder.h"
 #include "scenes/managers_builder.h"
@@ -12,6 +15,7 @@ namespace dh {
 void BuildGameplayScene(World& world) {
     BuildPersistentManagers(world);
     BuildServiceObjects(world);
+    BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Battle);
     BuildLevelFlow(world);
     world.CreateObject("Game State").AddComponent<GameStateManager>();
     BuildEnemyRoster(world);

@@ -72,8 +72,8 @@ TEST_F(GameplayScene, BuildsInStartOrderAndFightsTheSavedLevel) {
     Open();
     const std::vector<std::string> names = RootNames();
     ASSERT_GE(names.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
-              (std::vector<std::string>{"Managers", "QXSDK", "Level Manager", "Level 1"}));
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"Managers", "QXSDK", "Sound Manager", "Level Manager", "Level 1"}));
     EXPECT_EQ(Count("Level 30"), 1u);
 
     Run(0.1f);

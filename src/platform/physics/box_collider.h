@@ -1,0 +1,17 @@
+#pragma once
+// A box of `size` about `center`, both in the object's frame: it turns with the object's world
+// rotation (an oriented box) and its size scales with the lossy scale.
+
+#include "platform/physics/collider.h"
+
+namespace dh {
+
+class BoxCollider : public Collider {
+  public:
+    Vec3 center;
+    Vec3 size = Vec3::One();
+
+    WorldShape WorldVolume() const override;
+};
+
+}  // namespace dh

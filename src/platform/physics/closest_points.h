@@ -1,0 +1,25 @@
+#pragma once
+// Closest points between the cores of volumes: point, segment and box. Degenerate input (segments
+// of no length, boxes of no size) gives the answer of the lower-dimensional shape, never NaN.
+
+#include "platform/math/vec.h"
+
+namespace dh {
+
+// Parameter in [0, 1] of the point of segment ab nearest to p.
+float ClosestParamOnSegment(Vec3 a, Vec3 b, Vec3 p);
+
+struct SegmentPairPoints {
+    Vec3 onFirst, onSecond;
+    float distanceSquared;
+};
+SegmentPairPoints ClosestSegmentSegment(Vec3 a1, Vec3 b1, Vec3 a2, Vec3 b2);
+
+struct SegmentBoxPoints {
+    Vec3 onSegment, onBox;  // in the box's frame
+    float distanceSquared;
+};
+// Segment given in the frame of a box centred at the origin with half extents `half`.
+SegmentBoxPoints ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half);
+
+}  // namespace dh

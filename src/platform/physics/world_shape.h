@@ -1,0 +1,77 @@
+#pragma once
+// A volume resolved to world space, the only thing the overlap, ray and push-out tests look at.
+// Spheres, capsules and movement controllers are a core segment swept by a radius (a sphere's
+// segment has no length); boxes are oriented boxes.
+
+#include <cstdint>
+
+#include "platform/math/vec.h"
+
+namespace dh {
+
+class Transform;
+
+struct Aabb {
+    Vec3 min, max;
+    // Touching boxes overlap: contacts count from the first touch.
+    bool Overlaps(const Aabb& o) const {
+        // Bitwise, not short-circuited: branch-free in the broad phase's inner loop.
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) &
+               (min.z <= o.max.z) & (o.min.z <= max.z);
+    }
+    // The smallest box holding both, grown by `margin` on every side.
+    Aabb Merged(const Aabb& o, float margin = 0) const {
+        Vec3 m{margin, margin, margin};
+        return {Vec3{std::fmin(min.x, o.min.x), std::fmin(min.y, o.min.y), std::fmin(min.z, o.min.z)} - m,
+                Vec3{std::fmax(max.x, o.max.x), std::fmax(max.y, o.max.y), std::fmax(max.z, o.max.z)} + m};
+    }
+};
+
+enum class ShapeKind : uint8_t { Rounded, Box };
+
+struct WorldShape {
+    ShapeKind kind = ShapeKind::Rounded;
+    // Rounded: the core segment and the radius around it.
+    Vec3 a, b;
+    float radius = 0;
+    // Box: centre, unit axes and half extents along them.
+    Vec3 center;
+    Vec3 axis[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
+    Vec3 half;
+
+    static WorldShape Rounded(Vec3 a, Vec3 b, float radius);
+    static WorldShape Box(Vec3 center, Quat rotation, Vec3 half);
+
+    Aabb Bounds() const;
+    // False when any number is NaN or infinite (a broken transform); such volumes are left out.
+    bool IsFinite() const;
+    Vec3 ToBoxLocal(Vec3 world) const;
+    Vec3 FromBoxLocal(Vec3 local) const;
+    WorldShape Moved(Vec3 offset) const;
+};
+
+// An object's world position, rotation and scale, read once (each read walks the parent chain).
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+
+    static WorldPose Of(const Transform& t);
+    Vec3 Point(Vec3 local) const { return position + rotation * Scale(scale, local); }
+};
+
+// Component access by index, for loops over the three axes.
+constexpr float Axis(Vec3 v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+constexpr void SetAxis(Vec3& v, int i, float value) {
+    (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = value;
+}
+inline Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+inline bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace dh

@@ -1,0 +1,67 @@
+#include "physics_fixture.h"
+
+namespace dh::testing {
+namespace {
+
+using DegenerateInput = PhysicsFixture;
+
+TEST_F(DegenerateInput, VolumesOfNoSizeStillMeetAndNeverBreakAnything) {
+    SceneObject& zone = Object("Zone", {0, 0, 0});
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.size = {2, 2, 2};
+    box.isTrigger = true;
+    Listen(zone, "zone");
+    Sphere(Object("Point", {0.5f, 0, 0}), 0, false);
+    auto& flat = Object("Flat", {-0.5f, 0, 0}).AddComponent<CapsuleCollider>();
+    flat.radius = 0;
+    flat.height = 0;
+    SceneObject& squashed = Object("Squashed", {0, 0.5f, 0});
+    squashed.transform().SetLocalScale({0, 0, 0});
+    squashed.AddComponent<BoxCollider>();
+    SceneObject& broken = Object("Broken", {std::nanf(""), 0, 0});
+    Sphere(broken, 1, false);
+    Sphere(Object("Huge", {0, 0, 0}), std::numeric_limits<float>::infinity(), false);
+
+    FixedSteps(2);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"zone<-Point", "zone<-Flat", "zone<-Squashed"}));
+
+    RaycastHit hit;
+    for (Vec3 dir : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{-1, -1, 0}}) {
+        if (physics.Raycast({0.5f, 3, 0.1f}, dir, 10, hit)) {
+            EXPECT_TRUE(IsFinite(hit.point) && IsFinite(hit.normal) && std::isfinite(hit.distance));
+        }
+    }
+    std::vector<Collider*> found;
+    EXPECT_EQ(physics.OverlapSphere({0.5f, 0, 0}, 0, found), 2u);  // the zone and the point
+}
+
+TEST_F(DegenerateInput, ControllerMovesStayFinite) {
+    SceneObject& wall = Object("Wall", {1, 0, 0});
+    wall.AddComponent<BoxCollider>().size = {0.5f, 4, 4};
+    auto& point = Object("PointController", {0, 0, 0}).AddComponent<CharacterController>();
+    point.radius = 0;
+    point.height = 0;
+    point.Move({5, 0, 0.5f});
+    EXPECT_TRUE(IsFinite(point.transform().position()));
+    EXPECT_LT(point.transform().position().x, 1.0f) << "a point is stopped by the wall too";
+
+    auto& normal = Object("Hero", {-3, 0, 0}).AddComponent<CharacterController>();
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    for (Vec3 motion : {Vec3{nan, 0, 0}, Vec3{inf, 0, 0}, Vec3{0, 0, 0}}) {
+        normal.Move(motion);
+        EXPECT_EQ(normal.transform().position(), (Vec3{-3, 0, 0}));
+        EXPECT_EQ(normal.velocity(), Vec3::Zero());
+    }
+    normal.Move({1e30f, 0, 0});
+    EXPECT_TRUE(IsFinite(normal.transform().position())) << "huge but finite";
+    normal.transform().SetPosition({-3, 0, 0});
+
+    // Two characters on the very same spot part sideways instead of dividing by zero.
+    auto& twin = Object("Twin", {-3, 0, 0}).AddComponent<CharacterController>();
+    twin.Move({0, 0, 0.1f});
+    EXPECT_TRUE(IsFinite(twin.transform().position()));
+    EXPECT_GE(Distance(twin.transform().position(), normal.transform().position()), 1.0f - 1e-4f);
+}
+
+}  // namespace
+}  // namespace dh::testing

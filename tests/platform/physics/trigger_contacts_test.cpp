@@ -1,0 +1,220 @@
+#include <functional>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "physics_fixture.h"
+#include "platform/physics/shape_overlap.h"
+
+namespace dh::testing {
+namespace {
+
+using Vs = std::vector<std::string>;
+using TriggerContacts = PhysicsFixture;
+
+TEST_F(TriggerContacts, BeginOnceAndBothObjectsHearItInRegistrationOrder) {
+    SceneObject& sword = Object("Sword", {0, 0, 0});
+    Sphere(sword, 0.5f, true);
+    Listen(sword, "sword1");
+    Listen(sword, "sword2");
+    SceneObject& body = Object("Body", {3, 0, 0});
+    body.AddComponent<CapsuleCollider>();
+    Listen(body, "body");
+    FixedSteps();
+    EXPECT_TRUE(TakeJournal().empty());
+
+    body.transform().SetPosition({0.8f, 0, 0});
+    FixedSteps();
+    EXPECT_EQ(TakeJournal(), (Vs{"sword1<-Body", "sword2<-Body", "body<-Sword"}));
+    FixedSteps(5);
+    EXPECT_TRUE(TakeJournal().empty()) << "still overlapping: nothing more";
+    EXPECT_EQ(physics.contactCount(), 1u);
+
+    body.transform().SetPosition({3, 0, 0});
+    FixedSteps();
+    body.transform().SetPosition({0.8f, 0, 0});
+    FixedSteps();
+    EXPECT_EQ(TakeJournal().size(), 3u) << "leaving and coming back begins a new contact";
+}
+
+struct SwitchCase {
+    const char* name;
+    std::function<void(SceneObject& root, SceneObject& body, CharacterController&, bool on)> set;
+};
+
+TEST_F(TriggerContacts, SwitchingOffAndOnWhileOverlappingBeginsAgain) {
+    const SwitchCase cases[] = {
+        {"volume disabled",
+         [](SceneObject&, SceneObject&, CharacterController& c, bool on) { c.SetEnabled(on); }},
+        {"object deactivated",
+         [](SceneObject&, SceneObject& body, CharacterController&, bool on) { body.SetActive(on); }},
+        {"parent deactivated",
+         [](SceneObject& root, SceneObject&, CharacterController&, bool on) { root.SetActive(on); }},
+        {"controller stops colliding",
+         [](SceneObject&, SceneObject&, CharacterController& c, bool on) { c.detectCollisions = on; }},
+    };
+    for (const SwitchCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject& trigger = Object("Trigger", {0, 1, 0});
+        Sphere(trigger, 0.5f, true);
+        Listen(trigger, "trigger");
+        SceneObject& root = Object("Hero", {0, 0, 0});
+        SceneObject& body = Object("Body", {0.5f, 0, 0}, &root);
+        auto& controller = body.AddComponent<CharacterController>();
+        controller.center = {0, 1, 0};
+        Listen(body, "body");
+
+        FixedSteps();
+        EXPECT_EQ(TakeJournal(), (Vs{"trigger<-Body", "body<-Trigger"}));
+        test.set(root, body, controller, false);
+        FixedSteps(2);
+        EXPECT_EQ(physics.contactCount(), 0u);
+        test.set(root, body, controller, true);
+        EXPECT_TRUE(TakeJournal().empty());
+        FixedSteps();
+        EXPECT_EQ(TakeJournal(), (Vs{"trigger<-Body", "body<-Trigger"}));
+
+        world.Destroy(trigger);
+        world.Destroy(root);
+        FixedSteps();
+    }
+}
+
+TEST_F(TriggerContacts, OnlyPairsWithATriggerOnDifferentObjectsReport) {
+    SceneObject& wallA = Object("WallA", {0, 0, 0});
+    wallA.AddComponent<BoxCollider>().size = {2, 2, 2};
+    Listen(wallA, "wallA");
+    SceneObject& wallB = Object("WallB", {0.8f, 0, 0});
+    Sphere(wallB, 0.5f, false);
+    Listen(wallB, "wallB");
+    // A trigger and a solid volume on one object do not touch each other.
+    Sphere(wallA, 0.5f, true);
+    FixedSteps();
+    // Only wallA's trigger against wallB; wallB's volume was registered first, so it hears first.
+    EXPECT_EQ(TakeJournal(), (Vs{"wallB<-WallA", "wallA<-WallB"}));
+
+    // Within one hierarchy they do: a sword against its wielder's body.
+    SceneObject& hero = Object("Hero", {10, 0, 0});
+    hero.AddComponent<CapsuleCollider>();
+    Listen(hero, "hero");
+    SceneObject& sword = Object("Sword", {10.6f, 0, 0}, &hero);
+    Sphere(sword, 0.2f, true);
+    FixedSteps();
+    EXPECT_EQ(TakeJournal(), (Vs{"hero<-Sword"}));
+}
+
+TEST_F(TriggerContacts, HandlersMayDestroyAndCreateVolumes) {
+    struct Smasher : Component {
+        bool done = false;
+        void OnTriggerEnter(SceneObject& other) override {
+            if (std::exchange(done, true)) return;
+            world().Destroy(other);
+            SceneObject& spawned = world().CreateObject("Spawned");
+            spawned.AddComponent<SphereCollider>().isTrigger = true;
+        }
+    };
+    SceneObject& a = Object("A", {0, 0, 0});
+    Sphere(a, 1, true);
+    a.AddComponent<Smasher>();
+    SceneObject& b = Object("B", {0.5f, 0, 0});
+    Sphere(b, 1, false);
+    Listen(b, "b");
+    FixedSteps();
+    EXPECT_TRUE(TakeJournal().empty()) << "a destroyed object hears nothing more";
+    FixedSteps(2);
+    EXPECT_EQ(physics.volumeCount(), 2u);   // A's and the spawned one
+    EXPECT_EQ(physics.contactCount(), 1u);  // A's trigger with the spawned trigger
+}
+
+// The broad phase must find exactly the overlaps a pairwise check finds, while volumes move and
+// switch off, with walls too long for the grid's cells, and once the scene is spread so thin that
+// its cells are hashed.
+TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<Collider*> volumes;
+    std::vector<std::pair<std::string, std::string>> reported;
+    struct Pairs : Component {
+        std::vector<std::pair<std::string, std::string>>* out = nullptr;
+        void OnTriggerEnter(SceneObject& other) override {
+            if (gameObject().name() < other.name()) out->emplace_back(gameObject().name(), other.name());
+        }
+    };
+    const char* wallNames[] = {"wall0", "wall1", "wall2", "wall3"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& wall = Object(wallNames[i], {10, 1, float(i)});
+        wall.transform().SetRotation(Quat::Euler(0, float(i) * 20, 0));
+        auto& box = wall.AddComponent<BoxCollider>();
+        box.size = {30, 1, 0.5f};
+        box.isTrigger = i % 2 == 0;
+        wall.AddComponent<Pairs>().out = &reported;
+        volumes.push_back(&box);
+    }
+    for (int i = 0; i < 150; ++i) {
+        float x = uniform(0, 20), y = uniform(0, 2), z = uniform(0, 4), pitch = uniform(0, 360),
+              yaw = uniform(0, 360);
+        SceneObject& o = Object(std::to_string(1000 + i), {x, y, z});
+        o.transform().SetRotation(Quat::Euler(pitch, yaw, 0));
+        Collider* c = nullptr;
+        switch (i % 4) {
+            case 0:
+                c = &Sphere(o, uniform(0, 1), false);
+                break;
+            case 1: {
+                auto& box = o.AddComponent<BoxCollider>();
+                box.size = {uniform(0.1f, 2), 1, uniform(0.1f, 2)};
+                c = &box;
+                break;
+            }
+            case 2: {
+                auto& capsule = o.AddComponent<CapsuleCollider>();
+                capsule.direction = CapsuleAxis::Z;
+                c = &capsule;
+                break;
+            }
+            default:
+                c = &o.AddComponent<CharacterController>();
+                break;
+        }
+        c->isTrigger = i % 3 == 0;
+        o.AddComponent<Pairs>().out = &reported;
+        volumes.push_back(c);
+    }
+
+    std::set<std::pair<std::string, std::string>> before;
+    for (int step = 0; step < 40; ++step) {
+        for (int k = 0; k < 30; ++k) {
+            Collider* c = volumes[4 + size_t(rng() % (volumes.size() - 4))];
+            Transform& t = c->transform();
+            if (step < 20)
+                t.Translate({uniform(-0.5f, 0.5f), 0, 0});
+            else if (step < 30)
+                t.SetPosition({uniform(0, 4), 1, uniform(0, 40)});
+            else
+                t.SetPosition({5000 + uniform(0, 4), 1, uniform(0, 4)});  // a second, far cluster
+            if (k % 10 == 0) c->SetEnabled(!c->enabled());
+        }
+        reported.clear();
+        FixedSteps();
+
+        std::set<std::pair<std::string, std::string>> now, begun;
+        for (size_t i = 0; i < volumes.size(); ++i)
+            for (size_t j = i + 1; j < volumes.size(); ++j) {
+                const Collider& x = *volumes[i];
+                const Collider& y = *volumes[j];
+                if (!x.TakesPartInContacts() || !y.TakesPartInContacts()) continue;
+                if (!x.IsTriggerVolume() && !y.IsTriggerVolume()) continue;
+                if (!Overlaps(x.WorldVolume(), y.WorldVolume())) continue;
+                auto key = std::minmax(x.gameObject().name(), y.gameObject().name());
+                now.insert(key);
+                if (!before.count(key)) begun.insert(key);
+            }
+        EXPECT_EQ(std::set(reported.begin(), reported.end()), begun) << "step " << step;
+        EXPECT_EQ(reported.size(), begun.size()) << "each contact begins once";
+        EXPECT_EQ(physics.contactCount(), now.size());
+        before = now;
+    }
+}
+
+}  // namespace
+}  // namespace dh::testing
