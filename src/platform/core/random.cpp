@@ -18,12 +18,15 @@ uint32_t Random::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
 }
 
-float Random::Range(float a, float b) {
+float Random::UnitFromBits(uint32_t bits) {
     // 24 random bits over 2^24 - 1 steps, so that both 0 and 1 occur.
     constexpr uint32_t kSteps = (1u << 24) - 1;
-    float t = static_cast<float>(NextU32() >> 8) / static_cast<float>(kSteps);
-    float v = a + (b - a) * t;
-    return t >= 1.0f ? b : v;
+    return static_cast<float>(bits >> 8) / static_cast<float>(kSteps);
+}
+
+float Random::Range(float a, float b) {
+    float t = UnitFromBits(NextU32());
+    return t >= 1.0f ? b : a + (b - a) * t;
 }
 
 int Random::Range(int a, int b) {

@@ -17,6 +17,8 @@ public:
     int Range(int a, int b);
     // Uniform in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
+    // The fraction in [0, 1] a 32-bit draw maps to: the lowest draw gives 0, the highest 1.
+    static float UnitFromBits(uint32_t bits);
 
 private:
     uint64_t state_ = 0;
