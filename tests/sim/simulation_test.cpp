@@ -59,6 +59,19 @@ TEST(SimulationTest, UnknownSceneIsBadUsageAndBadScriptIsBadData) {
     std::filesystem::remove(path);
 }
 
+TEST(SimulationTest, BadAssetIsBadDataNamingFileAndField) {
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / "duelhall_bad_assets";
+    fs::remove_all(assets);
+    fs::copy(fs::path(DUELHALL_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    std::ofstream(assets / "battle" / "ground.json", std::ios::trunc)
+        << R"({"groundTextures": ["a", "b"], "groundTexturesColor": [[1, 2, 3, 256], [0, 0, 0, 0]]})";
+    auto out = RunSimulation(Parse({"--scene", "Gameplay", "--assets", assets.string(), "--seconds", "1"}), nullptr);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(out.error.rfind("battle/ground.json: groundTexturesColor[0][3]: ", 0), 0u) << out.error;
+    fs::remove_all(assets);
+}
+
 TEST(SimulationTest, SameSeedAndScriptGiveAByteIdenticalTrace) {
     auto path = std::filesystem::temp_directory_path() / "duelhall_det_script.json";
     std::ofstream(path) << R"([{"t": 0.5, "action": "app-pause"}, {"t": 1.0, "action": "app-resume"},
