@@ -5,6 +5,7 @@
 #include "battle/event_manager.h"
 #include "battle/level_index.h"
 #include "battle/ui_click.h"
+#include "economy/item_type.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/key_value_store.h"
@@ -54,7 +55,7 @@ void LevelManager::SpawnPlayer() {
         world().log().Error("LevelManager: the scene has no player characters; no player is spawned");
         return;
     }
-    const int stored = world().prefs().GetInt(kPlayerSkinKey);
+    const int stored = world().prefs().GetInt(kChosenSkinKey);
     const int count = static_cast<int>(players.size());
     const int skin = ClampIndex(stored, count);
     if (skin != stored)

@@ -24,7 +24,6 @@ namespace dh {
 
 inline constexpr std::string_view kCurrentLevelKey = "CurrentLevel";
 inline constexpr std::string_view kHighestLevelKey = "Level";
-inline constexpr std::string_view kPlayerSkinKey = "PlayerSkin";
 
 class LevelManager : public Component, public SingleInstance<LevelManager> {
 public:

@@ -5,6 +5,7 @@
 
 #include "battle/game_state_manager.h"
 #include "battle_fixture.h"
+#include "economy/item_type.h"
 
 namespace dh::testing {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(LevelFlow, EmptyStoreFightsLevelZeroWithSkinZeroAtTheStart) {
 
 TEST_F(LevelFlow, SavedLevelAndSkinPickArenaAndCharacter) {
     prefs.SetInt(kCurrentLevelKey, 3);
-    prefs.SetInt(kPlayerSkinKey, 1);
+    prefs.SetInt(kChosenSkinKey, 1);
     Open();
     EXPECT_EQ(ActiveArenas(), std::vector<std::string>{"Level 4"});
     EXPECT_EQ(SpawnedSkin(), "Skin 1");
@@ -141,7 +142,7 @@ TEST_F(LevelFlow, SavedIndicesOutsideTheListsAreClampedAndSaidOnce) {
             EXPECT_EQ(store.GetInt(kCurrentLevelKey), c.expected);  // so the waves read the same level
         } else {
             EXPECT_EQ(m.playerObject->Child(0)->name(), "Skin " + std::to_string(c.expected));
-            EXPECT_EQ(store.GetInt(kPlayerSkinKey), c.stored);  // the shop's choice is left alone
+            EXPECT_EQ(store.GetInt(kChosenSkinKey), c.stored);  // the shop's choice is left alone
         }
         int lines = 0;
         for (const auto& line : caseLog.Lines()) lines += line.find(c.key) != std::string::npos ? 1 : 0;
