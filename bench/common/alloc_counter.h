@@ -1,6 +1,6 @@
 #pragma once
-// Heap allocation counter for benchmarks. Link alloc_counter.cpp into the bench binary: it replaces
-// the global operator new, so every allocation in the process is counted.
+// Heap allocation counter for benchmarks and allocation tests. Linking the dh_alloc_counter
+// library replaces the global operator new in that binary, so every allocation is counted.
 
 #include <cstdint>
 
@@ -19,3 +19,16 @@ private:
 };
 
 }  // namespace dh::bench
+
+namespace dh::testing {
+
+// The same count under the name the tests use.
+class AllocationCounter {
+public:
+    long count() const { return static_cast<long>(scope_.Count()); }
+
+private:
+    bench::AllocationScope scope_;
+};
+
+}  // namespace dh::testing

@@ -2,6 +2,7 @@
 
 #include "battle/event_manager.h"
 #include "platform/core/world.h"
+#include "scenes/coin_builder.h"
 
 namespace dh {
 
@@ -10,7 +11,7 @@ void BuildPersistentManagers(World& world) {
     SceneObject& managers = world.CreateObject("Managers");
     world.KeepAcrossLoads(managers);
     managers.AddComponent<EventManager>();
-    // The coin manager goes here, after the hub: AddCoinManager(managers) (scenes/coin_builder.h).
+    AddCoinManager(managers);
 }
 
 }  // namespace dh

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "allocation_counter.h"
+#include "alloc_counter.h"
 #include "audio_fixture.h"
 
 namespace dh::testing {

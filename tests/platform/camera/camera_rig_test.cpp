@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "allocation_counter.h"
+#include "alloc_counter.h"
 #include "camera_fixture.h"
 
 namespace dh::testing {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "allocation_counter.h"
+#include "alloc_counter.h"
 #include "platform/tween/tween_curves.h"
 #include "tween_fixture.h"
 

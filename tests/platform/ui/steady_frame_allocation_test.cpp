@@ -3,39 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_draw_list.h"
 #include "ui_fixture.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace dh::testing {
 namespace {
@@ -52,11 +24,9 @@ struct SteadyFrames : UiFixture {
         drawList.Build(ui);
     }
     long AllocationsDuring(const std::function<void()>& run) {
-        g_allocations = 0;
-        g_counting = true;
+        AllocationCounter counter;
         run();
-        g_counting = false;
-        return g_allocations;
+        return counter.count();
     }
 };
 
