@@ -1,24 +1,23 @@
 #pragma once
-// Enemy kinds by the names that waves use ("Grunt", "Shieldbearer", ...). The enemies subsystem
-// provides the real kinds here; until then only the placeholder exists.
+// Enemy templates by the kind names that waves use ("Grunt", "Shieldbearer", ...), built from the
+// enemy kinds data (enemies/kinds.json, enemies/enemy_kind.h).
 
 #include <optional>
 #include <string_view>
 
+#include "enemies/enemy_kind.h"
 #include "platform/core/scene_template.h"
 
 namespace dh {
 
 class World;
 
-inline constexpr std::string_view kPlaceholderEnemyKind = "Placeholder";
+// An enemy body of the kind: tagged "Enemy", an upright capsule drawn and hit, and an Enemy with
+// the kind's health and speeds.
+SceneTemplate EnemyTemplate(const EnemyKind& kind);
 
-// Waves already name the kinds the enemies subsystem is to add. While this is true, a kind with
-// no template spawns as the placeholder and the level builder notes the missing kinds once in the
-// log; set it to false once every kind exists, so a misspelt kind becomes a data error.
-inline constexpr bool kUnknownEnemyKindsSpawnPlaceholder = true;
-
-// The template of the kind, or empty when no such kind exists.
+// The template of the kind named so in the kinds data, or empty when no such kind exists. Bad
+// kinds data throws AssetError.
 std::optional<SceneTemplate> FindEnemyTemplate(World& world, std::string_view kind);
 
 }  // namespace dh

@@ -27,7 +27,7 @@ LevelManager& BuildLevelFlow(World& world) {
 
     SceneObject& managerObject = world.CreateObject("Level Manager");
     LevelManager& manager = managerObject.AddComponent<LevelManager>();
-    manager.levels = BuildLevelList(world, campaign, kUnknownEnemyKindsSpawnPlaceholder);
+    manager.levels = BuildLevelList(world, campaign);
 
     SceneObject& ground = world.CreateObject("Ground");
     ground.transform().SetPosition({0, 0, 0});

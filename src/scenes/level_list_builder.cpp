@@ -2,8 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
-#include <stdexcept>
 #include <string>
 
 #include "battle/arena_layout.h"
@@ -19,8 +17,7 @@ namespace {
 
 class WaveResolver {
 public:
-    WaveResolver(World& world, bool unknownKindsSpawnPlaceholder)
-        : world_(world), allowUnknown_(unknownKindsSpawnPlaceholder) {}
+    explicit WaveResolver(World& world) : world_(world) {}
 
     Wave Resolve(const ChapterData& chapter, const WaveData& data) {
         Wave wave;
@@ -29,35 +26,26 @@ public:
         return wave;
     }
 
-    const std::set<std::string>& unknownKinds() const { return unknown_; }
-
 private:
     SceneTemplate Find(const ChapterData& chapter, const WaveData& data, size_t i) {
         const std::string& kind = data.enemies[i];
         if (auto it = cache_.find(kind); it != cache_.end()) return it->second;
         std::optional<SceneTemplate> found = FindEnemyTemplate(world_, kind);
-        if (!found) {
-            if (!allowUnknown_)
-                throw AssetError(chapter.file, data.path + ".enemies[" + std::to_string(i) + "]",
-                                 "expected an enemy kind that exists (found \"" + kind + "\")");
-            unknown_.insert(kind);
-            found = FindEnemyTemplate(world_, kPlaceholderEnemyKind);
-            if (!found) throw std::logic_error("the placeholder enemy kind is missing");
-        }
+        if (!found)
+            throw AssetError(chapter.file, data.path + ".enemies[" + std::to_string(i) + "]",
+                             "expected an enemy kind that exists (found \"" + kind + "\")");
         return cache_.emplace(kind, *found).first->second;
     }
 
     World& world_;
-    bool allowUnknown_;
     std::map<std::string, SceneTemplate, std::less<>> cache_;
-    std::set<std::string> unknown_;
 };
 
 }  // namespace
 
-std::vector<Level> BuildLevelList(World& world, CampaignData& campaign, bool unknownKindsSpawnPlaceholder) {
+std::vector<Level> BuildLevelList(World& world, CampaignData& campaign) {
     AssetLibrary& assets = world.assets();
-    WaveResolver resolver(world, unknownKindsSpawnPlaceholder);
+    WaveResolver resolver(world);
     std::vector<std::string> notes;
     std::vector<Level> levels;
 
@@ -80,12 +68,6 @@ std::vector<Level> BuildLevelList(World& world, CampaignData& campaign, bool unk
         }
     }
 
-    if (!resolver.unknownKinds().empty()) {
-        std::string kinds;
-        for (const std::string& kind : resolver.unknownKinds()) kinds += (kinds.empty() ? "" : ", ") + kind;
-        notes.push_back("Enemy kinds without a template yet, spawned as \"" + std::string(kPlaceholderEnemyKind) +
-                        "\": " + kinds);
-    }
     if (!campaign.notesLogged) {
         for (const std::string& note : notes) world.log().Warning(note);
         campaign.notesLogged = true;

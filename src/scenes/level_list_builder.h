@@ -3,10 +3,8 @@
 // "Level 2", ... in campaign order), built from the level's layout, and its waves with every
 // enemy kind resolved to a template.
 //
-// Notes about the content (a wave without enemies, which would stall its battle; enemy kinds not
-// available yet) go to the log once per run. A kind that does not exist is an AssetError naming
-// file and field, unless kUnknownEnemyKindsSpawnPlaceholder (enemy_templates.h) lets it spawn as
-// the placeholder for now.
+// A wave without enemies, which would stall its battle, is noted in the log once per run. A kind
+// that does not exist is an AssetError naming file and field.
 
 #include <vector>
 
@@ -17,6 +15,6 @@ namespace dh {
 
 class World;
 
-std::vector<Level> BuildLevelList(World& world, CampaignData& campaign, bool unknownKindsSpawnPlaceholder);
+std::vector<Level> BuildLevelList(World& world, CampaignData& campaign);
 
 }  // namespace dh

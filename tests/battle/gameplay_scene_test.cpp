@@ -91,7 +91,7 @@ TEST_F(GameplayScene, BuildsInStartOrderAndFightsTheSavedLevel) {
     EXPECT_EQ(manager.firePlaceholdersParent->parent(), manager.currentLevel.Get());
 }
 
-TEST_F(GameplayScene, ReloadsKeepOneHubAndOneServiceRootAndNoteMissingKindsOnce) {
+TEST_F(GameplayScene, ReloadsKeepOneHubAndOneServiceRoot) {
     Open();
     Run(0.5f);
     EventManager* hub = EventManager::Instance();
@@ -104,9 +104,6 @@ TEST_F(GameplayScene, ReloadsKeepOneHubAndOneServiceRootAndNoteMissingKindsOnce)
     EXPECT_EQ(Count("QXSDK"), 1u);
     EXPECT_EQ(Count("Level Manager"), 1u);
     EXPECT_EQ(Count("Player"), 1u);
-    int notes = 0;
-    for (const auto& line : log.Lines()) notes += line.rfind("Enemy kinds without a template yet", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(notes, 1);
     EXPECT_FALSE(log.Contains("LevelManager:"));  // no error of a missing piece
 }
 

@@ -111,6 +111,8 @@ struct LevelFiles : ::testing::Test {
     }
     void SetUp() override {
         Write("levels/campaign", R"({"chapters": ["levels/one"]})");
+        Write("enemies/kinds", R"({"kinds": [{"name": "Grunt", "maxHealth": 5, "walkSpeed": 1, "runSpeed": 2,
+            "bodyColor": [170, 50, 40, 255], "bodyDiameter": 0.8, "bodyHeight": 1.8}]})");
         Write("arenas/a", std::string(R"({"name": "A", "wallHeight": 2, )") + kSquare +
                               R"(, "firePlaces": [{"position": [1, 0, 1]}]})");
         assets = std::make_unique<AssetLibrary>(root);
@@ -120,16 +122,14 @@ struct LevelFiles : ::testing::Test {
         world.reset();
         std::filesystem::remove_all(root);
     }
-    std::vector<Level> Build(bool unknownKindsSpawnPlaceholder) {
-        return BuildLevelList(*world, assets->Get<CampaignData>("levels/campaign"), unknownKindsSpawnPlaceholder);
-    }
+    std::vector<Level> Build() { return BuildLevelList(*world, assets->Get<CampaignData>("levels/campaign")); }
 };
 
-TEST_F(LevelFiles, KindsResolveEmptyWavesAndMissingKindsAreNotedOncePerRun) {
+TEST_F(LevelFiles, KindsResolveAndEmptyWavesAreNotedOncePerRun) {
     Write("levels/one", R"({"chapter": "One", "levels": [
-        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Placeholder", "Grunt"]}, {"enemies": []}]},
+        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Grunt", "Grunt"]}, {"enemies": []}]},
         {"name": "Open", "arena": "arenas/a", "waves": []}]})");
-    std::vector<Level> levels = Build(true);
+    std::vector<Level> levels = Build();
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].levelObject->name(), "Level 1");
     EXPECT_EQ(levels[1].levelObject->name(), "Level 2");
@@ -139,24 +139,23 @@ TEST_F(LevelFiles, KindsResolveEmptyWavesAndMissingKindsAreNotedOncePerRun) {
     EXPECT_TRUE(levels[1].waves.empty());  // a level with no waves: won as soon as the waves start
 
     SceneObject& enemy = world->Instantiate(levels[0].waves[0].enemyTemplates[1], {}, {});
-    EXPECT_EQ(enemy.name(), "Enemy");
+    EXPECT_EQ(enemy.name(), "Grunt");
     EXPECT_TRUE(enemy.CompareTag("Enemy"));
 
     const std::vector<std::string> notes = log.Lines();
-    ASSERT_EQ(notes.size(), 2u);
+    ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "levels/one.json: levels[0].waves[1]: wave 2 of \"First\" has no enemies; "
                         "its battle stalls in that wave");
-    EXPECT_EQ(notes[1], "Enemy kinds without a template yet, spawned as \"Placeholder\": Grunt");
 
-    Build(true);  // the battle scene reloads
-    EXPECT_EQ(log.Lines().size(), 2u);
+    Build();  // the battle scene reloads
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST_F(LevelFiles, OnceEveryKindExistsAMisspeltKindIsADataError) {
+TEST_F(LevelFiles, AMisspeltKindIsADataError) {
     Write("levels/one", R"({"chapter": "One", "levels": [
-        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Placeholder"]}, {"enemies": ["Placeholder", "Gruntt"]}]}]})");
+        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Grunt"]}, {"enemies": ["Grunt", "Gruntt"]}]}]})");
     try {
-        Build(false);
+        Build();
         FAIL() << "built";
     } catch (const AssetError& e) {
         EXPECT_STREQ(e.what(), "levels/one.json: levels[0].waves[1].enemies[1]: expected an enemy kind that exists "

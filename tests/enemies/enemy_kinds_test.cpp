@@ -1,0 +1,93 @@
+// Enemy kinds as data: the game's own kinds load, and bad kinds fail naming file and field.
+
+#include <gtest/gtest.h>
+
+
+#include <string>
+
+#include "battle/level_data.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_kind.h"
+#include "platform/assets/asset_error.h"
+#include "platform/assets/asset_library.h"
+#include "platform/assets/json_reader.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
+#include "scenes/enemy_templates.h"
+#include "scenes/level_list_builder.h"
+
+namespace dh {
+namespace {
+
+TEST(EnemyKinds, TheGamesKindsLoadWithHealthToKill) {
+    AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
+    const EnemyKindList& list = assets.Get<EnemyKindList>(kEnemyKindsResource);
+    ASSERT_FALSE(list.kinds.empty());
+    for (const EnemyKind& kind : list.kinds) {
+        EXPECT_GT(kind.maxHealth, 0) << kind.name;
+        EXPECT_EQ(list.Find(kind.name), &kind);
+    }
+    EXPECT_EQ(list.Find("Nobody"), nullptr);
+}
+
+TEST(EnemyKinds, BadKindsNameTheirField) {
+    const std::string good =
+        R"("walkSpeed": 1, "runSpeed": 2, "bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2)";
+    struct Case {
+        std::string json;
+        std::string field;
+    };
+    const Case cases[] = {
+        {R"({"kinds": []})", "kinds"},
+        {R"({"kinds": [{"name": "A", "maxHealth": 0, )" + good + "}]}", "kinds[0].maxHealth"},
+        {R"({"kinds": [{"name": "A", "maxHealth": -3, )" + good + "}]}", "kinds[0].maxHealth"},
+        {R"({"kinds": [{"name": "A", )" + good + "}]}", "kinds[0].maxHealth"},
+        {R"({"kinds": [{"name": "", "maxHealth": 5, )" + good + "}]}", "kinds[0].name"},
+        {R"({"kinds": [{"name": "A", "maxHealth": 5, )" + good + R"(}, {"name": "A", "maxHealth": 5, )" +
+             good + "}]}",
+         "kinds[1].name"},
+        {R"({"kinds": [{"name": "A", "maxHealth": 5, "armour": 2, )" + good + "}]}", "kinds[0].armour"},
+        {R"({"kinds": [{"name": "A", "maxHealth": 5, "walkSpeed": 1, "runSpeed": 2, "bodyColor": [1, 2, 3, 255],
+             "bodyDiameter": 1, "bodyHeight": 0.5}]})",
+         "kinds[0].bodyHeight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            EnemyKindList::FromJson(JsonReader::Parse(c.json, "enemies/kinds.json"));
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.File(), "enemies/kinds.json");
+            EXPECT_EQ(e.Field(), c.field) << e.what();
+        }
+    }
+}
+
+TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
+    AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world{{log, prefs, &assets}, 1};
+    const std::vector<Level> levels = BuildLevelList(world, assets.Get<CampaignData>(kCampaignResource));
+    const EnemyKindList& kinds = assets.Get<EnemyKindList>(kEnemyKindsResource);
+    size_t spawned = 0;
+    for (const Level& level : levels)
+        for (const Wave& wave : level.waves)
+            for (const SceneTemplate& tmpl : wave.enemyTemplates) {
+                SceneObject& body = world.Instantiate(tmpl, {}, Quat::Identity());
+                const Enemy* enemy = body.GetComponent<Enemy>();
+                ASSERT_TRUE(enemy) << tmpl.name;
+                EXPECT_TRUE(body.CompareTag("Enemy"));
+                ASSERT_TRUE(kinds.Find(tmpl.name)) << tmpl.name;
+                EXPECT_EQ(enemy->maxHealth, kinds.Find(tmpl.name)->maxHealth);
+                EXPECT_EQ(enemy->currentHealth(), enemy->maxHealth);
+                world.Destroy(body);
+                ++spawned;
+            }
+    EXPECT_GT(spawned, 0u);
+}
+
+
+}  // namespace
+}  // namespace dh

@@ -1,0 +1,111 @@
+// The roster and the waves: numbering, removal, the next wave inside the killing blow, the win
+// with its one level-complete report, and the restart on OnLevelLoad.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "roster_fixture.h"
+
+namespace dh::testing {
+namespace {
+
+using Roster = RosterFixture;
+
+TEST_F(Roster, AWaveSpawnsAtTheSpawnPointNumberedInOrder) {
+    Open();
+    ASSERT_EQ(Indices(), (std::vector<int>{0, 1, 2}));
+    SceneObject* spawn = world.FindObject("Enemy Roster/Enemy Spawn");
+    ASSERT_TRUE(spawn);
+    for (Enemy* e : Listed()) {
+        EXPECT_EQ(e->gameObject().parent(), nullptr);
+        EXPECT_FLOAT_EQ(Distance(e->transform().position(), spawn->transform().position()), 0);
+        EXPECT_FLOAT_EQ(Angle(e->transform().rotation(), spawn->transform().rotation()), 0);
+        EXPECT_FLOAT_EQ(e->currentHealth(), kHealth);
+    }
+    EXPECT_EQ(wavesText(), "Wave: 1/1");
+}
+
+TEST_F(Roster, AKillingBlowRenumbersTheSurvivorsInOrder) {
+    struct Case {
+        int killed;
+        std::vector<int> survivors;  // their places before the kill
+    };
+    levels = {{3, 3, 3}};
+    Open();
+    for (const Case& c : {Case{0, {1, 2}}, Case{1, {0, 2}}, Case{2, {0, 1}}}) {  // one wave each
+        SCOPED_TRACE(c.killed);
+        const std::vector<Enemy*> before = Listed();
+        ASSERT_EQ(before.size(), 3u);
+        Kill(*before[static_cast<size_t>(c.killed)]);
+        std::vector<Enemy*> expected;
+        for (int i : c.survivors) expected.push_back(before[static_cast<size_t>(i)]);
+        EXPECT_EQ(Listed(), expected);
+        EXPECT_EQ(Indices(), (std::vector<int>{0, 1}));
+        KillWave();
+    }
+    EXPECT_EQ(counter().wavesEnded, 3);
+}
+
+TEST_F(Roster, TheLastEnemyOfAWaveSpawnsTheNextInTheSameCallNumberedFromZero) {
+    levels = {{1, 2, 1}};
+    Open();
+    Enemy* first = Listed().at(0);
+    Kill(*first);
+    EXPECT_EQ(counter().wavesEnded, 1);
+    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(wavesText(), "Wave: 2/3");
+    EXPECT_TRUE(first->gameObject().IsAlive());  // the body stays
+    EXPECT_EQ(counter().won, 0);
+}
+
+TEST_F(Roster, TheLastEnemyOfTheLastWaveWinsOnceAndReportsTheLevelItWon) {
+    levels = {{1}, {1, 2}, {1}};
+    prefs.SetInt(kCurrentLevelKey, 1);
+    Open();
+    EXPECT_EQ(wavesText(), "Wave: 1/2");
+    KillWave();
+    KillWave();
+    EXPECT_EQ(counter().won, 1);
+    ASSERT_EQ(analytics.completes.size(), 1u);
+    // Sent after the won handlers had already advanced the saved level.
+    EXPECT_EQ(analytics.completes[0].levelId, "1");
+    EXPECT_EQ(analytics.completes[0].storedLevel, 2);
+    EXPECT_TRUE(roster().enemies.empty());
+    EXPECT_EQ(wavesText(), "Wave: 2/2");
+}
+
+TEST_F(Roster, ALevelWithNoWavesIsWonWhenTheWavesStart) {
+    levels = {{}};
+    Open();
+    EXPECT_EQ(counter().won, 1);
+    ASSERT_EQ(analytics.completes.size(), 1u);
+    EXPECT_EQ(analytics.completes[0].levelId, "0");  // no "CurrentLevel" stored: level 0
+    EXPECT_TRUE(roster().enemies.empty());
+}
+
+TEST_F(Roster, MovingOnRestartsTheWavesAndTheNumberingOfTheNextLevel) {
+    levels = {{2}, {3, 1}};
+    Open();
+    KillWave();
+    ASSERT_EQ(counter().won, 1);
+    ASSERT_EQ(prefs.GetInt(kCurrentLevelKey), 1);
+
+    // OnLevelLoad runs in the outgoing scene: the first wave of the level now saved.
+    LevelManager::Instance()->PlayNextLevel();
+    EXPECT_EQ(EnemyWaveManager::Instance()->currentWave(), 0);
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(wavesText(), "Wave: 1/2");
+
+    // The reload happens at the end of this frame; the reloaded scene starts in the next and
+    // spawns the same wave from its own start.
+    Frame();
+    Frame();
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(wavesText(), "Wave: 1/2");
+    EXPECT_EQ(counter().won, 0);
+}
+
+}  // namespace
+}  // namespace dh::testing
