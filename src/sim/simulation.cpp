@@ -107,8 +107,9 @@ SimOutcome RunSimulation(const SimOptions& options, std::ostream* traceOut) {
     s["exit"] = exitReason;
     s["scene"] = world.activeSceneName();
     s["frames"] = frames;
-    s["seconds"] = std::round(world.time().unscaledTime() * 1e6) / 1e6;
-    s["gameSeconds"] = std::round(gameSeconds * 1e6) / 1e6;
+    // Frame times are floats: round off their accumulated noise.
+    s["seconds"] = std::round(world.time().unscaledTime() * 1e4) / 1e4;
+    s["gameSeconds"] = std::round(gameSeconds * 1e4) / 1e4;
     s["wallSeconds"] =
         std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() * 1e6) / 1e6;
     s["prefs"] = nlohmann::ordered_json::object();
