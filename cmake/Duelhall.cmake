@@ -2,6 +2,11 @@
 
 add_library(duelhall_options INTERFACE)
 target_compile_options(duelhall_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# GCC 12's -Wrestrict reports std::string concatenations that cannot overlap when optimising
+# (GCC bug 105329); the warning stays on elsewhere.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(duelhall_options INTERFACE -Wno-restrict)
+endif()
 if(DUELHALL_WERROR)
   target_compile_options(duelhall_options INTERFACE -Werror)
 endif()
