@@ -20,15 +20,6 @@ namespace {
 constexpr float kShortestLength = 0.001f;
 constexpr std::size_t kMostEntries = std::numeric_limits<std::uint16_t>::max();
 
-// Appended piecewise: g++ 12 at -O2 gives a false -Wrestrict on "\"" + std::string(s).
-std::string Quoted(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 2);
-    out += '"';
-    out += s;
-    out += '"';
-    return out;
-}
 
 ParameterType ReadType(const JsonReader& node) {
     std::string name = node.AsString();

@@ -17,15 +17,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Appended piecewise: g++ 12 at -O2 gives a false -Wrestrict on "\"" + std::string(s).
-std::string Quoted(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 2);
-    out += '"';
-    out += s;
-    out += '"';
-    return out;
-}
 
 ParsedCondition Fail(std::string text) {
     ParsedCondition result;
@@ -136,5 +127,7 @@ ParsedCondition ParseCondition(std::string_view original, const std::vector<Anim
     result.condition.test = test;
     return result;
 }
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 }  // namespace dh

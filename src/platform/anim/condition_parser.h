@@ -20,4 +20,7 @@ struct ParsedCondition {
 
 ParsedCondition ParseCondition(std::string_view text, const std::vector<AnimatorParameter>& parameters);
 
+// The text in double quotes, for messages that name what was found.
+std::string Quoted(std::string_view s);
+
 }  // namespace dh
