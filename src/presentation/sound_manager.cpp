@@ -10,8 +10,7 @@ void SoundManager::Awake() { RegisterInstance(this); }
 
 void SoundManager::Start() {
     audioEnabled = world().prefs().GetInt(kMusicKey, 0) == 1;
-    if (audioEnabled)
-        if (AudioSource* music = mainSource.Get()) music->Play();
+    if (audioEnabled) StartMusic();
 
     // A scene without the hub (a test, a tool) simply has no battle to follow.
     if (EventManager* hub = EventManager::Instance()) {
@@ -59,14 +58,22 @@ void SoundManager::PauseAllAudio(bool value) {
         return;
     }
     if (music) {
-        // Sound that started switched off never started the music; switching it on must.
-        if (!music->isPaused() && !music->isPlaying())
-            music->Play();
-        else
+        // Sound that started switched off never started the music (a pause may have come first);
+        // switching it on must.
+        if (musicStarted_)
             music->UnPause();
+        else
+            StartMusic();
     }
     if (player) player->UnPause();
     if (enemy) enemy->UnPause();
+}
+
+void SoundManager::StartMusic() {
+    if (AudioSource* music = mainSource.Get()) {
+        music->Play();
+        musicStarted_ = true;
+    }
 }
 
 void SoundManager::StopCharacterSources() {

@@ -58,8 +58,8 @@ public:
     void PlayUISound(std::string_view name);
 
     // true: refuse requests and hold the music and the character sources; false: accept requests
-    // again and let them go on (also when "Music" is 0), starting the music if sound was off when
-    // the scene started. The interface source is left alone. Missing sources are skipped.
+    // again and let them go on (also when "Music" is 0), starting the music if it has not been
+    // started in this scene yet. The interface source is left alone. Missing sources are skipped.
     void PauseAllAudio(bool value);
 
 private:
@@ -68,6 +68,11 @@ private:
     void OnGameResumed() { PauseAllAudio(false); }
     void PlayWhenQuiet(AudioSource* source, const SoundTable& table, std::string_view name) const;
     static void FillTable(SoundTable& table, const std::vector<SoundProperties>& list);
+    void StartMusic();
+
+    // Whether the music was started here; a resume after that only lets it go on, so a track that
+    // has played out is not started again.
+    bool musicStarted_ = false;
 };
 
 }  // namespace dh

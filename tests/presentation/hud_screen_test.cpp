@@ -46,16 +46,31 @@ TEST_F(BattleScreen, InBattleOnlyTheGameplayPanelShowsWithTheKickButton) {
     EXPECT_FALSE(ui().endPanelCoinsText->gameObject().activeInHierarchy());
 }
 
-// Counts the pause events of the hub.
+// Counts the pause events of the hub and notes the time scale and the pause panel as each arrives.
 class PauseListener : public Component {
   public:
     int paused = 0, resumed = 0;
+    float scaleHeard = -1;
+    bool panelHeard = false;
     void Start() override {
         EventManager::Instance()->OnGamePaused.AddListener(this, &PauseListener::Paused);
         EventManager::Instance()->OnGameResumed.AddListener(this, &PauseListener::Resumed);
     }
-    void Paused() { ++paused; }
-    void Resumed() { ++resumed; }
+    void Paused() {
+        ++paused;
+        Note();
+    }
+    void Resumed() {
+        ++resumed;
+        Note();
+    }
+
+  private:
+    void Note() {
+        scaleHeard = world().time().timeScale();
+        const SceneObject* panel = GameUIManager::Instance()->pausePanel.Get();
+        panelHeard = panel && panel->activeSelf();
+    }
 };
 
 TEST_F(BattleScreen, PauseStopsTimeBehindItsPanelAndResumeRestartsIt) {
@@ -66,6 +81,9 @@ TEST_F(BattleScreen, PauseStopsTimeBehindItsPanelAndResumeRestartsIt) {
     Tap("pause");
     EXPECT_EQ(world.time().timeScale(), 0);
     EXPECT_EQ(heard.paused, 1);
+    // The pause is announced first, while the game still runs and before the panel shows.
+    EXPECT_EQ(heard.scaleHeard, 1);
+    EXPECT_FALSE(heard.panelHeard);
     EXPECT_TRUE(Shown(ui().pausePanel));
     EXPECT_TRUE(Shown(ui().gameplayPanel));
 
@@ -79,6 +97,9 @@ TEST_F(BattleScreen, PauseStopsTimeBehindItsPanelAndResumeRestartsIt) {
     EXPECT_EQ(world.time().timeScale(), 1);
     EXPECT_EQ(heard.resumed, 1);
     EXPECT_FALSE(Shown(ui().pausePanel));
+    // The resume is announced last, with the game running again and the panel gone.
+    EXPECT_EQ(heard.scaleHeard, 1);
+    EXPECT_FALSE(heard.panelHeard);
     Tap("attack");
     EXPECT_EQ(attacks, 1);
 }

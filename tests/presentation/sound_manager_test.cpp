@@ -37,10 +37,10 @@ struct SoundManagerTest : ::testing::Test {
     EventManager* hub = nullptr;
     SoundManager* sounds = nullptr;
 
-    void Begin(bool musicOn) {
+    void Begin(bool musicOn, const SoundLists& lists = TestLists()) {
         if (musicOn) prefs.SetInt("Music", 1);
         hub = &world.CreateObject("Hub").AddComponent<EventManager>();
-        sounds = &BuildSoundManager(world, TestLists(), SceneMusic::Battle);
+        sounds = &BuildSoundManager(world, lists, SceneMusic::Battle);
         world.Step(kDt);
         ASSERT_EQ(SoundManager::Instance(), sounds);
     }
@@ -153,6 +153,23 @@ TEST_F(SoundManagerTest, ResumeAcceptsRequestsEvenWithMusicOff) {
     hub->OnGameResumed.Invoke();
     RequestAll();
     EXPECT_EQ(Requested(), 3);
+    // The pause came before the music ever started; the resume still starts it.
+    EXPECT_TRUE(music().isPlaying());
+}
+
+TEST_F(SoundManagerTest, ResumeDoesNotRestartAMusicTrackThatHasPlayedOut) {
+    SoundLists lists = TestLists();
+    lists.battleMusic = {lists.clips.Add("sting", 0.5f), false, 1};
+    Begin(true, lists);
+    Frames(40);
+    ASSERT_FALSE(music().isPlaying());
+
+    hub->OnGamePaused.Invoke();
+    hub->OnGameResumed.Invoke();
+    EXPECT_FALSE(music().isPlaying());
+    sounds->PauseAllAudio(true);  // the menu's toggle, off and on again
+    sounds->PauseAllAudio(false);
+    EXPECT_FALSE(music().isPlaying());
 }
 
 // true: the battle is won; false: lost.
