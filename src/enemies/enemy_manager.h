@@ -21,6 +21,11 @@ class EnemyManager : public Component, public SingleInstance<EnemyManager> {
   public:
     ObjectRef enemyParent;    // scene data; the roster does not use it
     ObjectRef enemySpawnPos;  // position and rotation of every new enemy
+
+  private:
+    int32_t lastEnemyIndex = 0;  // given to the next spawned enemy
+
+  public:
     // The living enemies of the current wave, in spawn order.
     std::vector<Ref<Enemy>> enemies;
 
@@ -36,8 +41,6 @@ class EnemyManager : public Component, public SingleInstance<EnemyManager> {
   private:
     void UpdateEnemyList();
     void SubscribeToEvents();
-
-    int32_t lastEnemyIndex = 0;
 };
 
 }  // namespace dh
