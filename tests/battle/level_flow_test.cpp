@@ -68,6 +68,24 @@ TEST_F(LevelFlow, ASecondBattleWonRunsThePostBattleStepOnce) {
     EXPECT_TRUE(manager().postBattleProcessDone);
 }
 
+TEST_F(LevelFlow, ARetryAfterADefeatFightsTheSameLevelAndOnlyAWinAdvances) {
+    prefs.SetInt(kCurrentLevelKey, 2);
+    prefs.SetInt(kHighestLevelKey, 4);
+    Open();
+    hub().OnBattleLost.Invoke();
+    world.LoadScene("Gameplay");  // the defeat panel's retry
+    Frame();
+    Frame();
+    EXPECT_EQ(ActiveArenas(), std::vector<std::string>{"Level 3"});
+    EXPECT_EQ(Stored(kCurrentLevelKey), 2);
+    EXPECT_EQ(Stored(kHighestLevelKey), 4);
+    EXPECT_EQ(ads.interstitialRequests, 0);
+
+    hub().OnBattleWon.Invoke();
+    EXPECT_EQ(Stored(kCurrentLevelKey), 3);
+    EXPECT_EQ(ads.interstitialRequests, 1);
+}
+
 TEST_F(LevelFlow, MovingOnReportsTheOldArenaThenTheNewAndRunsAtFullSpeed) {
     prefs.SetInt(kCurrentLevelKey, 2);
     Open();
@@ -185,6 +203,8 @@ TEST_F(LevelFlow, TorchesStandOnlyOnFirePlacesAndEachInitializeListsThePlacesAga
     auto torches = world.Roots();
     std::erase_if(torches, [](SceneObject* o) { return o->name() != "Torch"; });
     ASSERT_FALSE(torches.empty());  // 3 + 6 + ... + 33 draws at 30 %
+    const double share = static_cast<double>(torches.size()) / 198.0;
+    EXPECT_NEAR(share, 0.3, 0.1);  // lit only above 0.7, not below it
     const SceneObject* places = manager().firePlaceholdersParent.Get();
     for (SceneObject* torch : torches) {
         bool onPlace = false;
@@ -214,6 +234,16 @@ TEST_F(LevelFlow, BattleStateFlagsFollowTheHub) {
     hub().OnBattleStart.Invoke();
     EXPECT_TRUE(state.battleStarted);
     EXPECT_TRUE(state.joystickRaycaster->enabled());
+
+    // Only a new scene starts the flags over; a win ends that battle too.
+    world.LoadScene("Gameplay");
+    Frame();
+    Frame();
+    GameStateManager& next = *GameStateManager::Instance();
+    EXPECT_FALSE(next.battleStarted || next.battleOver);
+    hub().OnBattleWon.Invoke();
+    EXPECT_TRUE(next.battleOver);
+    EXPECT_FALSE(next.battleStarted);
 }
 
 }  // namespace
