@@ -67,12 +67,12 @@ inline SceneTemplate NamedTemplate(std::string name, std::string tag = "Untagged
             }};
 }
 
-inline void BuildTestBattle(World& world, const TestBattle& spec) {
+inline void BuildTestBattle(World& world, const TestBattle& shape) {
     BuildPersistentManagers(world);
     BuildServiceObjects(world);
     SceneObject& managerObject = world.CreateObject("Level Manager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    for (int i = 0; i < spec.levelCount; ++i) {
+    for (int i = 0; i < shape.levelCount; ++i) {
         SceneObject& arena = world.CreateObject("Level " + std::to_string(i + 1));
         SceneObject& places = world.CreateObject("Fire Places", &arena);
         for (int k = 0; k < 3; ++k) {
@@ -84,16 +84,16 @@ inline void BuildTestBattle(World& world, const TestBattle& spec) {
     }
     SceneObject& ground = world.CreateObject("Ground");
     manager.groundRenderer = &ground.AddComponent<MeshRenderer>(PrimitiveMesh::Plane, Vec3{40, 0, 40});
-    manager.groundTextures = spec.groundTextures;
-    manager.groundTexturesColor = spec.groundTints;
+    manager.groundTextures = shape.groundTextures;
+    manager.groundTexturesColor = shape.groundTints;
     manager.torchTemplate = NamedTemplate("Torch");
     const int current = world.prefs().GetInt(kCurrentLevelKey);
-    if (current >= 0 && current < spec.levelCount)
+    if (current >= 0 && current < shape.levelCount)
         manager.firePlaceholdersParent = ObjectRef(manager.levels[static_cast<size_t>(current)].levelObject->Find("Fire Places"));
     SceneObject& start = world.CreateObject("Player Start");
     start.transform().SetPosition(kStart);
     manager.playerStartPos = ObjectRef(&start);
-    for (int s = 0; s < spec.skinCount; ++s)
+    for (int s = 0; s < shape.skinCount; ++s)
         manager.players.push_back(NamedTemplate("Player", "Player", "Skin " + std::to_string(s)));
 }
 
@@ -103,11 +103,11 @@ struct BattleFixture : ::testing::Test {
     Log log;
     MemoryKeyValueStore prefs;
     World world{{log, prefs}, 7};
-    TestBattle spec;
+    TestBattle shape;
 
     // Registers "Gameplay" with the test battle, opens it and runs its first frame (the starts).
     void Open() {
-        world.RegisterScene("Gameplay", [this](World& w) { BuildTestBattle(w, spec); });
+        world.RegisterScene("Gameplay", [this](World& w) { BuildTestBattle(w, shape); });
         world.OpenFirstScene("Gameplay");
         auto* ad = QXAdManager::Instance();
         auto* an = QXAnalyticsManager::Instance();

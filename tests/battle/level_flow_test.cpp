@@ -176,15 +176,15 @@ TEST_F(LevelFlow, GroundTakesATextureWithTheTintOfTheSameIndex) {
         manager().Initialize();
         const std::string& texture = ground.material.GetTexture("_MainTex");
         size_t index = 0;
-        while (index < spec.groundTextures.size() && spec.groundTextures[index] != texture) ++index;
-        ASSERT_LT(index, spec.groundTextures.size()) << texture;
-        EXPECT_EQ(ground.material.GetColor("_Color"), spec.groundTints[index].ToColor());
+        while (index < shape.groundTextures.size() && shape.groundTextures[index] != texture) ++index;
+        ASSERT_LT(index, shape.groundTextures.size()) << texture;
+        EXPECT_EQ(ground.material.GetColor("_Color"), shape.groundTints[index].ToColor());
     }
 }
 
 TEST_F(LevelFlow, AGroundListOfOneAlwaysYieldsItAndTheFirstTint) {
-    spec.groundTextures = {"ground/only"};
-    spec.groundTints = {{51, 102, 153, 255}, {1, 1, 1, 1}};
+    shape.groundTextures = {"ground/only"};
+    shape.groundTints = {{51, 102, 153, 255}, {1, 1, 1, 1}};
     Open();
     MeshRenderer& ground = *manager().groundRenderer;
     for (int i = 0; i < 10; ++i) {
@@ -216,9 +216,9 @@ TEST_F(LevelFlow, TorchesStandOnlyOnFirePlacesAndEachInitializeListsThePlacesAga
 }
 
 TEST_F(LevelFlow, BattleStateFlagsFollowTheHub) {
-    BattleFixture::spec.levelCount = 1;
+    BattleFixture::shape.levelCount = 1;
     world.RegisterScene("Gameplay", [this](World& w) {
-        BuildTestBattle(w, spec);
+        BuildTestBattle(w, shape);
         SceneObject& joystick = w.CreateObject("Joystick Canvas");
         auto& raycaster = joystick.AddComponent<GraphicRaycaster>();
         raycaster.SetEnabled(false);
