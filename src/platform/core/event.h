@@ -1,10 +1,19 @@
 #pragma once
-// Events with ordered listeners. A listener is one component and one of its member functions; two
-// listeners are the same when both match, however the caller built them. Listeners whose component
-// was destroyed stay listed and are skipped. Raising is synchronous and may nest.
+// Events with ordered listeners. A listener is a component and one of its member functions (two
+// such listeners are the same when both match, however the caller built them), or any function;
+// a function may name a component that owns it. Listeners whose component was destroyed stay
+// listed and are skipped.
+//
+// Raising is synchronous and may nest. A raise calls the listeners present when it began, in the
+// order they were added: listeners added during a raise wait for the next one, listeners removed
+// during a raise are not called after their removal. Nothing is copied while raising, so a raise
+// allocates nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -16,29 +25,52 @@ namespace dh {
 template <class... Args>
 class EventOf {
 public:
+    using Function = std::function<void(Args...)>;
+
     template <class T>
     void AddListener(T* target, void (T::*op)(Args...)) {
-        listeners_.push_back(Make(target, op));
+        Listener l{};
+        l.owner = target ? target->id() : ComponentId{};
+        l.hasOwner = true;
+        l.thunk = &Thunk<T>;
+        static_assert(sizeof(op) == kOpSize, "unusual member pointer size");
+        std::memcpy(l.op.bytes, &op, kOpSize);
+        Add(std::move(l));
+    }
+    void AddListener(Function fn) {
+        Listener l{};
+        l.fn = std::move(fn);
+        Add(std::move(l));
+    }
+    void AddListener(const Component* owner, Function fn) {
+        Listener l{};
+        l.owner = owner ? owner->id() : ComponentId{};
+        l.hasOwner = true;
+        l.fn = std::move(fn);
+        Add(std::move(l));
     }
 
-    // Removes the earliest listener with this component and operation.
+    // Removes the earliest listener with this component and member function.
     template <class T>
     void RemoveListener(T* target, void (T::*op)(Args...)) {
-        Listener key = Make(target, op);
-        for (size_t i = 0; i < listeners_.size(); ++i) {
-            if (!listeners_[i].removed && Same(listeners_[i], key)) {
-                if (raising_ > 0) {
-                    listeners_[i].removed = true;  // compacted once the outermost raise ends
-                    hasRemoved_ = true;
-                } else {
-                    listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
-                }
+        OpBytes key{};
+        std::memcpy(key.bytes, &op, kOpSize);
+        const ComponentId id = target ? target->id() : ComponentId{};
+        auto same = [&](const Listener& l) {
+            return !l.removed && l.thunk == &Thunk<T> && l.owner == id &&
+                   std::memcmp(l.op.bytes, key.bytes, kOpSize) == 0;
+        };
+        for (size_t i = 0; i < listeners_.size(); ++i)
+            if (same(listeners_[i])) return Remove(i);
+        for (auto it = added_.begin(); it != added_.end(); ++it)
+            if (same(*it)) {
+                added_.erase(it);
                 return;
             }
-        }
     }
 
     void RemoveAllListeners() {
+        added_.clear();
         if (raising_ > 0) {
             for (auto& l : listeners_) l.removed = true;
             hasRemoved_ = true;
@@ -47,24 +79,27 @@ public:
         }
     }
 
-    // Calls the listeners present when the raise began, in the order they were added.
     void Invoke(Args... args) {
-        ++raising_;
+        RaiseScope scope(*this);
         const size_t count = listeners_.size();
         for (size_t i = 0; i < count; ++i) {
-            const Listener l = listeners_[i];  // copy: a nested add may reallocate
+            Listener& l = listeners_[i];  // stable: adds wait in added_ until the raise ends
             if (l.removed) continue;
-            if (Component* c = ComponentSlots().Get(l.target)) l.thunk(*c, l.op, args...);
-        }
-        if (--raising_ == 0 && hasRemoved_) {
-            std::erase_if(listeners_, [](const Listener& x) { return x.removed; });
-            hasRemoved_ = false;
+            if (l.hasOwner) {
+                Component* c = ComponentSlots().Get(l.owner);
+                if (!c) continue;
+                if (l.thunk) {
+                    l.thunk(*c, l.op, args...);
+                    continue;
+                }
+            }
+            if (l.fn) l.fn(args...);
         }
     }
 
-    // Entries listed, including those of destroyed components.
+    // Listed entries, including those of destroyed components.
     size_t ListenerCount() const {
-        size_t n = 0;
+        size_t n = added_.size();
         for (const auto& l : listeners_) n += l.removed ? 0 : 1;
         return n;
     }
@@ -76,20 +111,43 @@ private:
         alignas(AnyMember) unsigned char bytes[kOpSize];
     };
     struct Listener {
-        ComponentId target;
-        void (*thunk)(Component&, const OpBytes&, Args...);
-        OpBytes op;
+        ComponentId owner{};
+        bool hasOwner = false;
         bool removed = false;
+        void (*thunk)(Component&, const OpBytes&, Args...) = nullptr;
+        OpBytes op{};
+        Function fn;
     };
 
-    template <class T>
-    static Listener Make(T* target, void (T::*op)(Args...)) {
-        static_assert(sizeof(op) == kOpSize, "unusual member pointer size");
-        Listener l{};
-        l.target = target ? target->id() : ComponentId{};
-        l.thunk = &Thunk<T>;
-        std::memcpy(l.op.bytes, &op, kOpSize);
-        return l;
+    struct RaiseScope {
+        EventOf& e;
+        explicit RaiseScope(EventOf& ev) : e(ev) { ++e.raising_; }
+        ~RaiseScope() {
+            if (--e.raising_ > 0) return;
+            if (e.hasRemoved_) {
+                std::erase_if(e.listeners_, [](const Listener& x) { return x.removed; });
+                e.hasRemoved_ = false;
+            }
+            for (auto& l : e.added_) e.listeners_.push_back(std::move(l));
+            e.added_.clear();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+    };
+
+    void Add(Listener l) {
+        if (raising_ > 0)
+            added_.push_back(std::move(l));
+        else
+            listeners_.push_back(std::move(l));
+    }
+    void Remove(size_t i) {
+        if (raising_ > 0) {
+            listeners_[i].removed = true;
+            hasRemoved_ = true;
+        } else {
+            listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
 
     template <class T>
@@ -99,11 +157,7 @@ private:
         (static_cast<T&>(c).*op)(args...);
     }
 
-    static bool Same(const Listener& a, const Listener& b) {
-        return a.target == b.target && a.thunk == b.thunk && std::memcmp(a.op.bytes, b.op.bytes, kOpSize) == 0;
-    }
-
-    std::vector<Listener> listeners_;
+    std::vector<Listener> listeners_, added_;
     int raising_ = 0;
     bool hasRemoved_ = false;
 };
