@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/alloc_counter.h"
+#include "measured_frames.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/assets/asset_library.h"
@@ -103,24 +103,17 @@ struct Arena {
     }
 };
 
-void Report(benchmark::State& state, uint64_t frames, uint64_t allocations, int events) {
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+void ReportEvents(benchmark::State& state) {
     state.counters["events_per_frame"] =
-        benchmark::Counter(static_cast<double>(events) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(g_events) / static_cast<double>(state.iterations()));
 }
 
 // Whole frames: the three components' steps plus animation.
 void BM_FrameWithFighters(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
-    uint64_t frames = 0;
     g_events = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
-        arena.world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    Report(state, frames, allocations.Count(), g_events);
+    bench::MeasureFrames(state, [&] { arena.world.Step(1.0f / 60.0f); });
+    ReportEvents(state);
 }
 BENCHMARK(BM_FrameWithFighters)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -140,15 +133,12 @@ void BM_AnimationHook(benchmark::State& state) {
     Arena arena(
         static_cast<int>(state.range(0)), [&](World& w) { w.AddSystem<Stopwatch>(start); },
         [&](World& w) { w.AddSystem<Stopwatch>(stop); });
-    uint64_t frames = 0;
     g_events = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
+    bench::MeasureFrames(state, [&] {
         arena.world.Step(1.0f / 60.0f);
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        ++frames;
-    }
-    Report(state, frames, allocations.Count(), g_events);
+    });
+    ReportEvents(state);
 }
 BENCHMARK(BM_AnimationHook)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

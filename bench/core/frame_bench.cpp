@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/alloc_counter.h"
+#include "measured_frames.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
@@ -37,14 +37,7 @@ void BM_FrameWithObjects(benchmark::State& state) {
     for (int i = 0; i < count; ++i) world.CreateObject("Spinner").AddComponent<Spinner>();
     for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // warm up: every list at full size
 
-    uint64_t frames = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames));
+    bench::MeasureFrames(state, [&] { world.Step(1.0f / 60.0f); });
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../common/alloc_counter.h"
+#include "measured_frames.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
@@ -61,11 +61,6 @@ struct Scene {
     }
 };
 
-void Report(benchmark::State& state, const dh::bench::AllocationScope& allocations, uint64_t frames) {
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames));
-}
-
 // Walking to and fro across the arena: each agent turns back once it arrives (a rare replan).
 void BM_NavWalkingAcross(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
@@ -82,14 +77,10 @@ void BM_NavWalkingAcross(benchmark::State& state) {
         drive();
         scene.world.Step(kFrame);
     }
-    uint64_t frames = 0;
-    dh::bench::AllocationScope allocations;
-    for (auto _ : state) {
+    dh::bench::MeasureFrames(state, [&] {
         drive();
         scene.world.Step(kFrame);
-        ++frames;
-    }
-    Report(state, allocations, frames);
+    });
 }
 BENCHMARK(BM_NavWalkingAcross)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -98,13 +89,7 @@ void BM_NavCrowdOnOnePoint(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     for (NavMeshAgent* agent : scene.agents) agent->SetDestination({10, 0, -8});
     scene.Warm(60);
-    uint64_t frames = 0;
-    dh::bench::AllocationScope allocations;
-    for (auto _ : state) {
-        scene.world.Step(kFrame);
-        ++frames;
-    }
-    Report(state, allocations, frames);
+    dh::bench::MeasureFrames(state, [&] { scene.world.Step(kFrame); });
 }
 BENCHMARK(BM_NavCrowdOnOnePoint)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -126,14 +111,10 @@ void BM_NavChasingMovingTarget(benchmark::State& state) {
         drive();
         scene.world.Step(kFrame);
     }
-    uint64_t frames = 0;
-    dh::bench::AllocationScope allocations;
-    for (auto _ : state) {
+    dh::bench::MeasureFrames(state, [&] {
         drive();
         scene.world.Step(kFrame);
-        ++frames;
-    }
-    Report(state, allocations, frames);
+    });
 }
 BENCHMARK(BM_NavChasingMovingTarget)->Arg(8)->Arg(200)->Unit(benchmark::kMicrosecond);
 

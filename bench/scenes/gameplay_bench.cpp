@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "measured_frames.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -24,14 +24,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     world.OpenFirstScene("Gameplay");
     for (int i = 0; i < 240; ++i) world.Step(1.0f / 60.0f);  // settle: every list at full size
 
-    uint64_t frames = 0;
-    bench::AllocationScope allocations;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames));
+    bench::MeasureFrames(state, [&] { world.Step(1.0f / 60.0f); });
     state.counters["objects"] = static_cast<double>(world.objectCount());
 }
 BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(29)->Unit(benchmark::kMicrosecond);
