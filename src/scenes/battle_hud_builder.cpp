@@ -148,32 +148,30 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     defence.AddComponent<PointerTrigger>();
 }
 
+// A panel's two buttons: its own action on the left, "Main Menu" on the right.
+void AddPanelButtons(World& world, SceneObject& panel, GameUIManager& ui, const char* actionName,
+                     const char* actionText, void (GameUIManager::*action)()) {
+    MakeButton(world, panel, actionName, kCentre, kPanelActionPlace, kPanelButtonSize, actionText)
+        .onClick.AddListener(&ui, action);
+    MakeButton(world, panel, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize, "Main Menu")
+        .onClick.AddListener(&ui, &GameUIManager::MainMenu);
+}
+
 void BuildPausePanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = MakePanel(world, canvas, "Pause Panel", "Paused");
     ui.pausePanel = ObjectRef(&panel);
-    MakeButton(world, panel, "Resume Button", kCentre, kPanelActionPlace, kPanelButtonSize, "Resume")
-        .onClick.AddListener(&ui, &GameUIManager::ResumeGame);
-    MakeButton(world, panel, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize, "Main Menu")
-        .onClick.AddListener(&ui, &GameUIManager::MainMenu);
+    AddPanelButtons(world, panel, ui, "Resume Button", "Resume", &GameUIManager::ResumeGame);
     panel.SetActive(false);
 }
 
 void BuildEndPanels(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& victory = MakePanel(world, canvas, "Victory Panel", "Victory");
     ui.victoryPanel = ObjectRef(&victory);
-    MakeButton(world, victory, "Next Level Button", kCentre, kPanelActionPlace, kPanelButtonSize,
-               "Next Level")
-        .onClick.AddListener(&ui, &GameUIManager::NextLevelButton);
-    MakeButton(world, victory, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize,
-               "Main Menu")
-        .onClick.AddListener(&ui, &GameUIManager::MainMenu);
+    AddPanelButtons(world, victory, ui, "Next Level Button", "Next Level", &GameUIManager::NextLevelButton);
 
     SceneObject& defeat = MakePanel(world, canvas, "Defeat Panel", "Defeat");
     ui.defeatPanel = ObjectRef(&defeat);
-    MakeButton(world, defeat, "Retry Button", kCentre, kPanelActionPlace, kPanelButtonSize, "Retry")
-        .onClick.AddListener(&ui, &GameUIManager::RetryButton);
-    MakeButton(world, defeat, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize, "Main Menu")
-        .onClick.AddListener(&ui, &GameUIManager::MainMenu);
+    AddPanelButtons(world, defeat, ui, "Retry Button", "Retry", &GameUIManager::RetryButton);
 
     // One coin text serves both end panels: made after them, so it shows over either.
     ui.endPanelCoinsText =
