@@ -1,5 +1,7 @@
 #include "platform/prefs/file_key_value_store.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -48,8 +50,9 @@ void FileKeyValueStore::Load() {
 }
 
 void FileKeyValueStore::Save() {
-    if (auto error = WriteFileDurably(path_, EncodePrefsJson(Entries())))
-        log_.Error("could not save settings: " + *error + "; the change is kept in memory until the next save");
+    const std::optional<std::string> error = WriteFileDurably(path_, EncodePrefsJson(Entries()));
+    NoteWrite(error ? *error : std::string_view());
+    if (error) log_.Error("could not save settings: " + *error + "; the change is kept in memory until the next save");
 }
 
 }  // namespace dh

@@ -13,4 +13,9 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     if (observer_) observer_(key, std::nullopt);
 }
 
+void KeyValueStore::NoteWrite(std::string_view error) {
+    lastWriteError_ = error;
+    if (!error.empty()) ++writeFailureCount_;
+}
+
 }  // namespace dh

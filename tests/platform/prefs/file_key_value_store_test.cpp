@@ -180,15 +180,23 @@ TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried)
     const auto blocked_file = blocker / "prefs.json";
 
     FileKeyValueStore store(blocked_file, log);
+    EXPECT_FALSE(store.WriteFailed());
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     EXPECT_EQ(store.Entries(), (Entries{{"a", 1}, {"b", 2}}));
     EXPECT_EQ(recorded.levels, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Error}));
     EXPECT_TRUE(log.Contains(blocker.string()));
+    // Callers learn of it too, not only the log; the flag holds until a write gets through.
+    EXPECT_TRUE(store.WriteFailed());
+    EXPECT_EQ(store.WriteFailureCount(), 2);
+    EXPECT_NE(store.LastWriteError().find(blocker.string()), std::string::npos);
 
     std::filesystem::remove(blocker);
     store.SetInt("c", 3);
     EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_FALSE(store.WriteFailed());
+    EXPECT_TRUE(store.LastWriteError().empty());
+    EXPECT_EQ(store.WriteFailureCount(), 2);
     EXPECT_EQ(FileKeyValueStore(blocked_file, log).Entries(), (Entries{{"a", 1}, {"b", 2}, {"c", 3}}));
 }
 
