@@ -19,6 +19,7 @@
 namespace dh {
 
 class Button;
+class Player;
 class ProgressBar;
 class TextLabel;
 
@@ -60,7 +61,18 @@ class GameUIManager : public Component, public SingleInstance<GameUIManager> {
     // Back to the in-battle state (at start and on every OnLevelLoad).
     void Initialize();
 
+    // Defence control, bound to the Defend button's press and release. A defence that begins
+    // while the game is slowed down also eases the time scale and the camera's field of view back
+    // to normal, one step per physics step.
+    void StartDefense();
+    void EndDefense();
+    Routine IncreaseTimeScale();
+
   private:
+    Player* FindPlayer();
+
+    Ref<Player> player;  // whose defend flag the defence control sets; looked up at start
+
     void ShowVictoryPanel();
     void ShowDefeatPanel();
     Routine ShowEndPanel(ObjectRef panel, float time);
