@@ -1,6 +1,7 @@
 #include "platform/prefs/durable_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,11 +94,15 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot create folder '" + dir.string() + "': " + ec.message();
 
-    // Same folder as the target so the rename cannot cross file systems. A temp file left by a crash
-    // is simply truncated here.
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    // Same folder as the target so the rename cannot cross file systems; a unique name so a second
+    // writer cannot truncate or rename our half-written file. mkostemp creates it owner-only (0600),
+    // which suits per-user settings.
+    std::string temp_name = path.string() + ".tmp-XXXXXX";
+    int temp_fd;
+    do temp_fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
+    while (temp_fd < 0 && errno == EINTR);
+    const std::filesystem::path temp = temp_name;
+    FileDescriptor fd(temp_fd);
     if (!fd.valid()) return ErrnoText("cannot create", temp);
 
     // Raw write() has no user-space buffer, so fsync alone flushes the content to the device.
@@ -128,6 +133,34 @@ SetAsideResult SetFileAside(const std::filesystem::path& path) {
             continue;  // an earlier damaged copy: keep it
         }
         if (::rename(path.c_str(), candidate.c_str()) != 0) return {std::nullopt, ErrnoText("cannot rename", path)};
+        return {std::move(candidate), {}};
+    }
+}
+
+SetAsideResult KeepCopyAside(const std::filesystem::path& path, std::string_view content) {
+    for (unsigned n = 1;; ++n) {
+        std::filesystem::path candidate = path;
+        candidate += ".damaged-" + std::to_string(n);
+        // O_EXCL makes taking the name atomic: an existing copy is skipped, never truncated.
+        FileDescriptor fd(OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+        if (!fd.valid()) {
+            if (errno == EEXIST) continue;
+            return {std::nullopt, ErrnoText("cannot create", candidate)};
+        }
+        std::string error;
+        if (!WriteAll(fd.get(), content))
+            error = ErrnoText("cannot write", candidate);
+        else if (::fsync(fd.get()) != 0)
+            error = ErrnoText("cannot sync", candidate);
+        else if (!fd.Close())
+            error = ErrnoText("cannot close", candidate);
+        if (!error.empty()) {
+            ::unlink(candidate.c_str());
+            return {std::nullopt, std::move(error)};
+        }
+        std::filesystem::path dir = path.parent_path();
+        if (dir.empty()) dir = ".";
+        if (auto sync_error = SyncDirectory(dir)) return {std::nullopt, std::move(*sync_error)};
         return {std::move(candidate), {}};
     }
 }

@@ -19,6 +19,8 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path);
 // Replaces the file at path with content so that after a crash at any moment it holds either the old
 // or the new content, and the new content survives a power loss once this returns. Creates missing
 // folders. Returns an empty optional on success, else why it failed (the old file is untouched).
+// Each call writes its own uniquely named temporary file, so two processes saving the same file at
+// once each replace it whole: the last rename wins and neither corrupts the other.
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
 // Renames path to the first free "<path>.damaged-N" (N = 1, 2, ...) and returns that name, or why it
@@ -28,5 +30,9 @@ struct SetAsideResult {
     std::string error;
 };
 SetAsideResult SetFileAside(const std::filesystem::path& path);
+
+// Writes content durably to the first free "<path>.damaged-N", leaving path itself alone. Never
+// replaces an earlier copy, even one another process creates at the same moment.
+SetAsideResult KeepCopyAside(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace dh

@@ -27,29 +27,49 @@ void FileKeyValueStore::Erase(std::string_view key) {
 void FileKeyValueStore::Load() {
     FileReadResult file = ReadWholeFile(path_);
     if (file.status == FileReadResult::Status::Missing) return;
-
-    std::string problem;
     if (file.status == FileReadResult::Status::Failed) {
-        problem = std::move(file.content);
-    } else {
-        auto decoded = DecodePrefsJson(file.content);
-        if (auto* entries = std::get_if<PrefsEntries>(&decoded)) {
-            for (const auto& [key, value] : *entries) MemoryKeyValueStore::Store(key, value);
-            return;
-        }
-        problem = std::get<std::string>(std::move(decoded));
+        // The file may be perfectly good behind a passing I/O or permission fault: moving it aside or
+        // saving defaults over it would lose it. Leave it as it is for this session.
+        unreadable_ = true;
+        log_.Error("could not read saved settings (" + file.content +
+                   "); the file is left as it is and changes will not be saved to it this session");
+        return;
     }
 
-    // Moved, not deleted or overwritten: whatever is in there may still be worth recovering by hand.
-    const SetAsideResult aside = SetFileAside(path_);
-    const std::string head = "saved settings '" + path_.string() + "' are damaged (" + problem + "); ";
-    if (aside.moved_to)
-        log_.Warning(head + "moved to '" + aside.moved_to->string() + "', starting with defaults");
-    else
-        log_.Warning(head + "could not move them aside (" + aside.error + "), starting with defaults");
+    auto decoded = DecodePrefsJson(file.content);
+    if (auto* problem = std::get_if<std::string>(&decoded)) {
+        // Moved, not deleted or overwritten: whatever is in there may still be worth recovering by hand.
+        const SetAsideResult aside = SetFileAside(path_);
+        const std::string head = "saved settings '" + path_.string() + "' are damaged (" + *problem + "); ";
+        if (aside.moved_to)
+            log_.Warning(head + "moved to '" + aside.moved_to->string() + "', starting with defaults");
+        else
+            log_.Warning(head + "could not move them aside (" + aside.error + "), starting with defaults");
+        return;
+    }
+
+    const DecodedPrefs& prefs = std::get<DecodedPrefs>(decoded);
+    for (const auto& [key, value] : prefs.entries) MemoryKeyValueStore::Store(key, value);
+    if (prefs.rejected.empty()) return;
+
+    std::string dropped;
+    for (const std::string& line : prefs.rejected) dropped += (dropped.empty() ? "" : "; ") + line;
+    const std::string head = "saved settings '" + path_.string() + "': dropped " + dropped + "; ";
+    // The original goes aside as a copy first, so a crash before the rewrite still leaves the full file.
+    const SetAsideResult aside = KeepCopyAside(path_, file.content);
+    if (!aside.moved_to) {
+        log_.Warning(head + "could not keep a copy (" + aside.error + "), so the file is left as it is");
+        return;
+    }
+    log_.Warning(head + "the original is kept in '" + aside.moved_to->string() + "'");
+    Save();
 }
 
 void FileKeyValueStore::Save() {
+    if (unreadable_) {
+        NoteWrite("not saved: '" + path_.string() + "' could not be read when the game started");
+        return;
+    }
     const std::optional<std::string> error = WriteFileDurably(path_, EncodePrefsJson(Entries()));
     NoteWrite(error ? *error : std::string_view());
     if (error) log_.Error("could not save settings: " + *error + "; the change is kept in memory until the next save");

@@ -1,9 +1,17 @@
 #pragma once
 // Saved settings kept in a JSON file. Every change rewrites the file durably before the call returns;
-// a failed write is logged and the change stays in memory, to be saved by the next one.
-// Loading never fails: a missing file is an empty store, and a damaged one is renamed to
-// "<file>.damaged-N" (kept so someone can look at it) and the store starts empty, with one warning in the log.
-// One store per file; not for use from several threads.
+// a failed write is logged, reported by WriteFailed(), and the change stays in memory, to be saved by
+// the next one.
+// Loading never fails, and says what went wrong once in the log:
+// - a missing file is an empty store;
+// - a file that cannot be read (I/O or permission error) is left untouched and never written over:
+//   the store runs from defaults in memory and every save reports a failed write;
+// - a file that is not a settings object at all is renamed to "<file>.damaged-N" (kept so someone can
+//   look at it) and the store starts empty;
+// - a settings object with some values that are not 32-bit integers keeps its other keys; a copy of
+//   the original goes to "<file>.damaged-N" and the file is rewritten without the odd values.
+// One store object per file in a process, not for use from several threads; several processes may
+// save the same file at once without corrupting it.
 
 #include <filesystem>
 
@@ -30,6 +38,7 @@ private:
 
     std::filesystem::path path_;
     Log& log_;
+    bool unreadable_ = false;
 };
 
 }  // namespace dh

@@ -27,7 +27,7 @@ std::string EncodePrefsJson(const PrefsEntries& entries) {
     return object.dump(2, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::variant<PrefsEntries, std::string> DecodePrefsJson(std::string_view text) {
+std::variant<DecodedPrefs, std::string> DecodePrefsJson(std::string_view text) {
     nlohmann::json root;
     try {
         // The parser also rejects strings that are not valid UTF-8.
@@ -37,15 +37,19 @@ std::variant<PrefsEntries, std::string> DecodePrefsJson(std::string_view text) {
     }
     if (!root.is_object()) return std::string("not a JSON object but ") + root.type_name();
 
-    PrefsEntries entries;
-    entries.reserve(root.size());
+    DecodedPrefs decoded;
+    decoded.entries.reserve(root.size());
     for (const auto& [key, value] : root.items()) {
-        if (!FitsInt32(value))
-            return "value of key " + nlohmann::json(key).dump() + " is not a 32-bit integer: " +
-                   (value.is_number() ? value.dump() : std::string(value.type_name()));
-        entries.emplace_back(key, static_cast<int32_t>(value.get<int64_t>()));
+        if (FitsInt32(value)) {
+            decoded.entries.emplace_back(key, static_cast<int32_t>(value.get<int64_t>()));
+            continue;
+        }
+        // A key that cannot be encoded back to JSON is shown with U+FFFD, like the writer does.
+        const std::string shown = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        decoded.rejected.push_back(shown + " is not a 32-bit integer: " +
+                                   (value.is_number() ? value.dump() : std::string(value.type_name())));
     }
-    return entries;
+    return decoded;
 }
 
 }  // namespace dh

@@ -16,7 +16,14 @@ using PrefsEntries = std::vector<std::pair<std::string, int32_t>>;
 // written as JSON; they become U+FFFD rather than failing the whole file.
 std::string EncodePrefsJson(const PrefsEntries& entries);
 
-// The entries, or why the text is not a settings file.
-std::variant<PrefsEntries, std::string> DecodePrefsJson(std::string_view text);
+struct DecodedPrefs {
+    PrefsEntries entries;  // every value that is a 32-bit integer
+    // One line per value that is not ("key" is not a 32-bit integer: ...), in file order; a sound
+    // file with one odd value keeps every other key.
+    std::vector<std::string> rejected;
+};
+
+// The entries, or why the text is not a settings file at all.
+std::variant<DecodedPrefs, std::string> DecodePrefsJson(std::string_view text);
 
 }  // namespace dh

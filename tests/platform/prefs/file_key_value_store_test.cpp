@@ -146,16 +146,97 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"Empty", ""}, DamagedCase{"Garbage", "\x89PNG\r\n\x1a\n not settings"},
                     DamagedCase{"Truncated", "{\n  \"music\": 1,\n  \"sou"},
                     DamagedCase{"TrailingGarbage", "{\"music\": 1} x"}, DamagedCase{"Array", "[1, 2]"},
-                    DamagedCase{"Number", "42"}, DamagedCase{"StringValue", "{\"music\": \"1\"}"},
-                    DamagedCase{"FloatValue", "{\"music\": 1.0}"}, DamagedCase{"BoolValue", "{\"music\": true}"},
-                    DamagedCase{"NullValue", "{\"music\": null}"}, DamagedCase{"NestedValue", "{\"a\": {\"b\": 1}}"},
-                    DamagedCase{"AboveInt32", "{\"music\": 2147483648}"},
-                    DamagedCase{"BelowInt32", "{\"music\": -2147483649}"},
-                    DamagedCase{"BeyondInt64", "{\"music\": 99999999999999999999}"},
-                    DamagedCase{"InvalidUtf8Key", "{\"\xff\xfe\": 1}"},
+                    DamagedCase{"Number", "42"}, DamagedCase{"InvalidUtf8Key", "{\"\xff\xfe\": 1}"},
                     DamagedCase{"OverlongUtf8Key", "{\"\xc0\xaf\": 1}"},
-                    DamagedCase{"OneBadValueAmongGood", "{\"a\": 1, \"b\": 2.5, \"c\": 3}"}),
+                    DamagedCase{"NumberBeyondDouble", "{\"music\": 1, \"sound\": 1e400}"}),
     [](const testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
+
+// A sound settings object where some values are not 32-bit integers.
+struct BadValueCase {
+    const char* name;
+    std::string bytes;
+    Entries kept;
+    const char* dropped_key;
+};
+
+class BadValueTest : public FileKeyValueStoreTest, public testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(BadValueTest, KeepsTheOtherKeysDropsTheValueWithOneWarningAndKeepsACopy) {
+    const BadValueCase& param = GetParam();
+    test::WriteBytes(file, param.bytes);
+
+    FileKeyValueStore store(file, log);
+    EXPECT_EQ(store.Entries(), param.kept);
+    ASSERT_EQ(recorded.levels, std::vector<LogLevel>{LogLevel::Warning});
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_TRUE(log.Contains("\""s + param.dropped_key + "\""));
+
+    auto aside = file;
+    aside += ".damaged-1";
+    EXPECT_EQ(test::ReadBytes(aside), param.bytes);
+    EXPECT_TRUE(log.Contains(aside.string()));
+    EXPECT_FALSE(store.WriteFailed());
+
+    // The file itself now holds only the good keys, so the next start is quiet and makes no second copy.
+    FileKeyValueStore reopened(file, log);
+    EXPECT_EQ(reopened.Entries(), param.kept);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    auto second = file;
+    second += ".damaged-2";
+    EXPECT_FALSE(std::filesystem::exists(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, BadValueTest,
+    testing::Values(
+        BadValueCase{"StringAmongGood", R"({"Coins": "lots", "Level": 3, "Skin": 2})", {{"Level", 3}, {"Skin", 2}}, "Coins"},
+        BadValueCase{"FloatAmongGood", R"({"a": 1, "b": 2.5, "c": 3})", {{"a", 1}, {"c", 3}}, "b"},
+        BadValueCase{"IntegralFloat", R"({"music": 1.0})", {}, "music"},
+        BadValueCase{"Bool", R"({"music": true, "sound": 0})", {{"sound", 0}}, "music"},
+        BadValueCase{"Null", R"({"music": null, "sound": 1})", {{"sound", 1}}, "music"},
+        BadValueCase{"Nested", R"({"a": {"b": 1}, "c": -1})", {{"c", -1}}, "a"},
+        BadValueCase{"AboveInt32", R"({"music": 2147483648, "max": 2147483647})", {{"max", 2147483647}}, "music"},
+        BadValueCase{"BelowInt32", R"({"music": -2147483649, "min": -2147483648})", {{"min", -2147483648}}, "music"},
+        BadValueCase{"BeyondInt64", R"({"music": 99999999999999999999})", {}, "music"}),
+    [](const testing::TestParamInfo<BadValueCase>& param) { return std::string(param.param.name); });
+
+// Something at the settings path that exists but cannot be read. Running as root rules out
+// permission tests, so these use errors that hold for root as well.
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    std::filesystem::file_type type;  // what is at the path, before and after
+};
+
+class UnreadableFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, IsLeftInPlaceSaidOnceAndNeverWrittenOver) {
+    GetParam().make(file);
+
+    FileKeyValueStore store(file, log);
+    EXPECT_TRUE(store.Entries().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(file.string()));
+
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_EQ(store.GetInt("a"), 1) << "changes still live in memory";
+    EXPECT_TRUE(store.WriteFailed()) << "callers must learn the change was not saved";
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), GetParam().type);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path(), file) << "nothing set aside or left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, UnreadableFileTest,
+    testing::Values(
+        UnreadableCase{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                       std::filesystem::file_type::directory},
+        UnreadableCase{"SymlinkLoop", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
+                       std::filesystem::file_type::symlink}),
+    [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FileKeyValueStoreTest, TwoDamagedLoadsKeepBothCopies) {
     test::WriteBytes(file, "first damage");

@@ -1,0 +1,77 @@
+// Two running copies of the game saving the same settings file at once: each save must replace the
+// file whole, so a reader only ever sees a complete file and neither writer sees a failed write.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <variant>
+
+#include "platform/log/log.h"
+#include "platform/prefs/durable_file.h"
+#include "platform/prefs/file_key_value_store.h"
+#include "platform/prefs/prefs_json.h"
+#include "temp_dir.h"
+
+namespace dh {
+namespace {
+
+constexpr int kSaves = 150;
+
+// Runs in a child; the exit code says whether every save went through.
+[[noreturn]] void SaveRepeatedly(const std::filesystem::path& file, int writer) {
+    Log log;
+    FileKeyValueStore store(file, log);
+    // Long keys spread the file over several pages, so a torn or mixed file would show.
+    const std::string prefix = "writer-" + std::to_string(writer) + "-" + std::string(300, 'x');
+    for (int i = 0; i < kSaves; ++i) {
+        store.SetInt(prefix + std::to_string(i % 16), i);
+        if (store.WriteFailed()) _exit(1);
+    }
+    _exit(log.Lines().empty() ? 0 : 2);
+}
+
+TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
+    test::TempDir dir;
+    const auto file = dir / "prefs.json";
+
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) SaveRepeatedly(file, w);
+    }
+
+    // Read while they write: every complete read must be a sound settings file.
+    int torn_reads = 0;
+    int running = 2;
+    int status[2] = {0, 0};
+    bool done[2] = {false, false};
+    while (running > 0) {
+        const FileReadResult read = ReadWholeFile(file);
+        if (read.status == FileReadResult::Status::Read) {
+            const auto decoded = DecodePrefsJson(read.content);
+            if (!std::holds_alternative<DecodedPrefs>(decoded)) ++torn_reads;
+        }
+        for (int w = 0; w < 2; ++w)
+            if (!done[w] && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) {
+                done[w] = true;
+                --running;
+            }
+    }
+    for (int w = 0; w < 2; ++w) {
+        SCOPED_TRACE("writer " + std::to_string(w));
+        ASSERT_TRUE(WIFEXITED(status[w]));
+        EXPECT_EQ(WEXITSTATUS(status[w]), 0) << "1: a save failed, 2: something was logged";
+    }
+    EXPECT_EQ(torn_reads, 0);
+
+    Log log;
+    FileKeyValueStore store(file, log);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(store.Entries().size(), 16u) << "the last writer's own keys, complete";
+}
+
+}  // namespace
+}  // namespace dh
