@@ -27,8 +27,9 @@ class JsonArray;
 
 class JsonReader {
 public:
-    // Parses a whole file's text. `file` is the name used in errors. Syntax errors and keys given
-    // twice in one object (JSON would silently keep one of them) throw AssetError.
+    // Parses a whole file's text. `file` is the name used in errors. Syntax errors, numbers beyond
+    // double range (1e400) and keys given twice in one object (JSON would silently keep one of them)
+    // throw AssetError; nothing else escapes.
     static JsonReader Parse(std::string_view text, std::string file);
 
     const std::string& File() const;

@@ -27,9 +27,9 @@ std::string ErrorOf(std::string_view text, const std::function<void(const JsonRe
 
 struct BadCase {
     const char* what;
-    const char* json;
+    std::string json;
     std::function<void(const JsonReader&)> read;
-    const char* message;
+    std::string message;
 };
 
 TEST(JsonReaderTest, BadDataNamesFileFieldAndExpectation) {
@@ -92,6 +92,20 @@ TEST(JsonReaderTest, BadDataNamesFileFieldAndExpectation) {
         {"syntax error", "{\n  \"hp\": 1,\n  \"name\": tru\n}", [](auto&) {},
          "levels/chapter1.json: 3:14: not valid JSON (syntax error while parsing value - invalid literal; "
          "last read: '\"name\": tru<U+000A>')"},
+        {"number beyond double range", R"({"maxHealth": 1e400})", [](auto&) {},
+         "levels/chapter1.json: maxHealth: expected a number within double range (found 1e400)"},
+        {"negative number beyond double range in an array", R"({"levels": [{"t": 1}, {"waves": [5, -1e999]}]})",
+         [](auto&) {}, "levels/chapter1.json: levels[1].waves[1]: expected a number within double range (found -1e999)"},
+        {"root number beyond double range", "1e400", [](auto&) {},
+         "levels/chapter1.json: (root): expected a number within double range (found 1e400)"},
+        {"integer literal beyond double range", "[" + std::string(400, '9') + "]", [](auto&) {},
+         "levels/chapter1.json: [0]: expected a number within double range (found " + std::string(40, '9') + ")"},
+        {"integer field beyond int64", R"({"gold": 99999999999999999999})", [](auto& r) { r.Int("gold"); },
+         "levels/chapter1.json: gold: expected an integer in -2147483648..2147483647 (found 1e+20)"},
+        {"integer field given a huge float", R"({"gold": -1e300})", [](auto& r) { r.IntAtLeast("gold", 0); },
+         "levels/chapter1.json: gold: expected an integer >= 0 (found -1e+300)"},
+        {"float field beyond float range", R"({"speed": 1e39})", [](auto& r) { r.Float("speed"); },
+         "levels/chapter1.json: speed: expected a number within float range (found 1e+39)"},
         {"empty file", "", [](auto&) {},
          "levels/chapter1.json: 1:1: not valid JSON (syntax error while parsing value - unexpected end of "
          "input; expected '[', '{', or a literal)"},
