@@ -2,7 +2,7 @@
 // Writes a "state" trace record each time the player's animator changes the state of layer 0, so
 // a simulated run shows the combo steps, kicks and hits as they happen.
 
-#include <string_view>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -19,7 +19,7 @@ class PlayerStateTrace : public Component {
     void LateUpdate() override;
 
   private:
-    std::string_view last_;  // names live as long as the graph
+    std::string last_;  // state names are short: reassigning stays in place
 };
 
 }  // namespace dh

@@ -10,6 +10,7 @@
 #include "platform/prefs/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
+#include "player/player.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_scenes.h"
 
@@ -43,6 +44,7 @@ void GameUIManager::Start() {
         hub->OnBattleLost.AddListener(this, &GameUIManager::ShowDefeatPanel);
     }
     Initialize();
+    player = FindPlayer();
 }
 
 void GameUIManager::Initialize() {

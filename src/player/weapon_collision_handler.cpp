@@ -1,0 +1,33 @@
+#include "player/weapon_collision_handler.h"
+
+#include "player/enemy_side.h"
+#include "platform/core/scene_object.h"
+#include "player/player.h"
+#include "player/weapon.h"
+
+namespace dh {
+
+void WeaponCollisionHandler::Start() {
+    SceneObject& self = gameObject();
+    if (self.CompareTag("Player")) {
+        if (Player* player = self.GetComponent<Player>()) weapon = player->weapon;
+    } else if (self.CompareTag("Enemy")) {
+        if (Enemy* enemy = self.GetComponent<Enemy>()) weapon = EnemyWeapon(*enemy);
+    }
+}
+
+const OperationTable* WeaponCollisionHandler::Operations() const {
+    static const OperationTable table{{"EnableCollider", Op<&WeaponCollisionHandler::EnableCollider>},
+                                      {"DisableCollider", Op<&WeaponCollisionHandler::DisableCollider>}};
+    return &table;
+}
+
+void WeaponCollisionHandler::EnableCollider() {
+    if (Weapon* w = weapon.Get()) w->EnableCollider();
+}
+
+void WeaponCollisionHandler::DisableCollider() {
+    if (Weapon* w = weapon.Get()) w->DisableCollider();
+}
+
+}  // namespace dh
