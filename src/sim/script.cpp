@@ -163,6 +163,14 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
     } catch (const Json::parse_error& e) {
         throw ScriptError(file + ": line " + std::to_string(LineOfOffset(text, e.byte)) + ": not valid JSON at " +
                           OffendingToken(text, e.byte) + ParserReason(e.what()));
+    } catch (const Json::out_of_range& e) {
+        // A number beyond double range (1e400): the parser names the number but not where it is.
+        const std::string what = e.what();
+        const size_t open = what.find('\''), close = what.rfind('\'');
+        const std::string token = open < close ? what.substr(open + 1, close - open - 1) : std::string("a number");
+        const size_t at = text.find(token);
+        throw ScriptError(file + ": line " + std::to_string(at == std::string::npos ? 1 : LineOfOffset(text, at)) +
+                          ": not valid JSON at \"" + token + "\": number beyond double range");
     }
     if (!doc.is_array()) throw ScriptError(file + ": line 1: a script must be a JSON list of entries");
     std::vector<int> lines = EntryLines(text);

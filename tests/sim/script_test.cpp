@@ -45,6 +45,8 @@ TEST(Script, BadLinesNameTheLineAndTheOffendingWord) {
         {"[\n 7\n]", "s.json: line 2: an entry must be an object like {\"t\": 1.0, \"action\": \"key\"}, not 7"},
         {"{\"t\": 1}", "s.json: line 1: a script must be a JSON list of entries"},
         {"[\n{\"t\": 1, \"action\": \"key\" \"key\": \"Z\"}]", "s.json: line 2: not valid JSON at \"key\": unexpected string literal; expected '}'"},
+        {"[\n{\"t\": 0, \"action\": \"app-pause\"},\n{\"t\": 1e400, \"action\": \"app-pause\"}]",
+         "s.json: line 3: not valid JSON at \"1e400\": number beyond double range"},
     };
     for (const auto& c : cases) {
         try {
