@@ -1,14 +1,17 @@
 #pragma once
 // Events with ordered listeners. A listener is a component and one of its member functions (two
 // such listeners are the same when both match, however the caller built them), or any function;
-// a function may name a component that owns it. Listeners whose component was destroyed stay
-// listed and are skipped.
+// a function may name a component that owns it. Listeners whose component was destroyed are never
+// called and are dropped: at the next raise, or when the list has doubled since it was last
+// cleared, so a long-lived event (a hub kept across scene loads) does not collect the listeners of
+// every component that ever listened.
 //
 // Raising is synchronous and may nest. A raise calls the listeners present when it began, in the
 // order they were added: listeners added during a raise wait for the next one, listeners removed
-// during a raise are not called after their removal. Nothing is copied while raising, so a raise
-// allocates nothing.
+// during a raise are not called after their removal. Nothing is copied while raising, and dropped
+// listeners leave the list only when the outermost raise ends, so a raise allocates nothing.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,7 +33,7 @@ public:
     template <class T>
     void AddListener(T* target, void (T::*op)(Args...)) {
         Listener l{};
-        l.owner = target ? target->id() : ComponentId{};
+        l.owner = ComponentRef(target);
         l.hasOwner = true;
         l.thunk = &Thunk<T>;
         static_assert(sizeof(op) == kOpSize, "unusual member pointer size");
@@ -44,7 +47,7 @@ public:
     }
     void AddListener(const Component* owner, Function fn) {
         Listener l{};
-        l.owner = owner ? owner->id() : ComponentId{};
+        l.owner = ComponentRef(owner);
         l.hasOwner = true;
         l.fn = std::move(fn);
         Add(std::move(l));
@@ -55,7 +58,7 @@ public:
     void RemoveListener(T* target, void (T::*op)(Args...)) {
         OpBytes key{};
         std::memcpy(key.bytes, &op, kOpSize);
-        const ComponentId id = target ? target->id() : ComponentId{};
+        const ComponentRef id(target);
         auto same = [&](const Listener& l) {
             return !l.removed && l.thunk == &Thunk<T> && l.owner == id &&
                    std::memcmp(l.op.bytes, key.bytes, kOpSize) == 0;
@@ -86,8 +89,11 @@ public:
             Listener& l = listeners_[i];  // stable: adds wait in added_ until the raise ends
             if (l.removed) continue;
             if (l.hasOwner) {
-                Component* c = ComponentSlots().Get(l.owner);
-                if (!c) continue;
+                Component* c = l.owner.Get();
+                if (!c) {
+                    Drop(l);
+                    continue;
+                }
                 if (l.thunk) {
                     l.thunk(*c, l.op, args...);
                     continue;
@@ -97,7 +103,7 @@ public:
         }
     }
 
-    // Listed entries, including those of destroyed components.
+    // Listed entries, including those of destroyed components not dropped yet.
     size_t ListenerCount() const {
         size_t n = added_.size();
         for (const auto& l : listeners_) n += l.removed ? 0 : 1;
@@ -111,7 +117,7 @@ private:
         alignas(AnyMember) unsigned char bytes[kOpSize];
     };
     struct Listener {
-        ComponentId owner{};
+        ComponentRef owner{};
         bool hasOwner = false;
         bool removed = false;
         void (*thunk)(Component&, const OpBytes&, Args...) = nullptr;
@@ -136,10 +142,22 @@ private:
     };
 
     void Add(Listener l) {
-        if (raising_ > 0)
+        if (raising_ > 0) {
             added_.push_back(std::move(l));
-        else
-            listeners_.push_back(std::move(l));
+            return;
+        }
+        // Amortised clean-up for events that are rarely raised: each pass at least halves the
+        // work left before the next one.
+        if (listeners_.size() >= compactAt_) {
+            std::erase_if(listeners_, [](const Listener& x) { return x.removed || (x.hasOwner && !x.owner); });
+            compactAt_ = std::max(kMinCompactAt, 2 * listeners_.size());
+        }
+        listeners_.push_back(std::move(l));
+    }
+    // Marks a listener whose owner is gone; it leaves the list when the outermost raise ends.
+    void Drop(Listener& l) {
+        l.removed = true;
+        hasRemoved_ = true;
     }
     void Remove(size_t i) {
         if (raising_ > 0) {
@@ -157,7 +175,10 @@ private:
         (static_cast<T&>(c).*op)(args...);
     }
 
+    static constexpr size_t kMinCompactAt = 16;
+
     std::vector<Listener> listeners_, added_;
+    size_t compactAt_ = kMinCompactAt;
     int raising_ = 0;
     bool hasRemoved_ = false;
 };

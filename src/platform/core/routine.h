@@ -5,21 +5,27 @@
 //   Routine Blink() { while (true) { Toggle(); co_await WaitForSeconds{0.5f}; } }
 //
 // A routine runs synchronously up to its first wait, and is dropped when its owner's object is
-// destroyed (not when the component is merely disabled).
+// destroyed (not when the component is merely disabled). Its frame comes from the frame pool, so
+// starting routines in a steady game allocates nothing once the pool has warmed up.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "platform/core/coroutine_compat.h"
+#include "platform/core/frame_pool.h"
 #include "platform/core/ids.h"
 
 namespace dh {
 
 class RoutineScheduler;
 
+// A slot in the scheduler plus a generation, so the id of an ended routine never names a later
+// one that reuses the slot.
 struct RoutineId {
-    uint32_t value = 0;
+    uint32_t index = 0;  // 0 names no routine
+    uint32_t generation = 0;
     friend constexpr bool operator==(RoutineId, RoutineId) = default;
 };
 
@@ -30,6 +36,10 @@ public:
         ComponentId owner{};
         RoutineId id{};
         bool stopped = false;
+        bool running = false;  // between a resume and the next wait: its frame must not go yet
+
+        static void* operator new(std::size_t size) { return frame_pool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { frame_pool::Release(frame, size); }
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }

@@ -8,86 +8,121 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const { h.promise().schedu
 void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFrame(h); }
 void NextFixedStep::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFixed(h); }
 
+namespace {
+Component* LiveComponent(ComponentId id) { return ComponentRef(id).Get(); }
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() { slots_.emplace_back(); }
+
 RoutineId RoutineScheduler::Start(Routine routine, ComponentId owner) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.handle = h;
+    ++liveCount_;
     auto& p = h.promise();
     p.scheduler = this;
     p.owner = owner;
-    p.id = RoutineId{nextId_++};
-    live_.push_back(h);
-    RoutineId id = p.id;
-    Resume(h);  // synchronously up to the first wait
+    p.id = RoutineId{index, slot.generation};
+    const RoutineId id = p.id;
+    Resume(id);  // synchronously up to the first wait
     return id;
+}
+
+Routine::Handle RoutineScheduler::Find(RoutineId id) const {
+    if (id.index == 0 || id.index >= slots_.size()) return {};
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.handle : Routine::Handle{};
 }
 
 bool RoutineScheduler::Runnable(Routine::Handle h) const {
     const auto& p = h.promise();
-    return !p.stopped && ComponentSlots().Get(p.owner) != nullptr;
+    return !p.stopped && LiveComponent(p.owner) != nullptr;
 }
 
-void RoutineScheduler::Resume(Routine::Handle h) {
+void RoutineScheduler::Resume(RoutineId id) {
+    Routine::Handle h = Find(id);
+    if (!h) return;
     if (!Runnable(h)) {
-        Destroy(h);
+        End(id);
         return;
     }
+    auto& p = h.promise();
+    p.running = true;
     h.resume();
-    if (h.done()) Destroy(h);
+    p.running = false;
+    // Its owner may have gone, or it stopped itself, while it ran: its wait is then left unanswered.
+    if (h.done() || !Runnable(h)) End(id);
 }
 
-void RoutineScheduler::Destroy(Routine::Handle h) {
-    auto it = std::find(live_.begin(), live_.end(), h);
-    if (it != live_.end()) live_.erase(it);
-    h.destroy();
+void RoutineScheduler::End(RoutineId id) {
+    Slot& slot = slots_[id.index];
+    Routine::Handle h = slot.handle;
+    slot.handle = {};
+    ++slot.generation;
+    freeSlots_.push_back(id.index);
+    --liveCount_;
+    h.destroy();  // last: the frame's locals may call back into the scheduler as they go
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto h : live_)
-        if (h.promise().id == id) h.promise().stopped = true;
+    Routine::Handle h = Find(id);
+    if (!h) return;
+    if (h.promise().running)
+        h.promise().stopped = true;
+    else
+        End(id);
 }
 
 void RoutineScheduler::StopAllOwnedBy(ComponentId owner) {
-    for (auto h : live_)
-        if (h.promise().owner == owner) h.promise().stopped = true;
+    for (uint32_t i = 1; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.handle && slot.handle.promise().owner == owner) Stop(RoutineId{i, slot.generation});
+    }
+}
+
+void RoutineScheduler::ResumeList(std::vector<Waiting>& list, bool (*due)(const Waiting&, double, int64_t)) {
+    // Resumed routines add their next waits to `list` itself, so the scan walks a copy.
+    scratch_.clear();
+    std::swap(scratch_, list);
+    for (const Waiting& w : scratch_) {
+        if (!Find(w.id)) continue;  // ended or stopped meanwhile
+        if (due(w, now_, frame_))
+            Resume(w.id);
+        else
+            list.push_back(w);
+    }
+    scratch_.clear();
 }
 
 void RoutineScheduler::ResumeFixed() {
-    scratch_.clear();
-    std::swap(scratch_, fixedWaits_);
-    for (const Waiting& w : scratch_) Resume(w.handle);
-    scratch_.clear();
+    ResumeList(fixedWaits_, [](const Waiting&, double, int64_t) { return true; });
 }
 
 void RoutineScheduler::ResumeFrame() {
     // Waits that began in this very frame resume in a later one.
-    scratch_.clear();
-    std::swap(scratch_, frameWaits_);
-    for (const Waiting& w : scratch_) {
-        if (w.frame < frame_)
-            Resume(w.handle);
-        else
-            frameWaits_.push_back(w);
-    }
-    scratch_.clear();
-    std::swap(scratch_, timed_);
-    for (const Waiting& w : scratch_) {
-        if (w.frame < frame_ && w.due <= now_)
-            Resume(w.handle);
-        else
-            timed_.push_back(w);
-    }
-    scratch_.clear();
+    ResumeList(frameWaits_, [](const Waiting& w, double, int64_t frame) { return w.frame < frame; });
+    ResumeList(timed_, [](const Waiting& w, double now, int64_t frame) { return w.frame < frame && w.due <= now; });
 
-    callScratch_.clear();
-    std::swap(callScratch_, calls_);
-    for (const Call& c : callScratch_) {
-        if (c.frame < frame_ && c.due <= now_) {
-            if (Component* target = ComponentSlots().Get(c.target)) c.fn(*target);
-        } else {
-            calls_.push_back(c);
-        }
+    // Calls run in place: one that cancels or asks after another due call sees it as it stands.
+    runningCalls_ = true;
+    const size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Call c = calls_[i];  // a copy: calls scheduled while it runs may move the list
+        if (!c.fn || c.frame >= frame_ || c.due > now_) continue;
+        calls_[i].fn = nullptr;
+        if (Component* target = LiveComponent(c.target)) c.fn(*target);
     }
-    callScratch_.clear();
+    runningCalls_ = false;
+    std::erase_if(calls_, [](const Call& c) { return c.fn == nullptr; });
 }
 
 void RoutineScheduler::ScheduleCall(ComponentId target, std::string_view name, OperationTable::Fn fn,
@@ -95,19 +130,33 @@ void RoutineScheduler::ScheduleCall(ComponentId target, std::string_view name, O
     calls_.push_back({target, name, fn, now_ + delay, frame_});
 }
 
+bool RoutineScheduler::Matches(const Call& c, ComponentId target, std::string_view name) {
+    return c.fn != nullptr && c.target == target && (name.empty() || c.name == name);
+}
+
 void RoutineScheduler::CancelCalls(ComponentId target, std::string_view name) {
-    std::erase_if(calls_, [&](const Call& c) { return c.target == target && (name.empty() || c.name == name); });
+    if (runningCalls_) {
+        for (Call& c : calls_)
+            if (Matches(c, target, name)) c.fn = nullptr;
+        return;
+    }
+    std::erase_if(calls_, [&](const Call& c) { return Matches(c, target, name); });
 }
 
 bool RoutineScheduler::HasCall(ComponentId target, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const Call& c) { return c.target == target && (name.empty() || c.name == name); });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return Matches(c, target, name); });
+}
+
+size_t RoutineScheduler::pendingCallCount() const {
+    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.fn; }));
 }
 
 void RoutineScheduler::SweepList(std::vector<Waiting>& list) {
     std::erase_if(list, [&](const Waiting& w) {
-        if (Runnable(w.handle)) return false;
-        Destroy(w.handle);
+        Routine::Handle h = Find(w.id);
+        if (!h) return true;
+        if (Runnable(h)) return false;
+        End(w.id);
         return true;
     });
 }
@@ -116,12 +165,12 @@ void RoutineScheduler::Sweep() {
     SweepList(timed_);
     SweepList(frameWaits_);
     SweepList(fixedWaits_);
-    std::erase_if(calls_, [](const Call& c) { return ComponentSlots().Get(c.target) == nullptr; });
+    std::erase_if(calls_, [](const Call& c) { return LiveComponent(c.target) == nullptr; });
 }
 
 void RoutineScheduler::DestroyAll() {
-    for (auto h : live_) h.destroy();
-    live_.clear();
+    for (uint32_t i = 1; i < slots_.size(); ++i)
+        if (slots_[i].handle) End(RoutineId{i, slots_[i].generation});
     timed_.clear();
     frameWaits_.clear();
     fixedWaits_.clear();

@@ -1,6 +1,10 @@
 #pragma once
 // Keeps suspended routines and named delayed calls until they are due. Owned by the World; runs
 // nothing by itself. Lists keep their capacity, so steady-state frames do not allocate.
+//
+// Live routines sit in a slot table indexed by their id, so starting, stopping and ending one costs
+// the same however many are running. Waits name the routine by id; a wait whose routine has ended
+// or was stopped meanwhile is simply dropped when it comes up.
 
 #include <cstdint>
 #include <string_view>
@@ -14,7 +18,7 @@ namespace dh {
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler() { DestroyAll(); }
@@ -26,12 +30,14 @@ public:
     }
 
     RoutineId Start(Routine routine, ComponentId owner);
+    // A stopped routine never resumes. Its frame goes at once, or, when it is the one running (it
+    // stopped itself, or something it called did), as soon as it reaches its next wait.
     void Stop(RoutineId id);
     void StopAllOwnedBy(ComponentId owner);
 
-    void WaitSeconds(Routine::Handle h, float seconds) { timed_.push_back({h, now_ + seconds, frame_}); }
-    void WaitFrame(Routine::Handle h) { frameWaits_.push_back({h, 0, frame_}); }
-    void WaitFixed(Routine::Handle h) { fixedWaits_.push_back({h, 0, frame_}); }
+    void WaitSeconds(Routine::Handle h, float seconds) { timed_.push_back({h.promise().id, now_ + seconds, frame_}); }
+    void WaitFrame(Routine::Handle h) { frameWaits_.push_back({h.promise().id, 0, frame_}); }
+    void WaitFixed(Routine::Handle h) { fixedWaits_.push_back({h.promise().id, 0, frame_}); }
 
     void ScheduleCall(ComponentId target, std::string_view name, OperationTable::Fn fn, float delay);
     void CancelCalls(ComponentId target, std::string_view name);  // empty name: all of target's
@@ -41,39 +47,50 @@ public:
     void ResumeFixed();
     // Routines waiting for a frame or for time, then delayed calls that are due.
     void ResumeFrame();
-    // Drops routines whose owner is gone or that were stopped.
+    // Drops routines whose owner is gone, and calls to destroyed targets.
     void Sweep();
     void DestroyAll();
 
-    size_t liveRoutineCount() const { return live_.size(); }
-    size_t pendingCallCount() const { return calls_.size(); }
+    size_t liveRoutineCount() const { return liveCount_; }
+    size_t pendingCallCount() const;
 
 private:
+    struct Slot {
+        Routine::Handle handle{};  // null while free
+        uint32_t generation = 1;
+    };
     struct Waiting {
-        Routine::Handle handle;
+        RoutineId id;
         double due;
         int64_t frame;  // frame in which the wait began
     };
     struct Call {
         ComponentId target;
         std::string_view name;
-        OperationTable::Fn fn;
+        OperationTable::Fn fn;  // null once run or cancelled during the scan of due calls
         double due;
         int64_t frame;
     };
 
-    // Resumes h unless it was stopped or its owner is gone; finished routines are destroyed.
-    void Resume(Routine::Handle h);
+    // The live routine with this id, or null.
+    Routine::Handle Find(RoutineId id) const;
+    // Resumes the routine unless it ended, was stopped or its owner is gone.
+    void Resume(RoutineId id);
     bool Runnable(Routine::Handle h) const;
-    void Destroy(Routine::Handle h);
+    // Destroys the routine's frame and frees its slot.
+    void End(RoutineId id);
+    void ResumeList(std::vector<Waiting>& list, bool (*due)(const Waiting&, double now, int64_t frame));
     void SweepList(std::vector<Waiting>& list);
+    static bool Matches(const Call& c, ComponentId target, std::string_view name);
 
     double now_ = 0;
     int64_t frame_ = 0;
-    uint32_t nextId_ = 1;
-    std::vector<Routine::Handle> live_;
+    std::vector<Slot> slots_;  // slot 0 stays free: a zero id names nothing
+    std::vector<uint32_t> freeSlots_;
+    size_t liveCount_ = 0;
     std::vector<Waiting> timed_, frameWaits_, fixedWaits_, scratch_;
-    std::vector<Call> calls_, callScratch_;
+    std::vector<Call> calls_;
+    bool runningCalls_ = false;  // cancelled calls are only marked while the due ones run
 };
 
 }  // namespace dh

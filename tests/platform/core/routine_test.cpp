@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
 #include "world_fixture.h"
 
 namespace dh::testing {
@@ -130,6 +134,150 @@ TEST_F(Routines, CancelInvoke) {
     r.CancelInvoke("Ping");
     Frames(3);
     EXPECT_TRUE(r.log.empty());
+}
+
+TEST_F(Routines, StoppedRoutineGoesAtOnceAndItsIdNeverStopsALaterOne) {
+    auto& r = world.CreateObject("R").AddComponent<Runner>();
+    const RoutineId first = r.StartRoutine(r.WaitThenNote(100));
+    ASSERT_EQ(world.routines().liveRoutineCount(), 1u);
+    r.StopRoutine(first);
+    EXPECT_EQ(world.routines().liveRoutineCount(), 0u);  // not held until its wait comes due
+
+    const RoutineId second = r.StartRoutine(r.EveryFrame());  // may reuse the first one's slot
+    EXPECT_FALSE(second == first);
+    r.StopRoutine(first);
+    Frames(2);
+    EXPECT_EQ(world.routines().liveRoutineCount(), 1u);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"begin", "tick", "tick", "tick"}));
+}
+
+// A routine that stops itself, or all of its component's routines, while it runs goes on to its
+// next wait and is never resumed; its siblings go at once.
+TEST_F(Routines, RoutineStoppingItselfWhileRunningEndsAtItsNextWait) {
+    struct SelfStopper : Runner {
+        RoutineId self{};
+        bool all = false;
+        Routine StopMidway() {
+            log.push_back("a");
+            co_await NextFrame{};
+            if (all)
+                StopAllRoutines();
+            else
+                StopRoutine(self);
+            log.push_back("b");
+            co_await NextFrame{};
+            log.push_back("c");
+        }
+    };
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "StopAllRoutines" : "StopRoutine");
+        auto& r = world.CreateObject("R").AddComponent<SelfStopper>();
+        r.all = all;
+        r.self = r.StartRoutine(r.StopMidway());
+        r.StartRoutine(r.EveryFrame());
+        Frames(3);
+        const std::vector<std::string> tickOnce{"a", "tick", "b"};
+        const std::vector<std::string> tickOn{"a", "tick", "b", "tick", "tick", "tick"};
+        EXPECT_EQ(r.log, all ? tickOnce : tickOn);
+        EXPECT_EQ(world.routines().liveRoutineCount(), all ? 0u : 1u);
+        world.Destroy(r.gameObject());
+        Frames(1);
+    }
+}
+
+// Many routines due in one frame resume in the order they began waiting, also when some of them
+// stop others that are due after them.
+TEST_F(Routines, ManyRoutinesEndingInOneFrameRunInOrderAndLeaveNothing) {
+    struct Counter : Component {
+        std::vector<int> ran;
+        std::vector<RoutineId> ids;
+        Routine Note(int i) {
+            co_await NextFrame{};
+            ran.push_back(i);
+            if (i % 3 == 0 && static_cast<size_t>(i + 1) < ids.size()) StopRoutine(ids[static_cast<size_t>(i + 1)]);
+        }
+    };
+    auto& c = world.CreateObject("C").AddComponent<Counter>();
+    constexpr int kCount = 3000;
+    for (int i = 0; i < kCount; ++i) c.ids.push_back(c.StartRoutine(c.Note(i)));
+    EXPECT_EQ(world.routines().liveRoutineCount(), static_cast<size_t>(kCount));
+    Frames(1);
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i % 3 != 1) expected.push_back(i);
+    EXPECT_EQ(c.ran, expected);
+    EXPECT_EQ(world.routines().liveRoutineCount(), 0u);
+}
+
+// Every two seconds of game time an attack starts a short routine and a delayed call on every
+// enemy; once the first attacks have warmed the lists and the frame pool, frames allocate nothing.
+TEST_F(Routines, SteadyFramesWithAttacksAllocateNothingOnceWarm) {
+    struct Enemy : Component {
+        int hits = 0;
+        Routine Flinch() {
+            std::string label = "flinching";  // a frame bigger than the bare minimum
+            co_await WaitForSeconds{0.3f};
+            co_await NextFixedStep{};
+            hits += static_cast<int>(label.size() > 0);
+        }
+        void Recover() {}
+        const OperationTable* Operations() const override {
+            static const OperationTable table{{"Recover", Op<&Enemy::Recover>}};
+            return &table;
+        }
+    };
+    struct Attacker : Component {
+        std::vector<Enemy*> enemies;
+        float since = 0;
+        void Update() override {
+            since += world().time().deltaTime();
+            if (since < 2.0f) return;
+            since -= 2.0f;
+            for (Enemy* e : enemies) {
+                e->StartRoutine(e->Flinch());
+                e->Invoke("Recover", 0.5f);
+            }
+        }
+    };
+    auto& attacker = world.CreateObject("Player").AddComponent<Attacker>();
+    for (int i = 0; i < 20; ++i) attacker.enemies.push_back(&world.CreateObject("Enemy").AddComponent<Enemy>());
+    Frames(5 * 60);
+    const int hitsBefore = attacker.enemies[0]->hits;
+    AllocationCounter counter;
+    Frames(6 * 60);
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(attacker.enemies[0]->hits - hitsBefore, 3);
+}
+
+// Delayed calls due in the same frame see each other as they stand: a cancelled one does not run,
+// pending ones are still reported, and one scheduled meanwhile waits for a later frame.
+TEST_F(Routines, DelayedCallsDueTogetherSeeEachOther) {
+    struct Caller : Component {
+        std::vector<std::string> log;
+        void First() {
+            log.push_back(IsInvoking("Second") ? "first sees second" : "first alone");
+            CancelInvoke("Second");
+            Invoke("Third", 0);
+        }
+        void Second() { log.push_back("second"); }
+        void Third() { log.push_back("third"); }
+        const OperationTable* Operations() const override {
+            static const OperationTable table{
+                {"First", Op<&Caller::First>}, {"Second", Op<&Caller::Second>}, {"Third", Op<&Caller::Third>}};
+            return &table;
+        }
+    };
+    auto& c = world.CreateObject("C").AddComponent<Caller>();
+    c.Invoke("First", 0.01f);
+    c.Invoke("Second", 0.01f);
+    Frames(1);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"first sees second"}));
+    EXPECT_TRUE(c.IsInvoking("Third"));
+    EXPECT_FALSE(c.IsInvoking("Second"));
+    EXPECT_EQ(world.routines().pendingCallCount(), 1u);
+    Frames(1);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"first sees second", "third"}));
+    EXPECT_EQ(world.routines().pendingCallCount(), 0u);
 }
 
 }  // namespace
