@@ -9,6 +9,7 @@
 #include "enemies/enemy_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/camera/camera.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -38,6 +39,9 @@ void Player::Start() {
     playerCol = self.GetComponentInChildren<CapsuleCollider>();
     comboController = self.GetComponent<ComboController>();
     anim = self.GetComponent<Animator>();
+    // A template cannot point at the scene's camera; the main camera is the one that follows.
+    if (!cam)
+        if (Camera* main = Camera::main(world())) cam = ObjectRef(&main->gameObject());
 
     maxHealth = characterData.health;
     maxStamina = characterData.stamina;

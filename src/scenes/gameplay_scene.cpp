@@ -1,13 +1,16 @@
 #include "scenes/gameplay_scene.h"
 
 #include "battle/game_state_manager.h"
+#include "battle/level_manager.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
+#include "player/input_manager.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/level_flow_builder.h"
 #include "scenes/managers_builder.h"
+#include "scenes/player_builder.h"
 #include "scenes/service_root_builder.h"
 
 namespace dh {
@@ -16,7 +19,9 @@ void BuildGameplayScene(World& world) {
     BuildPersistentManagers(world);
     BuildServiceObjects(world);
     BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Battle);
-    BuildLevelFlow(world);
+    // The level manager spawns the chosen skin's player character when it starts.
+    BuildLevelFlow(world).players = PlayerTemplates(world);
+    world.CreateObject("Input Manager").AddComponent<InputManager>();
     world.CreateObject("Game State").AddComponent<GameStateManager>();
     BuildEnemyRoster(world);
     BuildBattleHud(world);
