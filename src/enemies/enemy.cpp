@@ -1,31 +1,220 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+
 #include "battle/event_manager.h"
 #include "enemies/enemy_manager.h"
+#include "enemies/enemy_states.h"
+#include "enemies/state_machine.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/text_label.h"
+#include "player/player.h"
+#include "player/shield.h"
+#include "player/weapon.h"
+#include "player/weapon_collision_handler.h"
+#include "presentation/camera_rig_setup.h"
 #include "presentation/progress_bar.h"
 #include "presentation/sound_manager.h"
 
 namespace dh {
 
 namespace {
-// A player attack is answered with a raised shield when the roll is above this.
-constexpr double kDefendChance = 0.55;
-// Without a defence, the enemy dodges when the second roll is above this.
-constexpr double kDodgeChance = 0.25;
 constexpr float kDefenseBoolsSeconds = 1;
 constexpr float kDefenseBrokenExtraSeconds = 2;
+constexpr float kResetHitSeconds = 1;
+// Slow motion: the time scale and the camera's field of view are pulled towards these and back.
+constexpr float kSlowTimeScale = 0.3f, kNormalTimeScale = 1.0f;
+constexpr float kSlowFieldOfView = 40, kNormalFieldOfView = 60;
+constexpr float kFieldOfViewRate = 24, kTimeScaleRate = 44;
+// The wall check runs at waist height: a ray along the floor line would graze the walls' bottom
+// edges and the body's own lowest point.
+constexpr float kWallCheckHeight = 1.0f;
+// Nearly stopped: a running enemy in range counts as arrived below this speed.
+constexpr float kArrivedSpeed = 0.5f;
+
+// Pulls the time scale and the field of view towards their targets once per fixed step, while
+// `going` says the time scale has not reached its own bound.
+template <class Going>
+Routine PullTimeScale(World& world, float scaleTarget, float fovTarget, Going going) {
+    Time& time = world.time();
+    while (going(time.timeScale())) {
+        co_await NextFixedStep{};
+        const float dt = time.deltaTime();
+        if (CameraRigSetup* rig = CameraRigSetup::Instance())
+            if (VirtualCamera* vcam = rig->vcam.Get()) {
+                float& fov = vcam->lens.fieldOfView;
+                fov += (fovTarget - fov) * Clamp01(dt * kFieldOfViewRate);
+            }
+        const float ts = time.timeScale();
+        time.SetTimeScale(ts + (scaleTarget - ts) * Clamp01(dt * kTimeScaleRate));
+    }
+}
 }  // namespace
 
+Enemy::Enemy() = default;
+Enemy::~Enemy() = default;
+
+const OperationTable* Enemy::Operations() const {
+    static const OperationTable table{{"DecreaseTimeScale", Op<&Enemy::DecreaseTimeScale>},
+                                      {"IncreaseTimeScale", Op<&Enemy::IncreaseTimeScale>}};
+    return &table;
+}
+
 // Health is full from creation, not only from the first frame: the roster may hand an enemy a
-// blow (a debug kill, a wave spawned mid-frame) before it has started.
+// blow (a debug kill, a wave spawned mid-frame) before it has started, and starting must not heal
+// it again.
 void Enemy::Awake() {
     currentHealth_ = maxHealth;
 }
 
 void Enemy::Start() {
+    // An enemy killed before its first frame already left the roster: it must not answer attacks.
     if (!died_) SubscribeToEvents();
+    SceneObject& self = gameObject();
+    agent = self.GetComponent<NavMeshAgent>();
+    anim = self.GetComponent<Animator>();
+    colCharacter = self.GetComponent<CapsuleCollider>();
+    wch = self.GetComponent<WeaponCollisionHandler>();
+    if (Player* found = world().FindObjectOfType<Player>()) {
+        target = ObjectRef(&found->gameObject());
+        player = found;
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        if (AudioSource* source = self.GetComponent<AudioSource>()) sound->enemySource = source;
+    if (Animator* animator = anim.Get())
+        animator->AddStateCallback(
+            "EnemyComboReset", {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
+    BuildStateMachine();
+}
+
+void Enemy::BuildStateMachine() {
+    stateMachine = std::make_unique<StateMachine>();
+    Shield* ownShield = shield.Get();
+    const Ref<BoxCollider> shieldCol = ownShield ? ownShield->col : Ref<BoxCollider>{};
+    states_.reset(new EnemyStates{
+        Idle(*this, agent, target, anim),
+        RunToTarget(*this, agent, target, player, anim),
+        Attack(*this, agent, weapon, anim),
+        Die(*this, anim, colCharacter, shieldCol, healthBar, staminaBar, stateText),
+        Defense(colCharacter, shieldCol, anim, wch, world().time()),
+        Strafe(agent, anim, world()),
+        Hit(*this, anim, agent, target, wch),
+    });
+    EnemyStates& s = *states_;
+    StateMachine& m = *stateMachine;
+
+    m.AddTransition(s.idle, s.runToTarget, [this, &s] {
+        return TargetExists() && !IsInAttackRange() && s.idle.idleTime <= 0 && PlayerEnabled();
+    });
+    m.AddTransition(s.idle, s.attack, [this, &s] {
+        return TargetExists() && IsInAttackRange() && CanAttack() && s.idle.idleTime <= 0 && PlayerEnabled();
+    });
+    m.AddTransition(s.idle, s.defense,
+                    [this] { return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled(); });
+    m.AddTransition(s.idle, s.strafe, [] { return false; });
+    m.AddTransition(s.runToTarget, s.idle, [this] {
+        const NavMeshAgent* a = agent.Get();
+        return TargetExists() && IsInAttackRange() && (!a || a->velocity().Length() <= kArrivedSpeed);
+    });
+    m.AddTransition(s.attack, s.idle,
+                    [this, &s] { return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0; });
+    m.AddTransition(s.defense, s.idle, [&s] { return s.defense.defenseTime <= 0; });
+    m.AddTransition(s.strafe, s.idle, [&s] { return s.strafe.strafeTime <= 0; });
+    m.AddTransition(s.hit, s.idle, [&s] { return s.hit.hitTime <= 0; });
+    m.AddTransition(s.strafe, s.defense, [this] { return isPlayerAttacking_ && canDefend_ && PlayerEnabled(); });
+    m.AddAnyTransition(s.die, [this] { return currentHealth_ <= 0; });
+    m.AddAnyTransition(s.hit, [this] { return isHit; });
+
+    m.SetState(s.idle);
+    ShowState();
+}
+
+void Enemy::Update() {
+    if (!stateMachine) return;
+    stateMachine->Tick();
+    LookAtTarget();
+    ShowState();
+}
+
+std::string_view Enemy::stateName() const {
+    if (!stateMachine || !states_) return {};
+    const IState* current = stateMachine->_currentState;
+    const EnemyStates& s = *states_;
+    if (current == &s.idle) return "Idle";
+    if (current == &s.runToTarget) return "RunToTarget";
+    if (current == &s.attack) return "Attack";
+    if (current == &s.defense) return "Defense";
+    if (current == &s.strafe) return "Strafe";
+    if (current == &s.hit) return "Hit";
+    if (current == &s.die) return "Die";
+    return {};
+}
+
+void Enemy::EnemyComboReset(Animator& animator) {
+    animator.SetInteger("Attack", 0);
+}
+
+Animator* Enemy::animator() const {
+    return anim.Get();
+}
+
+// The label and the trace change only with the state, so a steady frame writes nothing.
+void Enemy::ShowState() {
+    const IState* current = stateMachine->_currentState;
+    if (current == shownState_) return;
+    const std::string_view from = stateName_;
+    const std::string_view to = stateName();
+    if (TextLabel* label = stateText.Get()) label->SetText(to);
+    if (shownState_ && world().trace().enabled())
+        world().trace().Emit("state", {{"object", gameObject().name()}, {"from", from}, {"to", to}});
+    shownState_ = current;
+    stateName_ = to;
+}
+
+void Enemy::LookAtTarget() {
+    const SceneObject* goal = target.Get();
+    const NavMeshAgent* a = agent.Get();
+    if (!goal || !a) return;
+    Vec3 direction = goal->transform().position() - transform().position();
+    direction.y = 0;
+    if (direction.LengthSquared() <= 0) return;
+    const float fraction = Clamp01(world().time().deltaTime() * a->angularSpeed);
+    transform().SetRotation(Slerp(transform().rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
+}
+
+bool Enemy::TargetExists() const {
+    return target.Get() != nullptr;
+}
+
+bool Enemy::PlayerEnabled() const {
+    const Player* p = player.Get();
+    return p && p->enabled();
+}
+
+bool Enemy::IsInAttackRange() const {
+    const SceneObject* goal = target.Get();
+    if (!goal) return false;
+    const NavMeshAgent* a = agent.Get();
+    const float reach = (a ? a->stoppingDistance : 0.0f) + kAttackReach;
+    return Distance(goal->transform().position(), transform().position()) <= reach;
+}
+
+// The attack token: nobody in the roster is attacking.
+bool Enemy::CanAttack() const {
+    const EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return true;
+    int attacking = 0;
+    for (const Ref<Enemy>& other : roster->enemies)
+        if (const Enemy* e = other.Get(); e && e->isAttacking) ++attacking;
+    return attacking < 1;
 }
 
 void Enemy::SubscribeToEvents() {
@@ -40,14 +229,18 @@ void Enemy::TakeDamage(float amount) {
     ShowHealthDeductionUI();
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);
-    if (currentHealth_ > 0) return;
-
-    died_ = true;
-    EventManager* hub = EventManager::Instance();
-    if (hub) hub->OnEnemyDied.Invoke();
-    if (hub) hub->OnPlayerAttack.RemoveListener(this, &Enemy::SetDefenseBools);
-    // May end the wave and spawn the next one before it returns.
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->RemoveEnemyFromList(enemyIndex);
+    if (currentHealth_ <= 0) {
+        // Once per enemy, however many blows land before the next tick takes it to Die.
+        died_ = true;
+        EventManager* hub = EventManager::Instance();
+        if (hub) hub->OnEnemyDied.Invoke();
+        if (hub) hub->OnPlayerAttack.RemoveListener(this, &Enemy::SetDefenseBools);
+        // May end the wave and spawn the next one before it returns.
+        if (EnemyManager* roster = EnemyManager::Instance()) roster->RemoveEnemyFromList(enemyIndex);
+        return;
+    }
+    CheckForWalls();
+    if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
 }
 
 void Enemy::ShowHealthDeductionUI() {
@@ -57,15 +250,33 @@ void Enemy::ShowHealthDeductionUI() {
     world().Instantiate(healthDeductionUI, place->transform().position(), Quat::Identity(), parent);
 }
 
+void Enemy::CheckForWalls() {
+    Animator* animator = anim.Get();
+    if (!animator) return;
+    RaycastHit hit;
+    const Vec3 origin = transform().position() + Vec3::Up() * kWallCheckHeight;
+    if (PhysicsWorld::Of(world()).Raycast(origin, -transform().forward(), kWallCheckDistance, hit))
+        animator->SetApplyRootMotion(false);
+}
+
+// The player's foot: a recoil without damage. A dead body does not react.
+void Enemy::OnTriggerEnter(SceneObject& other) {
+    if (died_ || !other.CompareTag("Foot")) return;
+    CheckForWalls();
+    if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
+    isHit = true;
+    StartRoutine(ResetHit());
+}
+
 void Enemy::SetDefenseBools() {
     isPlayerAttacking_ = true;
     if (defenseBroken) return;
     Random& random = world().random();
-    canDefend_ = static_cast<double>(random.Value()) > kDefendChance;
+    canDefend_ = static_cast<double>(random.Value()) > 1.0 - defenseChance;
     if (canDefend_)
         canDodge_ = false;
     else
-        canDodge_ = static_cast<double>(random.Value()) > kDodgeChance;
+        canDodge_ = static_cast<double>(random.Value()) > 1.0 - dodgeChance;
     StartRoutine(ResetDefenseBools());
 }
 
@@ -76,6 +287,28 @@ Routine Enemy::ResetDefenseBools() {
     isPlayerAttacking_ = false;
     co_await WaitForSeconds{kDefenseBrokenExtraSeconds};
     defenseBroken = false;
+}
+
+Routine Enemy::ResetHit() {
+    co_await WaitForSeconds{kResetHitSeconds};
+    isHit = false;
+}
+
+void Enemy::DecreaseTimeScale() {
+    StartRoutine(DecreaseTimeScaleRoutine());
+}
+
+void Enemy::IncreaseTimeScale() {
+    StartRoutine(IncreaseTimeScaleRoutine());
+}
+
+Routine Enemy::DecreaseTimeScaleRoutine() {
+    return PullTimeScale(world(), kSlowTimeScale, kSlowFieldOfView, [](float ts) { return ts > kSlowTimeScale; });
+}
+
+Routine Enemy::IncreaseTimeScaleRoutine() {
+    return PullTimeScale(world(), kNormalTimeScale, kNormalFieldOfView,
+                         [](float ts) { return ts < kNormalTimeScale; });
 }
 
 }  // namespace dh

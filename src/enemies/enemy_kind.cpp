@@ -1,5 +1,9 @@
 #include "enemies/enemy_kind.h"
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/json_reader.h"
 
 namespace dh {
@@ -7,19 +11,52 @@ namespace {
 
 constexpr float kMaxHealth = 100000;
 constexpr float kMaxSpeed = 50;
+constexpr float kMaxSwordDamage = 100000;
+constexpr float kMaxSwordCooldown = 10;
 constexpr float kMinBodySize = 0.1f, kMaxBodySize = 10;
 
+std::string Number(float value) {
+    std::string text = nlohmann::json(value).dump();
+    if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
+}
+
+// A number that must be positive: zero health would leave a body no blow can kill, a zero speed
+// an enemy that never reaches the player. One rule, so every wrong value gets the same message.
+float PositiveAtMost(const JsonReader& json, std::string_view field, float hi) {
+    const std::string expected = "expected a number above 0 and at most " + Number(hi);
+    if (!json.Has(field)) json.Fail(field, expected + " (missing)");
+    const JsonReader value = json.Field(field);
+    const nlohmann::ordered_json& raw = value.Raw();
+    if (!raw.is_number() || !(raw.get<double>() > 0) || raw.get<double>() > hi)
+        value.FailHere(expected + " (found " + raw.dump() + ")");
+    return raw.get<float>();
+}
+
+float PositiveAtMostOr(const JsonReader& json, std::string_view field, float hi, float fallback) {
+    return json.Has(field) ? PositiveAtMost(json, field, hi) : fallback;
+}
+
+double ChanceOr(const JsonReader& json, std::string_view field, double fallback) {
+    if (!json.Has(field)) return fallback;
+    const JsonReader value = json.Field(field);
+    value.AsFloatInRange(0, 1);
+    return value.Raw().get<double>();  // as written, not rounded to float
+}
+
 EnemyKind ReadKind(const JsonReader& json) {
-    json.OnlyFields(
-        {"name", "maxHealth", "walkSpeed", "runSpeed", "bodyColor", "bodyDiameter", "bodyHeight"});
+    json.OnlyFields({"name", "maxHealth", "walkSpeed", "runSpeed", "swordDamage", "swordCooldown",
+                     "defenseChance", "dodgeChance", "bodyColor", "bodyDiameter", "bodyHeight"});
     EnemyKind kind;
     kind.name = json.String("name");
     if (kind.name.empty()) json.Fail("name", "expected an enemy kind name (found \"\")");
-    kind.maxHealth = json.FloatInRange("maxHealth", 0, kMaxHealth);
-    // Zero health would leave a body no blow can kill; the wave would never end.
-    if (!(kind.maxHealth > 0)) json.Fail("maxHealth", "expected a number above 0 (found 0)");
-    kind.walkSpeed = json.FloatInRange("walkSpeed", 0, kMaxSpeed);
-    kind.runSpeed = json.FloatInRange("runSpeed", 0, kMaxSpeed);
+    kind.maxHealth = PositiveAtMost(json, "maxHealth", kMaxHealth);
+    kind.walkSpeed = PositiveAtMost(json, "walkSpeed", kMaxSpeed);
+    kind.runSpeed = PositiveAtMost(json, "runSpeed", kMaxSpeed);
+    kind.swordDamage = PositiveAtMostOr(json, "swordDamage", kMaxSwordDamage, kind.swordDamage);
+    kind.swordCooldown = PositiveAtMostOr(json, "swordCooldown", kMaxSwordCooldown, kind.swordCooldown);
+    kind.defenseChance = ChanceOr(json, "defenseChance", kind.defenseChance);
+    kind.dodgeChance = ChanceOr(json, "dodgeChance", kind.dodgeChance);
     kind.bodyColor = json.Color("bodyColor");
     kind.bodyDiameter = json.FloatInRange("bodyDiameter", kMinBodySize, kMaxBodySize);
     kind.bodyHeight = json.FloatInRange("bodyHeight", kMinBodySize, kMaxBodySize);

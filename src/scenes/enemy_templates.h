@@ -12,8 +12,7 @@ namespace dh {
 
 class World;
 
-// An enemy body of the kind: tagged "Enemy", an upright capsule drawn and hit, and an Enemy with
-// the kind's health and speeds.
+// An enemy of the kind, as BuildEnemy makes it (scenes/enemy_builder.h).
 SceneTemplate EnemyTemplate(const EnemyKind& kind);
 
 // The template of the kind named so in the kinds data, or empty when no such kind exists. Bad

@@ -64,6 +64,66 @@ TEST(EnemyKinds, BadKindsNameTheirField) {
     }
 }
 
+TEST(EnemyKinds, EveryOutOfRangeValueOfAFieldGetsTheSameMessage) {
+    // Negative, zero and too large used to be told apart by two different rules.
+    const std::string rest = R"("bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2)";
+    struct Case {
+        std::string fields;
+        std::string field;
+        std::string expected;
+    };
+    const std::string health = "expected a number above 0 and at most 100000";
+    const std::string speed = "expected a number above 0 and at most 50";
+    const Case cases[] = {
+        {R"("maxHealth": -6, "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + " (found -6)"},
+        {R"("maxHealth": 0, "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + " (found 0)"},
+        {R"("maxHealth": 100001, "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth",
+         health + " (found 100001)"},
+        {R"("maxHealth": "6", "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + R"( (found "6"))"},
+        {R"("walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + " (missing)"},
+        {R"("maxHealth": 6, "walkSpeed": 0, "runSpeed": 2)", "kinds[0].walkSpeed", speed + " (found 0)"},
+        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": -1)", "kinds[0].runSpeed", speed + " (found -1)"},
+        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "swordDamage": 0)", "kinds[0].swordDamage",
+         "expected a number above 0 and at most 100000 (found 0)"},
+        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "swordCooldown": 11)", "kinds[0].swordCooldown",
+         "expected a number above 0 and at most 10 (found 11)"},
+        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "defenseChance": 1.5)", "kinds[0].defenseChance",
+         "expected a number in 0..1 (found 1.5)"},
+    };
+    for (const Case& c : cases) {
+        const std::string json = R"({"kinds": [{"name": "A", )" + c.fields + ", " + rest + "}]}";
+        SCOPED_TRACE(json);
+        try {
+            EnemyKindList::FromJson(JsonReader::Parse(json, "enemies/kinds.json"));
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.Field(), c.field);
+            EXPECT_EQ(e.Expected(), c.expected);
+        }
+    }
+}
+
+TEST(EnemyKinds, SwordAndGuardTakeTheirDefaultsWhenLeftOut) {
+    const EnemyKindList list = EnemyKindList::FromJson(JsonReader::Parse(
+        R"({"kinds": [{"name": "A", "maxHealth": 6, "walkSpeed": 1, "runSpeed": 2,
+            "bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2},
+           {"name": "B", "maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "swordDamage": 7,
+            "swordCooldown": 0.8, "defenseChance": 0, "dodgeChance": 1,
+            "bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2}]})",
+        "enemies/kinds.json"));
+    const EnemyKind defaults;
+    const EnemyKind& a = list.kinds.at(0);
+    EXPECT_EQ(a.swordDamage, defaults.swordDamage);
+    EXPECT_EQ(a.swordCooldown, defaults.swordCooldown);
+    EXPECT_EQ(a.defenseChance, defaults.defenseChance);
+    EXPECT_EQ(a.dodgeChance, defaults.dodgeChance);
+    const EnemyKind& b = list.kinds.at(1);
+    EXPECT_FLOAT_EQ(b.swordDamage, 7);
+    EXPECT_FLOAT_EQ(b.swordCooldown, 0.8f);
+    EXPECT_EQ(b.defenseChance, 0);
+    EXPECT_EQ(b.dodgeChance, 1);
+}
+
 TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
     AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
     Log log;

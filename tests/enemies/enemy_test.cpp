@@ -49,8 +49,9 @@ TEST_F(EnemyBlows, OnlyLivingEnemiesAnswerThePlayersAttacks) {
     EXPECT_FALSE(dead.isPlayerAttacking());
     EXPECT_TRUE(living.isPlayerAttacking());
 
-    // The answer lasts 1 s of game time.
-    for (int i = 0; i < 70; ++i) Frame();
+    // The answer lasts 1 s of game time (which the death's slow motion stretches).
+    const double answered = world.time().time();
+    while (world.time().time() < answered + 1.05) Frame();
     EXPECT_FALSE(living.isPlayerAttacking());
     EXPECT_FALSE(living.canDefend());
 }

@@ -80,6 +80,12 @@ struct RosterFixture : ::testing::Test {
     CompletionRecorder analytics{prefs};
     // Per level, the number of enemies in each of its waves.
     std::vector<std::vector<int>> levels{{3}};
+    // What every wave is made of.
+    SceneTemplate enemyTemplate = TestEnemy(kHealth);
+
+    virtual ~RosterFixture() = default;
+    // Scene parts that must exist before the roster (a player for real enemies to find).
+    virtual void BuildBeforeRoster(World&) {}
 
     void Build(World& w) {
         BuildPersistentManagers(w);
@@ -90,9 +96,10 @@ struct RosterFixture : ::testing::Test {
             Level level{"Level " + std::to_string(l + 1), {}, {}};
             for (int count : levels[l])
                 level.waves.push_back(
-                    {std::vector<SceneTemplate>(static_cast<size_t>(count), TestEnemy(kHealth))});
+                    {std::vector<SceneTemplate>(static_cast<size_t>(count), enemyTemplate)});
             manager.levels.push_back(std::move(level));
         }
+        BuildBeforeRoster(w);
         BuildEnemyRoster(w);
         SceneObject& hud = w.CreateObject("HUD");
         GameUIManager& ui = hud.AddComponent<GameUIManager>();
