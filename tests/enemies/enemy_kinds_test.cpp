@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
+#include "player/weapon.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/level_list_builder.h"
 
@@ -29,6 +30,22 @@ TEST(EnemyKinds, TheGamesKindsLoadWithHealthToKill) {
         EXPECT_EQ(list.Find(kind.name), &kind);
     }
     EXPECT_EQ(list.Find("Nobody"), nullptr);
+}
+
+TEST(EnemyKinds, TheGamesKindsDifferInWhatTheFightTurnsOn) {
+    AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
+    const EnemyKindList& list = assets.Get<EnemyKindList>(kEnemyKindsResource);
+    ASSERT_GE(list.kinds.size(), 3u);
+    const EnemyKind& grunt = *list.Find("Grunt");
+    const EnemyKind& shieldbearer = *list.Find("Shieldbearer");
+    const EnemyKind& brute = *list.Find("Brute");
+    // The shield carrier blocks most, the brute hits hardest and takes most to fell.
+    EXPECT_GT(shieldbearer.defenseChance, grunt.defenseChance);
+    EXPECT_GT(shieldbearer.defenseChance, brute.defenseChance);
+    EXPECT_GT(brute.swordDamage, grunt.swordDamage);
+    EXPECT_GT(brute.maxHealth, shieldbearer.maxHealth);
+    EXPECT_GT(shieldbearer.maxHealth, grunt.maxHealth);
+    for (const EnemyKind& kind : list.kinds) EXPECT_GT(kind.runSpeed, kind.walkSpeed) << kind.name;
 }
 
 TEST(EnemyKinds, BadKindsNameTheirField) {
@@ -142,6 +159,10 @@ TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
                 ASSERT_TRUE(kinds.Find(tmpl.name)) << tmpl.name;
                 EXPECT_EQ(enemy->maxHealth, kinds.Find(tmpl.name)->maxHealth);
                 EXPECT_EQ(enemy->currentHealth(), enemy->maxHealth);
+                ASSERT_TRUE(enemy->weapon) << tmpl.name;
+                EXPECT_EQ(enemy->weapon->damageAmount, kinds.Find(tmpl.name)->swordDamage);
+                EXPECT_EQ(enemy->weapon->weaponCooldownTime, kinds.Find(tmpl.name)->swordCooldown);
+                EXPECT_EQ(enemy->defenseChance, kinds.Find(tmpl.name)->defenseChance);
                 world.Destroy(body);
                 ++spawned;
             }
