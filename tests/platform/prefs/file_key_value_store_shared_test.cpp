@@ -18,15 +18,28 @@ namespace dh {
 namespace {
 
 constexpr int kSaves = 150;
+constexpr int kSlots = 16;
+
+// Long keys spread the file over several pages, so a torn or mixed file would show.
+std::string KeyOf(int writer, int slot) {
+    return "writer-" + std::to_string(writer) + "-" + std::string(300, 'x') + std::to_string(slot);
+}
+
+// Whether the store holds every key of `writer` with the value of its last save.
+bool HoldsFinalStateOf(const KeyValueStore& store, int writer) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int last = kSaves - 1 - ((kSaves - 1 - slot) % kSlots);
+        if (store.GetInt(KeyOf(writer, slot), -1) != last) return false;
+    }
+    return true;
+}
 
 // Runs in a child; the exit code says whether every save went through.
 [[noreturn]] void SaveRepeatedly(const std::filesystem::path& file, int writer) {
     Log log;
     FileKeyValueStore store(file, log);
-    // Long keys spread the file over several pages, so a torn or mixed file would show.
-    const std::string prefix = "writer-" + std::to_string(writer) + "-" + std::string(300, 'x');
     for (int i = 0; i < kSaves; ++i) {
-        store.SetInt(prefix + std::to_string(i % 16), i);
+        store.SetInt(KeyOf(writer, i % kSlots), i);
         if (store.WriteFailed()) _exit(1);
     }
     _exit(log.Lines().empty() ? 0 : 2);
@@ -70,7 +83,9 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
     Log log;
     FileKeyValueStore store(file, log);
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(store.Entries().size(), 16u) << "the last writer's own keys, complete";
+    // The last save replaced the file whole: its writer's final state is all there (with whatever of
+    // the other's that writer had loaded when it started).
+    EXPECT_TRUE(HoldsFinalStateOf(store, 0) || HoldsFinalStateOf(store, 1));
 }
 
 }  // namespace
