@@ -10,7 +10,10 @@ WaveData ReadWave(const JsonReader& json) {
     json.OnlyFields({"enemies"});
     WaveData wave;
     wave.path = json.Path();
-    for (JsonReader kind : json.Array("enemies")) {
+    const JsonArray enemies = json.Array("enemies");
+    // Waves end when their last enemy falls; one with none would hold its battle for good.
+    if (enemies.Empty()) enemies.Reader().FailHere("expected at least 1 enemy kind name (found none)");
+    for (JsonReader kind : enemies) {
         std::string name = kind.AsString();
         if (name.empty()) kind.FailHere("expected an enemy kind name (found \"\")");
         wave.enemies.push_back(std::move(name));

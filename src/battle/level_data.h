@@ -8,8 +8,8 @@
 //                           "levels": [{"name": "Level 1", "arena": "arenas/courtyard",
 //                                       "waves": [{"enemies": ["Grunt", "Grunt"]}, ...]}, ...]}
 //
-// Level numbers run on across chapters in campaign order. A level with no waves is won at once;
-// a wave with no enemies never ends (the builder warns about it by name).
+// Level numbers run on across chapters in campaign order. A level with no waves is won at once; a
+// wave must name at least one enemy (one with none could never end).
 
 #include <string>
 #include <vector>

@@ -51,9 +51,17 @@ void EnemyWaveManager::GenerateWave() {
     const int32_t waveCount = static_cast<int32_t>(level.waves.size());
 
     if (currWave < waveCount) {
-        if (EnemyManager* roster = EnemyManager::Instance())
-            roster->SpawnEnemies(level.waves[static_cast<size_t>(currWave)]);
+        const Wave& wave = level.waves[static_cast<size_t>(currWave)];
+        if (EnemyManager* roster = EnemyManager::Instance()) roster->SpawnEnemies(wave);
         if (GameUIManager* ui = GameUIManager::Instance()) ui->UpdateWavesText(currWave + 1, waveCount);
+        if (wave.enemyTemplates.empty()) {
+            // No enemy will fall to end it, so it ends now, the way the last enemy's fall would end it:
+            // the hub's OnWaveEnded brings the next wave (or the win) back here.
+            if (EventManager* hub = EventManager::Instance())
+                hub->OnWaveEnded.Invoke();
+            else
+                GenerateWave();
+        }
         return;
     }
     if (EventManager* hub = EventManager::Instance()) hub->OnBattleWon.Invoke();

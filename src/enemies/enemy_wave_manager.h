@@ -1,7 +1,8 @@
 #pragma once
 // Runs the waves of the level being played: asks the roster for the next wave and shows
 // "Wave: n/N", and once no wave is left raises OnBattleWon and reports the level complete.
-// The next wave follows the end of the last one at once, inside the same killing blow.
+// The next wave follows the end of the last one at once, inside the same killing blow. A wave with
+// no enemies (only possible when built in code: the level data refuses one) ends as it starts.
 //
 // The level is the one "CurrentLevel" names, brought into the level list.
 

@@ -35,14 +35,16 @@ void Write(const Ref<TextLabel>& label, const std::string& text) {
 
 void GameUIManager::Awake() {
     RegisterInstance(this);
-}
-
-void GameUIManager::Start() {
+    // At creation, not start: the wave manager starts first and wins a level without waves in its
+    // own start, and that win must still bring up the victory panel.
     if (EventManager* hub = EventManager::Instance()) {
         hub->OnLevelLoad.AddListener(this, &GameUIManager::Initialize);
         hub->OnBattleWon.AddListener(this, &GameUIManager::ShowVictoryPanel);
         hub->OnBattleLost.AddListener(this, &GameUIManager::ShowDefeatPanel);
     }
+}
+
+void GameUIManager::Start() {
     Initialize();
     player = FindPlayer();
 }

@@ -50,8 +50,11 @@ TEST(LevelData, BadContentNamesFileAndField) {
         {"levels/c.json", Loader<ChapterData>(),
          R"({"chapter": "C", "levels": [{"name": "L", "waves": []}]})", "levels/c.json: levels[0].arena:"},
         {"levels/c.json", Loader<ChapterData>(),
-         R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "waves": [{"enemies": []}, {"enemies": "Grunt"}]}]})",
+         R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "waves": [{"enemies": ["Grunt"]}, {"enemies": "Grunt"}]}]})",
          "levels/c.json: levels[0].waves[1].enemies:"},
+        {"levels/c.json", Loader<ChapterData>(),
+         R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "waves": [{"enemies": ["Grunt"]}, {"enemies": []}]}]})",
+         "levels/c.json: levels[0].waves[1].enemies: expected at least 1 enemy kind name (found none)"},
         {"levels/c.json", Loader<ChapterData>(),
          R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "waves": [{"enemies": ["Grunt", ""]}]}]})",
          "levels/c.json: levels[0].waves[0].enemies[1]:"},
@@ -125,9 +128,9 @@ struct LevelFiles : ::testing::Test {
     std::vector<Level> Build() { return BuildLevelList(*world, assets->Get<CampaignData>("levels/campaign")); }
 };
 
-TEST_F(LevelFiles, KindsResolveAndEmptyWavesAreNotedOncePerRun) {
+TEST_F(LevelFiles, KindsResolveAndALevelWithNoWavesIsKept) {
     Write("levels/one", R"({"chapter": "One", "levels": [
-        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Grunt", "Grunt"]}, {"enemies": []}]},
+        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Grunt", "Grunt"]}, {"enemies": ["Grunt"]}]},
         {"name": "Open", "arena": "arenas/a", "waves": []}]})");
     std::vector<Level> levels = Build();
     ASSERT_EQ(levels.size(), 2u);
@@ -135,20 +138,28 @@ TEST_F(LevelFiles, KindsResolveAndEmptyWavesAreNotedOncePerRun) {
     EXPECT_EQ(levels[1].levelObject->name(), "Level 2");
     ASSERT_EQ(levels[0].waves.size(), 2u);
     EXPECT_EQ(levels[0].waves[0].enemyTemplates.size(), 2u);
-    EXPECT_TRUE(levels[0].waves[1].enemyTemplates.empty());
+    EXPECT_EQ(levels[0].waves[1].enemyTemplates.size(), 1u);
     EXPECT_TRUE(levels[1].waves.empty());  // a level with no waves: won as soon as the waves start
 
     SceneObject& enemy = world->Instantiate(levels[0].waves[0].enemyTemplates[1], {}, {});
     EXPECT_EQ(enemy.name(), "Grunt");
     EXPECT_TRUE(enemy.CompareTag("Enemy"));
 
-    const std::vector<std::string> notes = log.Lines();
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], "levels/one.json: levels[0].waves[1]: wave 2 of \"First\" has no enemies; "
-                        "its battle stalls in that wave");
-
     Build();  // the battle scene reloads
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LevelFiles, AWaveWithNoEnemiesIsADataErrorNotAStalledBattle) {
+    Write("levels/one", R"({"chapter": "One", "levels": [
+        {"name": "First", "arena": "arenas/a", "waves": [{"enemies": ["Grunt"]}]},
+        {"name": "Second", "arena": "arenas/a", "waves": [{"enemies": ["Grunt"]}, {"enemies": []}]}]})");
+    try {
+        Build();
+        FAIL() << "built";
+    } catch (const AssetError& e) {
+        EXPECT_STREQ(e.what(), "levels/one.json: levels[1].waves[1].enemies: expected at least 1 enemy kind name "
+                               "(found none)");
+    }
 }
 
 TEST_F(LevelFiles, AMisspeltKindIsADataError) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "roster_fixture.h"
@@ -106,6 +108,39 @@ TEST_F(Roster, MovingOnRestartsTheWavesAndTheNumberingOfTheNextLevel) {
     EXPECT_EQ(wavesText(), "Wave: 1/2");
     EXPECT_EQ(counter().won, 0);
 }
+
+// Waves without enemies can only be built in code (the level data refuses them).
+struct EmptyWaveCase {
+    const char* name;
+    std::vector<int> waves;  // enemies per wave
+    int killedWaves;         // waves killed after the start
+    int wavesEnded;
+    int won;
+    size_t listed;
+    const char* wavesText;
+    friend void PrintTo(const EmptyWaveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+struct EmptyWaves : RosterFixture, ::testing::WithParamInterface<EmptyWaveCase> {};
+
+TEST_P(EmptyWaves, EndAsTheyStart) {
+    const EmptyWaveCase& c = GetParam();
+    levels = {c.waves};
+    Open();
+    for (int k = 0; k < c.killedWaves; ++k) KillWave();
+    EXPECT_EQ(counter().wavesEnded, c.wavesEnded);
+    EXPECT_EQ(counter().won, c.won);
+    EXPECT_EQ(roster().enemies.size(), c.listed);
+    EXPECT_EQ(wavesText(), c.wavesText);
+    EXPECT_EQ(analytics.completes.size(), static_cast<size_t>(c.won));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, EmptyWaves,
+                         ::testing::Values(EmptyWaveCase{"Only", {0}, 0, 1, 1, 0, "Wave: 1/1"},
+                                           EmptyWaveCase{"Leading", {0, 0, 2}, 0, 2, 0, 2, "Wave: 3/3"},
+                                           EmptyWaveCase{"Between", {1, 0, 2}, 1, 2, 0, 2, "Wave: 3/3"},
+                                           EmptyWaveCase{"Last", {2, 0}, 1, 2, 1, 0, "Wave: 2/2"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace dh::testing
