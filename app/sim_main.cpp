@@ -1,13 +1,33 @@
 // duelhall-sim: the game's scenes, headless, on a fixed clock.
 
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "sim/sim_options.h"
 #include "sim/simulation.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+// The run stops after the current frame and still writes its trace and summary; a second signal
+// ends the program at once.
+extern "C" void RequestStop(int signal) { stopSignal = signal; }
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,31 +41,16 @@ int main(int argc, char** argv) {
         std::fputs(dh::sim::HelpText(), stdout);
         return 0;
     }
-    std::ofstream traceFile;
-    if (!options->traceFile.empty()) {
-        traceFile.open(options->traceFile, std::ios::binary | std::ios::trunc);
-        if (!traceFile) {
-            std::fprintf(stderr, "duelhall-sim: cannot write trace file %s\n", options->traceFile.c_str());
-            return 2;
-        }
-    }
-    auto outcome = dh::sim::RunSimulation(*options, traceFile.is_open() ? &traceFile : nullptr);
-    if (outcome.status != 0) {
-        std::fprintf(stderr, "duelhall-sim: %s\n", outcome.error.c_str());
+    CatchStopSignals();
+    try {
+        const auto outcome = dh::sim::RunSimulation(*options, {nullptr, &std::cerr, &stopSignal});
+        if (!outcome.summary.is_null()) std::cout << outcome.summary.dump() << std::endl;
+        if (!outcome.error.empty()) std::fprintf(stderr, "duelhall-sim: %s\n", outcome.error.c_str());
+        if (options->summary && !outcome.summary.is_null())
+            std::cerr << dh::sim::SummaryText(outcome.summary, *options);
         return outcome.status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "duelhall-sim: internal error: %s\n", e.what());
+        return 70;
     }
-    std::cout << outcome.summary.dump() << std::endl;
-    if (options->summary) {
-        const auto& s = outcome.summary;
-        std::cerr << "Duelhall headless run: scene " << s["scene"].get<std::string>() << ", "
-                  << s["frames"].get<long long>() << " frames, " << s["seconds"].get<double>()
-                  << " s simulated (" << s["gameSeconds"].get<double>() << " s of game time), stopped by "
-                  << s["exit"].get<std::string>() << ".\n";
-        std::cerr << "Saved settings:";
-        if (s["prefs"].empty()) std::cerr << " (none)";
-        for (auto it = s["prefs"].begin(); it != s["prefs"].end(); ++it)
-            std::cerr << " " << it.key() << "=" << it.value().dump();
-        std::cerr << "\n";
-    }
-    return 0;
 }

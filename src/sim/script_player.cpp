@@ -6,13 +6,17 @@
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/input/key.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_system.h"
 #include "sim/control_target.h"
 
 namespace dh::sim {
 
 namespace {
 // Scripted pointers: taps and presses use pointer 0, the joystick pointer 1, drags from 2 on.
+constexpr int kTapPointer = 0;
+constexpr int kJoystickPointer = 1;
 constexpr int kDragPointerBase = 2;
 }  // namespace
 
@@ -34,58 +38,95 @@ void ScriptPlayer::AdvanceDrags(World& world, double now) {
     std::erase_if(drags_, [&](const Drag& d) { return now - d.startTime >= d.seconds; });
 }
 
+// Each case first finds what the action works on (which may fail), then writes the input record,
+// then acts: the record always comes before the events the action causes.
 void ScriptPlayer::Apply(World& world, const ScriptAction& a) {
     Trace::Record r{{"action", a.name}};
     InputSystem& input = InputSystem::Of(world);
+    auto record = [&] { world.trace().Emit("input", r); };
     try {
         switch (a.kind) {
-            case ActionKind::Joystick:
+            case ActionKind::Joystick: {
                 r["x"] = a.x;
                 r["y"] = a.y;
-                SetJoystickDeflection(world, {a.x, a.y});
+                const Joystick* stick = world.FindObjectOfType<Joystick>();
+                if (!stick) throw std::logic_error("the scene has no active on-screen joystick");
+                if (UiSystem::Of(world).pressedControl(kJoystickPointer) == &stick->gameObject()) {
+                    r["reached"] = stick->gameObject().Path();
+                } else if (a.x == 0 && a.y == 0) {
+                    r["reached"] = nullptr;
+                    r["note"] = "no control is held";
+                } else {
+                    NoteTouch(world, stick->centre(), r);  // its canvas may not take touches yet
+                }
+                record();
+                SetJoystickDeflection(world, {a.x, a.y}, kJoystickPointer);
                 break;
+            }
             case ActionKind::Key:
                 r["key"] = a.key;
+                record();
                 input.QueueKeyTap(*KeyFromName(a.key));  // checked when the script was read
                 break;
             case ActionKind::AppPause:
-                input.QueueApplicationPause(true);
-                break;
             case ActionKind::AppResume:
-                input.QueueApplicationPause(false);
+                record();
+                input.QueueApplicationPause(a.kind == ActionKind::AppPause);
                 break;
             case ActionKind::Tap:
-            case ActionKind::Press:
+            case ActionKind::Press: {
+                r["target"] = a.target;
+                const Vec2 at = ControlCentre(world, ResolveControl(a.target));
+                NoteTouch(world, at, r);
+                record();
+                input.QueuePointerDown(kTapPointer, at);
+                if (a.kind == ActionKind::Tap) input.QueuePointerUp(kTapPointer, at);
+                break;
+            }
             case ActionKind::Release: {
                 r["target"] = a.target;
-                std::string path = ResolveControl(a.target);
-                if (a.kind == ActionKind::Tap) TapControl(world, path);
-                else if (a.kind == ActionKind::Press) PressControl(world, path);
-                else ReleaseControl(world, path);
+                const Vec2 at = ControlCentre(world, ResolveControl(a.target));
+                // A release goes to whatever the press is holding, wherever the finger lifts.
+                if (const SceneObject* held = UiSystem::Of(world).pressedControl(kTapPointer)) {
+                    r["reached"] = held->Path();
+                } else {
+                    r["reached"] = nullptr;
+                    r["note"] = "no control is held";
+                }
+                record();
+                input.QueuePointerUp(kTapPointer, at);
                 break;
             }
             case ActionKind::Drag: {
                 r["target"] = a.target;
                 r["x"] = a.x;
                 r["y"] = a.y;
-                int pointer = kDragPointerBase + static_cast<int>(drags_.size());
-                Vec2 start = ControlCentre(world, ResolveControl(a.target));
+                const Vec2 start = ControlCentre(world, ResolveControl(a.target));
+                NoteTouch(world, start, r);
+                record();
+                const int pointer = kDragPointerBase + static_cast<int>(drags_.size());
                 input.QueuePointerDown(pointer, start);
                 drags_.push_back({pointer, start, {a.x, a.y}, a.t, a.seconds});
                 break;
             }
-            case ActionKind::Debug:
+            case ActionKind::Debug: {
                 if (a.killAll) r["kill"] = "all";
                 else r["kill"] = a.killIndex;
-                if (!ApplyDebugAction(world, a)) Fail(a, "nothing to kill: the scene has no enemy roster");
+                const std::vector<Ref<Enemy>> targets = DebugKillTargets(a);
+                r["enemies"] = targets.size();
+                record();
+                StrikeKillingBlows(targets);
                 break;
+            }
         }
     } catch (const std::invalid_argument& e) {
         Fail(a, std::string("no control \"") + a.target + "\" (" + e.what() + ")");
-    } catch (const std::logic_error& e) {
+    } catch (const std::out_of_range& e) {
         Fail(a, std::string("cannot \"") + a.name + "\" here: " + e.what());
+    } catch (const std::logic_error& e) {
+        Fail(a, a.kind == ActionKind::Debug ? std::string(e.what())
+                                             : std::string("cannot \"") + a.name + "\" here: " + e.what());
     }
-    world.trace().Emit("input", r);
 }
 
 }  // namespace dh::sim

@@ -19,8 +19,9 @@ public:
     ScriptPlayer(std::vector<ScriptAction> actions, std::string file)
         : actions_(std::move(actions)), file_(std::move(file)) {}
 
-    // Applies every action due at `now` (unscaled seconds). Throws ScriptError for an action that
-    // cannot be carried out (e.g. a control that does not exist).
+    // Applies every action due at `now` (unscaled seconds), each after its input record. Throws
+    // ScriptError for an action that cannot be carried out (e.g. a control that does not exist);
+    // such an action writes no record.
     void ApplyDue(World& world, double now);
     bool finished() const { return next_ >= actions_.size(); }
 

@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdio>
+#include <iterator>
+
+#include "battle/event_manager.h"
+#include "platform/core/time.h"
+#include "sim/utf8_text.h"
 
 namespace dh::sim {
 
@@ -25,7 +30,53 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+bool IsHubEventName(const std::string& name) {
+    for (const char* known : EventManager::kEventNames)
+        if (name == known) return true;
+    return false;
+}
+
+std::string Shortest(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return buffer;
+}
+
+// --set KEY=VALUE; the key is what a game would store, so it must be valid UTF-8 and hold no '='
+// (the first '=' ends it). Checked here, before any saved setting is written.
+bool ParsePreset(const std::string& text, std::pair<std::string, int32_t>& out, std::string& error) {
+    const size_t eq = text.find('=');
+    int32_t value = 0;
+    if (eq == std::string::npos || eq == 0 || !ParseInt(text.substr(eq + 1), value)) {
+        error = "--set needs KEY=VALUE with a key without '=' and a 32-bit integer value, not \"" +
+                EscapedBytes(text) + "\"";
+        return false;
+    }
+    std::string key = text.substr(0, eq);
+    if (!IsValidUtf8(key)) {
+        error = "--set key \"" + EscapedBytes(key) + "\" is not valid UTF-8";
+        return false;
+    }
+    out = {std::move(key), value};
+    return true;
+}
+
 }  // namespace
+
+int64_t FrameCount(double seconds, double dt) {
+    const double frames = std::ceil(seconds / dt - 1e-9);
+    if (!(frames <= static_cast<double>(kMaxFrames))) return -1;  // also NaN
+    return frames < 0 ? 0 : static_cast<int64_t>(frames);
+}
+
+std::string UntilEventNames() {
+    std::string names;
+    for (const char* name : EventManager::kEventNames) {
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
 
 const char* HelpText() {
     return R"(usage: duelhall-sim [options]
@@ -33,10 +84,10 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
 
   --scene NAME       first scene to load (default "QX_SplashScreen")
   --seed N           seed of the world's random source (default 1)
-  --dt SECONDS       real seconds per frame (default 1/60)
+  --dt SECONDS       real seconds per frame, at most 1/3 (default 1/60)
   --seconds S        length of the run in unscaled seconds, so a paused game still ends
                      (default 120)
-  --until NAME       stop right after the game or service hub event NAME is raised
+  --until NAME       stop right after the game hub event NAME is raised
   --prefs FILE       saved settings file to use (default: a fresh in-memory store; never the
                      player's own saves)
   --assets DIR       data assets folder (default: the game's assets/)
@@ -44,9 +95,12 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
   --trace FILE       write what happened as JSON Lines (see docs/sim.md)
   --set KEY=VALUE    store this saved setting before the first scene loads (repeatable)
   --summary          also print a short human-readable summary on stderr
+  --quiet            keep the game's warnings and errors off stderr (the trace still has them)
   --help             this text
 
-Exit status: 0 after a normal run, 1 on bad data (assets, script), 2 on bad usage.
+Exit status: 0 after a normal run; 1 on bad data (assets, script) or a run that failed (a script
+line that could not be carried out, a save that could not be written); 2 on bad usage; 128+N when
+stopped by signal N.
 )";
 }
 
@@ -67,6 +121,8 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             o.help = true;
         } else if (a == "--summary") {
             o.summary = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--seed") {
@@ -77,8 +133,10 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) {
-                error = "--dt needs seconds in (0, 1], not \"" + v + "\"";
+            // Above the engine's cap a frame would advance game time by less than --dt, so the
+            // run would quietly be slower than asked.
+            if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > static_cast<double>(Time::kMaximumDeltaTime)) {
+                error = "--dt needs seconds in (0, 1/3], not \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--seconds") {
@@ -89,6 +147,11 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--until") {
             if (!value(o.until)) return std::nullopt;
+            if (!IsHubEventName(o.until)) {
+                error = "--until needs a hub event name, not \"" + EscapedBytes(o.until) +
+                        "\"; the names are: " + UntilEventNames();
+                return std::nullopt;
+            }
         } else if (a == "--prefs") {
             if (!value(o.prefsFile)) return std::nullopt;
         } else if (a == "--assets") {
@@ -99,17 +162,18 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(o.traceFile)) return std::nullopt;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
-            size_t eq = v.rfind('=');
-            int32_t n = 0;
-            if (eq == std::string::npos || eq == 0 || !ParseInt(v.substr(eq + 1), n)) {
-                error = "--set needs KEY=VALUE with a 32-bit integer value, not \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.presets.emplace_back(v.substr(0, eq), n);
+            std::pair<std::string, int32_t> preset;
+            if (!ParsePreset(v, preset, error)) return std::nullopt;
+            o.presets.push_back(std::move(preset));
         } else {
-            error = "unknown option \"" + a + "\" (see --help)";
+            error = "unknown option \"" + EscapedBytes(a) + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (FrameCount(o.seconds, o.dt) < 0) {
+        error = "--seconds " + Shortest(o.seconds) + " at --dt " + Shortest(o.dt) + " is " +
+                Shortest(o.seconds / o.dt) + " frames; at most " + std::to_string(kMaxFrames) + " fit";
+        return std::nullopt;
     }
     return o;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Command line of the headless simulator.
+// Command line of the headless simulator. Parsing checks every value on its own and against the
+// others (the frame count must fit), so a refused command line has touched nothing.
 
 #include <cstdint>
 #include <optional>
@@ -21,11 +22,21 @@ struct SimOptions {
     std::string traceFile;
     std::vector<std::pair<std::string, int32_t>> presets;  // --set KEY=VALUE
     bool summary = false;    // human-readable lines on stderr at the end
+    bool quiet = false;      // the game's warnings and errors stay out of stderr
     bool help = false;
 };
 
+// Above this the frame number no longer converts to seconds exactly in double precision.
+inline constexpr int64_t kMaxFrames = int64_t{1} << 53;
+
+// Frames a run of `seconds` takes at `dt` per frame (a last partial frame counts as one).
+int64_t FrameCount(double seconds, double dt);
+
 // Parses argv (without the program name). On failure returns nothing and sets a one-line error.
 std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The hub event names --until accepts, comma-separated.
+std::string UntilEventNames();
 
 const char* HelpText();
 

@@ -1,11 +1,18 @@
 #include "sim/simulation.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "economy/coin_manager.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
@@ -13,8 +20,11 @@
 #include "platform/prefs/file_key_value_store.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "scenes/game_scenes.h"
+#include "sim/run_paths.h"
+#include "sim/run_tally.h"
 #include "sim/script.h"
 #include "sim/script_player.h"
+#include "sim/trace_writer.h"
 
 #ifndef DUELHALL_DEFAULT_ASSETS_DIR
 #define DUELHALL_DEFAULT_ASSETS_DIR "assets"
@@ -24,96 +34,189 @@ namespace dh::sim {
 
 namespace {
 
-SimOutcome Failure(int status, std::string message) {
+SimOutcome Refusal(int status, std::string message) {
     SimOutcome out;
     out.status = status;
     out.error = std::move(message);
     return out;
 }
 
+// Whether the game knows the scene, asked of a world that builds nothing, so an unknown name is
+// refused before the saves or the trace are touched.
+bool IsGameScene(const std::string& name) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World probe({log, prefs, nullptr}, 1);
+    RegisterGameScenes(probe);
+    return probe.sceneBuildIndex(name) >= 0;
+}
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "a signal";
+    }
+}
+
+double Rounded(double value, double scale) { return std::round(value * scale) / scale; }
+
+// The game's warnings and errors for a person; the trace has every line.
+Log::Sink MessageSink(std::ostream& out) {
+    return [&out](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Info) return;
+        out << "duelhall-sim: " << LogLevelName(level) << ": " << text << '\n';
+    };
+}
+
 }  // namespace
 
-SimOutcome RunSimulation(const SimOptions& options, std::ostream* traceOut) {
-    auto wallStart = std::chrono::steady_clock::now();
+SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
+    const auto wallStart = std::chrono::steady_clock::now();
+
+    if (auto clash = CheckRunPaths(options)) return Refusal(2, *clash);
+    if (!IsGameScene(options.scene))
+        return Refusal(2, "unknown scene \"" + options.scene + "\" (the scenes are " + kSplashSceneName + ", " +
+                              kMenuSceneName + ", " + kGameplaySceneName + ")");
+    const int64_t totalFrames = FrameCount(options.seconds, options.dt);
+    if (totalFrames < 0) return Refusal(2, "--seconds and --dt make more frames than fit");
 
     std::vector<ScriptAction> actions;
     if (!options.scriptFile.empty()) {
         try {
             actions = LoadScript(options.scriptFile);
         } catch (const ScriptError& e) {
-            return Failure(1, e.what());
+            return Refusal(1, e.what());
         }
     }
 
+    // Everything is checked: from here on the run writes files.
+    std::ofstream traceFile;
+    std::ostream* traceOut = io.trace;
+    if (!traceOut && !options.traceFile.empty()) {
+        traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile)
+            return Refusal(2, "cannot write trace file " + options.traceFile + ": " + std::strerror(errno));
+        traceOut = &traceFile;
+    }
+    std::optional<TraceWriter> writer;
+    if (traceOut) writer.emplace(*traceOut, options.dt);
+
     Log log;
+    if (io.messages && !options.quiet) log.AddSink(MessageSink(*io.messages));
+    // Lines logged before the world exists (a damaged save set aside) reach the trace at frame 0.
+    World* world = nullptr;
+    std::vector<std::pair<LogLevel, std::string>> earlyLines;
+    log.AddSink([&](LogLevel level, std::string_view text) {
+        if (world) world->trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
+        else earlyLines.emplace_back(level, text);
+    });
+
     std::unique_ptr<KeyValueStore> prefs;
     if (options.prefsFile.empty())
         prefs = std::make_unique<MemoryKeyValueStore>();
     else
         prefs = std::make_unique<FileKeyValueStore>(options.prefsFile, log);
     AssetLibrary assets(options.assetsDir.empty() ? DUELHALL_DEFAULT_ASSETS_DIR : options.assetsDir);
-    World world({log, *prefs, &assets}, options.seed);
-
+    // Before the world: its trace sink uses them until the world is gone.
+    RunTally tally;
     bool untilSeen = false;
-    world.trace().SetSink([&](const Trace::Record& r) {
-        if (traceOut) *traceOut << r.dump() << '\n';
-        if (!options.until.empty() && r["type"] == "event" && r["name"] == options.until) untilSeen = true;
+    World w({log, *prefs, &assets}, options.seed);
+    world = &w;
+
+    w.trace().SetSink([&](const Trace::Record& r) {
+        if (writer) writer->Write(r);
+        tally.Observe(r);
+        if (!options.until.empty() && r.value("type", "") == "event" && r.value("name", "") == options.until)
+            untilSeen = true;
     });
-    log.AddSink([&](LogLevel level, std::string_view text) {
-        world.trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
-    });
+    for (const auto& [level, text] : earlyLines) w.trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
     prefs->SetObserver([&](std::string_view key, std::optional<int32_t> value) {
         Trace::Record r{{"key", key}};
         if (value) r["value"] = *value;
         else r["value"] = nullptr;
-        world.trace().Emit("prefs", r);
+        w.trace().Emit("prefs", r);
     });
-
-    RegisterGameScenes(world);
-    if (world.sceneBuildIndex(options.scene) < 0) return Failure(2, "unknown scene \"" + options.scene + "\"");
+    RegisterGameScenes(w);
 
     std::string exitReason = "seconds";
+    std::string failure;
+    int status = 0;
     int64_t frames = 0;
     double gameSeconds = 0;
+    auto saveFailed = [&] {
+        if (prefs->WriteFailureCount() == 0) return false;
+        exitReason = "save-failed";
+        failure = "saved settings could not be written: " + prefs->LastWriteError();
+        status = 1;
+        return true;
+    };
     try {
         for (const auto& [key, value] : options.presets) prefs->SetInt(key, value);
-        world.OpenFirstScene(options.scene);
-        ScriptPlayer player(std::move(actions), options.scriptFile);
-        const auto dt = static_cast<float>(options.dt);
-        // Frames are counted, not summed, so a long run does not drift.
-        const auto totalFrames = static_cast<int64_t>(std::ceil(options.seconds / options.dt - 1e-9));
-        while (frames < totalFrames) {
-            player.ApplyDue(world, world.time().unscaledTime());
-            world.Step(dt);
-            ++frames;
-            gameSeconds += world.time().deltaTime();
-            if (untilSeen) {
-                exitReason = "until";
-                break;
-            }
-            if (world.quitRequested()) {
-                exitReason = "quit";
-                break;
+        tally.StartCountingCoins(prefs->GetInt(kCoinsKey));
+        if (!saveFailed()) {  // a preset that could not be saved: no scene opens
+            w.OpenFirstScene(options.scene);
+            ScriptPlayer player(std::move(actions), options.scriptFile);
+            const auto dt = static_cast<float>(options.dt);
+            // Frames are counted and times are frame × --dt, so a long run does not drift.
+            // Each pass ends the previous frame's checks, then runs one frame.
+            for (;;) {
+                if (saveFailed()) break;
+                if (untilSeen) {
+                    exitReason = "until";
+                    break;
+                }
+                if (w.quitRequested()) {
+                    exitReason = "quit";
+                    break;
+                }
+                if (frames >= totalFrames) break;
+                if (io.stopSignal && *io.stopSignal) {
+                    exitReason = "interrupted";
+                    status = 128 + *io.stopSignal;
+                    break;
+                }
+                player.ApplyDue(w, static_cast<double>(frames) * options.dt);
+                if (saveFailed()) break;  // a scripted action's save: its frame does not run
+                w.Step(dt);
+                ++frames;
+                gameSeconds += w.time().deltaTime();
+                if (writer) writer->FrameDone(frames);
             }
         }
     } catch (const AssetError& e) {
-        return Failure(1, e.what());
+        exitReason = "asset-error";
+        failure = e.what();
+        status = 1;
     } catch (const ScriptError& e) {
-        return Failure(1, e.what());
+        exitReason = "script-error";
+        failure = e.what();
+        status = 1;
     }
 
     SimOutcome out;
+    out.status = status;
+    out.error = failure;
     auto& s = out.summary;
     s["exit"] = exitReason;
-    s["scene"] = world.activeSceneName();
+    if (!failure.empty()) s["error"] = failure;
+    if (exitReason == "interrupted") s["signal"] = SignalName(status - 128);
+    s["scene"] = w.activeSceneName();
     s["frames"] = frames;
-    // Frame times are floats: round off their accumulated noise.
-    s["seconds"] = std::round(world.time().unscaledTime() * 1e4) / 1e4;
-    s["gameSeconds"] = std::round(gameSeconds * 1e4) / 1e4;
+    s["seconds"] = Rounded(static_cast<double>(frames) * options.dt, 1e6);
+    // Scaled frame times are floats: round off their accumulated noise.
+    s["gameSeconds"] = Rounded(gameSeconds, 1e4);
     s["wallSeconds"] =
-        std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() * 1e6) / 1e6;
+        Rounded(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(), 1e6);
+    s["scenes"] = tally.scenes();
+    s["battles"] = {{"won", tally.battlesWon()}, {"lost", tally.battlesLost()}};
+    s["wavesCleared"] = tally.wavesCleared();
+    s["coinsBanked"] = tally.coinsBanked();
     s["prefs"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : prefs->Entries()) s["prefs"][key] = value;
+    // The store outlives the world; its writes while the world goes are not part of the run.
+    prefs->SetObserver(nullptr);
+    if (writer) writer->Flush();
     return out;
 }
 

@@ -23,13 +23,16 @@ TEST(SimOptionsTest, DefaultsAndBadUsage) {
     EXPECT_EQ(d.seed, 1u);
     EXPECT_DOUBLE_EQ(d.dt, 1.0 / 60.0);
     EXPECT_DOUBLE_EQ(d.seconds, 120);
-    SimOptions s = Parse({"--set", "Coins=40", "--set", "Weapon=2=3", "--seed", "9"});
+    SimOptions s = Parse({"--set", "Coins=40", "--set", "Weapon=-3", "--seed", "9"});
     ASSERT_EQ(s.presets.size(), 2u);
-    EXPECT_EQ(s.presets[1].first, "Weapon=2");  // the last '=' separates the value
+    EXPECT_EQ(s.presets[1], (std::pair<std::string, int32_t>{"Weapon", -3}));
     EXPECT_EQ(s.seed, 9u);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--seed", "-1"}, {"--dt", "0"}, {"--seconds"}, {"--set", "Coins"}, {"--set", "Coins=1e3"}, {"--fly"}};
+    // A key may not hold '=', so "Weapon=2=3" is a key with a bad value.
+    const std::vector<std::vector<std::string>> bad = {{"--seed", "-1"},       {"--dt", "0"},
+                                                       {"--seconds"},          {"--set", "Coins"},
+                                                       {"--set", "Coins=1e3"}, {"--set", "Weapon=2=3"},
+                                                       {"--fly"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseOptions(args, error).has_value()) << args[0];
@@ -40,7 +43,7 @@ TEST(SimOptionsTest, DefaultsAndBadUsage) {
 
 TEST(SimulationTest, SummaryCountsUnscaledTimeAndStoresPresets) {
     SimOptions o = Parse({"--seconds", "1.5", "--dt", "0.05", "--set", "Level=4"});
-    auto out = RunSimulation(o, nullptr);
+    auto out = RunSimulation(o);
     ASSERT_EQ(out.status, 0) << out.error;
     EXPECT_EQ(out.summary["exit"], "seconds");
     EXPECT_EQ(out.summary["frames"], 30);
@@ -50,10 +53,10 @@ TEST(SimulationTest, SummaryCountsUnscaledTimeAndStoresPresets) {
 }
 
 TEST(SimulationTest, UnknownSceneIsBadUsageAndBadScriptIsBadData) {
-    EXPECT_EQ(RunSimulation(Parse({"--scene", "Moon"}), nullptr).status, 2);
+    EXPECT_EQ(RunSimulation(Parse({"--scene", "Moon"})).status, 2);
     auto path = std::filesystem::temp_directory_path() / "duelhall_bad_script.json";
     std::ofstream(path) << "[\n{\"t\": 0, \"action\": \"moonwalk\"}\n]";
-    auto out = RunSimulation(Parse({"--script", path.string()}), nullptr);
+    auto out = RunSimulation(Parse({"--script", path.string()}));
     EXPECT_EQ(out.status, 1);
     EXPECT_NE(out.error.find("line 2: unknown action \"moonwalk\""), std::string::npos) << out.error;
     std::filesystem::remove(path);
@@ -66,7 +69,7 @@ TEST(SimulationTest, BadAssetIsBadDataNamingFileAndField) {
     fs::copy(fs::path(DUELHALL_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
     std::ofstream(assets / "battle" / "ground.json", std::ios::trunc)
         << R"({"groundTextures": ["a", "b"], "groundTexturesColor": [[1, 2, 3, 256], [0, 0, 0, 0]]})";
-    auto out = RunSimulation(Parse({"--scene", "Gameplay", "--assets", assets.string(), "--seconds", "1"}), nullptr);
+    auto out = RunSimulation(Parse({"--scene", "Gameplay", "--assets", assets.string(), "--seconds", "1"}));
     EXPECT_EQ(out.status, 1);
     EXPECT_EQ(out.error.rfind("battle/ground.json: groundTexturesColor[0][3]: ", 0), 0u) << out.error;
     fs::remove_all(assets);
@@ -80,7 +83,7 @@ TEST(SimulationTest, SameSeedAndScriptGiveAByteIdenticalTrace) {
         std::ostringstream trace;
         auto out = RunSimulation(Parse({"--scene", "Gameplay", "--seconds", "20", "--seed", seed, "--script",
                                         path.string(), "--set", "CurrentLevel=1"}),
-                                 &trace);
+                                 {&trace});
         EXPECT_EQ(out.status, 0) << out.error;
         return trace.str();
     };
