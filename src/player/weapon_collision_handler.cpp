@@ -10,7 +10,10 @@ namespace dh {
 void WeaponCollisionHandler::Start() {
     SceneObject& self = gameObject();
     if (self.CompareTag("Player")) {
-        if (Player* player = self.GetComponent<Player>()) weapon = player->weapon;
+        if (Player* player = self.GetComponent<Player>()) {
+            player_ = player;
+            weapon = player->weapon;
+        }
     } else if (self.CompareTag("Enemy")) {
         if (Enemy* enemy = self.GetComponent<Enemy>()) weapon = EnemyWeapon(*enemy);
     }
@@ -23,6 +26,7 @@ const OperationTable* WeaponCollisionHandler::Operations() const {
 }
 
 void WeaponCollisionHandler::EnableCollider() {
+    if (const Player* player = player_.Get(); player && player->defend) return;
     if (Weapon* w = weapon.Get()) w->EnableCollider();
 }
 

@@ -8,6 +8,7 @@
 
 namespace dh {
 
+class Player;
 class Weapon;
 
 class WeaponCollisionHandler : public Component {
@@ -19,8 +20,13 @@ class WeaponCollisionHandler : public Component {
     void Start() override;
     const OperationTable* Operations() const override;
 
+    // On a defending player the sword stays off: the player's frame turns it off only after the
+    // next physics step, which would otherwise see a blade swung from behind the shield.
     void EnableCollider();
     void DisableCollider();
+
+  private:
+    Ref<Player> player_;
 };
 
 }  // namespace dh

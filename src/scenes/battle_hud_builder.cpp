@@ -143,9 +143,9 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     defenceLabel.fontSize = 48;
     defenceLabel.raycastTarget = false;
     // The shield is up while the button is held: press and release go to the defence control.
-    // TODO(defence): once the player controller exists (src/player/), bind
-    //   onPointerDown -> GameUIManager::StartDefense, onPointerUp -> GameUIManager::EndDefense.
-    defence.AddComponent<PointerTrigger>();
+    PointerTrigger& hold = defence.AddComponent<PointerTrigger>();
+    hold.onPointerDown.AddListener(&ui, &GameUIManager::StartDefense);
+    hold.onPointerUp.AddListener(&ui, &GameUIManager::EndDefense);
 }
 
 // A panel's two buttons: its own action on the left, "Main Menu" on the right.

@@ -150,6 +150,7 @@ struct PlayerFixture : ::testing::Test {
 
     // A standing enemy body at `position` (listed in the roster when `listed`).
     Enemy& AddEnemy(Vec3 position, bool listed = true, float health = 100) {
+        World::CreationBatch batch(world);  // health is filled from maxHealth at creation
         SceneObject& o = world.CreateObject("Enemy");
         o.SetTag("Enemy");
         o.transform().SetPosition(position);
