@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
+#include "scenes/event_system_builder.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/managers_builder.h"
 #include "scenes/service_root_builder.h"
@@ -13,13 +14,17 @@ namespace dh {
 namespace {
 
 // The splash scene starts the publisher services, which then stay for the whole run.
-void BuildSplashScene(World& world) { BuildServiceObjects(world); }
+void BuildSplashScene(World& world) {
+    BuildServiceObjects(world);
+    BuildEventSystem(world);
+}
 
 // The menu shares the surviving hub and coin manager with the battles.
 void BuildMenuScene(World& world) {
     BuildPersistentManagers(world);
     BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Menu);
     BuildServiceObjects(world);
+    BuildEventSystem(world);
 }
 
 }  // namespace

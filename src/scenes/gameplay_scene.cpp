@@ -7,6 +7,7 @@
 #include "player/input_manager.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
+#include "scenes/event_system_builder.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/level_flow_builder.h"
 #include "scenes/managers_builder.h"
@@ -26,6 +27,7 @@ void BuildGameplayScene(World& world) {
     BuildEnemyRoster(world);
     BuildBattleHud(world);
     BuildBattleCamera(world);
+    BuildEventSystem(world);
 }
 
 }  // namespace dh
