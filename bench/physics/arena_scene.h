@@ -1,7 +1,8 @@
 #pragma once
 // A crowded arena for the benchmarks: by default 1,000 volumes on a 60 m square, of which a tenth
 // are trigger spheres (blades, feet) that circle about every fixed step; the rest are solid walls,
-// bodies and idle triggers that stand still. Other sizes keep the same density.
+// bodies and idle triggers that stand still. Other sizes keep the same density; the number that
+// moves can be given apart from the total.
 
 #include <cmath>
 #include <random>
@@ -38,8 +39,8 @@ struct ArenaScene {
     long contactsHeard = 0;
     int step = 0;
 
-    explicit ArenaScene(int volumes = 1000) {
-        const int moving = volumes / 10;
+    explicit ArenaScene(int volumes = 1000, int moving = -1) {
+        if (moving < 0) moving = volumes / 10;
         const float side = 60 * std::sqrt(float(volumes) / 1000);
         physics.Reserve(size_t(volumes), size_t(volumes));
         std::mt19937 rng(42);

@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
     Vec3 size = Vec3::One();
 
     WorldShape WorldVolume() const override;
+    VolumeSettings Settings() const override { return {center, size, 0, 0, 0}; }
 };
 
 }  // namespace dh

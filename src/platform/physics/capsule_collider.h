@@ -19,6 +19,7 @@ class CapsuleCollider : public Collider {
     CapsuleAxis direction = CapsuleAxis::Y;
 
     WorldShape WorldVolume() const override;
+    VolumeSettings Settings() const override { return {center, {}, radius, height, static_cast<int>(direction)}; }
 };
 
 // The capsule of the given local size about `localCenter`, with its axis along `localAxis` turned

@@ -1,6 +1,7 @@
 #include "platform/physics/character_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -14,6 +15,12 @@ namespace {
 // How close above the floor the capsule's bottom still counts as standing on it.
 constexpr float kGroundSkin = 0.08f;
 }  // namespace
+
+CollisionSwitch& CollisionSwitch::operator=(bool on) {
+    const bool wasOn = std::exchange(on_, on);
+    if (wasOn && !on) owner_.LeaveContacts();
+    return *this;
+}
 
 WorldShape CharacterController::WorldVolume() const {
     return CapsuleVolume(WorldPose::Of(transform()), center, radius, height, 1, true);

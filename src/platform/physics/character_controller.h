@@ -8,6 +8,23 @@
 
 namespace dh {
 
+class CharacterController;
+
+// The controller's "collide with other bodies" switch: reads and assigns like a bool, and tells
+// its controller when it goes off so that its contacts end at once.
+class CollisionSwitch {
+  public:
+    explicit CollisionSwitch(CharacterController& owner) : owner_(owner) {}
+    CollisionSwitch(const CollisionSwitch&) = delete;
+    CollisionSwitch& operator=(const CollisionSwitch&) = delete;
+    CollisionSwitch& operator=(bool on);
+    operator bool() const { return on_; }
+
+  private:
+    CharacterController& owner_;
+    bool on_ = true;
+};
+
 class CharacterController : public Collider {
   public:
     Vec3 center;
@@ -15,7 +32,7 @@ class CharacterController : public Collider {
     float height = 2.0f;
     // Off: other bodies pass through this one and it is in no contacts. Its own moves still
     // collide.
-    bool detectCollisions = true;
+    CollisionSwitch detectCollisions{*this};
 
     // Moves the object by `motion` (world units), sliding along solid volumes: walls and other
     // characters' solid capsules, never triggers or volumes of its own object hierarchy. Does
@@ -30,11 +47,13 @@ class CharacterController : public Collider {
     CollisionFlags collisionFlags() const { return flags_; }
 
     WorldShape WorldVolume() const override;
+    VolumeSettings Settings() const override { return {center, {}, radius, height, 0}; }
     bool TakesPartInContacts() const override { return detectCollisions && isActiveAndEnabled(); }
     // Always solid.
     bool IsTriggerVolume() const override { return false; }
 
   private:
+    friend class CollisionSwitch;
     Vec3 velocity_;
     bool grounded_ = false;
     CollisionFlags flags_ = CollisionFlags::None;

@@ -1,5 +1,8 @@
 #include "platform/physics/physics_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_controller.h"
@@ -42,10 +45,12 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 }
 
 void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
-    entries_.reserve(volumes);
-    proxies_.reserve(volumes);
+    volumes_.reserve(volumes);
+    shapes_.reserve(volumes);
     bounds_.reserve(volumes);
-    roles_.reserve(volumes);
+    changedFlags_.reserve(volumes);
+    changed_.reserve(volumes);
+    newIndex_.reserve(volumes);
     obstacles_.reserve(volumes);
     broadPhase_.Reserve(volumes);
     contacts_.Reserve(contacts);
@@ -53,53 +58,176 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
 }
 
 void PhysicsWorld::Register(Collider& collider) {
-    entries_.push_back({Ref<Collider>(&collider), nextSerial_++});
+    collider.physicsSerial_ = nextSerial_++;
+    Volume v;
+    v.collider = Ref<Collider>(&collider);
+    v.serial = collider.physicsSerial_;
+    v.timesLeft = collider.timesLeft_;
+    v.object = collider.gameObject().id();
+    volumes_.push_back(v);
+    shapes_.emplace_back();
+    bounds_.emplace_back();
+    changedFlags_.push_back(0);
+}
+
+void PhysicsWorld::EndContactsOf(const Collider& collider) {
+    contacts_.EndContactsOf(collider.physicsSerial_);
 }
 
 void PhysicsWorld::FixedStep(World&) {
-    DropDestroyed();
-    GatherProxies();
+    Refresh();
+    UpdateBroadPhase();
     FindContacts();
     Deliver();
 }
 
-void PhysicsWorld::DropDestroyed() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.collider; });
+void PhysicsWorld::Refresh() {
+    const size_t n = volumes_.size();
+    changed_.clear();
+    newIndex_.resize(n);
+    taking_ = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Collider* c = volumes_[i].collider.Get();
+        if (!c) {
+            newIndex_[i] = ContactSet::kDropped;
+            continue;
+        }
+        if (kept != i) {
+            volumes_[kept] = volumes_[i];
+            shapes_[kept] = shapes_[i];
+            bounds_[kept] = bounds_[i];
+        }
+        newIndex_[i] = uint32_t(kept);
+        if (Poll(uint32_t(kept), *c)) changed_.push_back(uint32_t(kept));
+        if (volumes_[kept].role != Role::Out) ++taking_;
+        ++kept;
+    }
+    if (kept == n) return;
+    // The survivors moved down: contacts follow them, and the broad phase is filled afresh.
+    volumes_.resize(kept);
+    shapes_.resize(kept);
+    bounds_.resize(kept);
+    changedFlags_.resize(kept);
+    contacts_.Renumber(newIndex_);
+    broadPhaseStale_ = true;
 }
 
-void PhysicsWorld::GatherProxies() {
-    const size_t n = entries_.size();
-    proxies_.resize(n);
-    bounds_.resize(n);
-    roles_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Collider& c = *entries_[i].collider;
-        Proxy& p = proxies_[i];
-        bool on = c.TakesPartInContacts();
-        if (on) {
-            p.shape = c.WorldVolume();
-            on = p.shape.IsFinite();
+bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
+    Volume& v = volumes_[i];
+    uint8_t& changed = changedFlags_[i];
+    changed = 0;
+    const bool on = c.TakesPartInContacts();
+    // A volume that left its contacts since its last test is tested afresh even if it is back
+    // exactly where it was.
+    if (c.timesLeft_ == v.timesLeft) {
+        if (!on && v.role == Role::Out) return false;
+        const Role wanted = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
+        // The cheap check first: same settings on the same local poses give the same volume.
+        if (on && v.role == wanted && SameInputs(v, c)) return false;
+    }
+    Role role = Role::Out;
+    WorldShape shape;
+    if (on) {
+        shape = c.WorldVolume();
+        if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
+        NoteInputs(v, c);
+    }
+    changed = role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == shapes_[i]));
+    if (!changed) return false;
+    v.role = role;
+    v.timesLeft = c.timesLeft_;
+    if (role != Role::Out) {
+        shapes_[i] = shape;
+        bounds_[i] = shape.Bounds();
+    }
+    return true;
+}
+
+bool PhysicsWorld::SameInputs(const Volume& v, const Collider& c) {
+    if (v.poseDepth == 0) return false;
+    const SceneObject* o = &c.gameObject();
+    for (int k = 0; k < v.poseDepth; ++k, o = o->parent()) {
+        const PoseLink& link = v.pose[k];
+        const Transform& t = o->transform();
+        if (o != link.object || !(t.localPosition() == link.position) || !(t.localRotation() == link.rotation) ||
+            !(t.localScale() == link.scale))
+            return false;
+    }
+    return o == nullptr && c.Settings() == v.settings;
+}
+
+void PhysicsWorld::NoteInputs(Volume& v, const Collider& c) {
+    v.settings = c.Settings();
+    const SceneObject* o = &c.gameObject();
+    int depth = 0;
+    for (; o && depth < kPoseDepth; o = o->parent(), ++depth) {
+        const Transform& t = o->transform();
+        v.pose[depth] = {o, t.localPosition(), t.localRotation(), t.localScale()};
+    }
+    v.poseDepth = o ? 0 : uint8_t(depth);
+}
+
+void PhysicsWorld::UpdateBroadPhase() {
+    // The cell size suits the volumes of the last rebuild; rebuild when their number has moved
+    // far from it, and after volumes were dropped (the indices moved).
+    const bool drifted = taking_ > 2 * broadPhaseBuiltFor_ + 64 || 2 * taking_ + 64 < broadPhaseBuiltFor_;
+    if (broadPhaseStale_ || drifted) {
+        double widthSum = 0;
+        for (size_t i = 0; i < volumes_.size(); ++i) {
+            const Aabb& b = bounds_[i];
+            if (volumes_[i].role != Role::Out) widthSum += std::fmax(b.max.x - b.min.x, b.max.z - b.min.z);
         }
-        p.object = c.gameObject().id();
-        p.serial = entries_[i].serial;
-        p.trigger = c.IsTriggerVolume();
-        roles_[i] = !on ? BroadPhaseRole::Out : (p.trigger ? BroadPhaseRole::Trigger : BroadPhaseRole::Solid);
-        if (on) bounds_[i] = p.shape.Bounds();
+        broadPhase_.Rebuild(volumes_.size(), taking_, widthSum);
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+            if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
+        broadPhaseStale_ = false;
+        broadPhaseBuiltFor_ = taking_;
+        return;
+    }
+    for (uint32_t i : changed_) {
+        broadPhase_.Remove(i);
+        if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
     }
 }
 
 void PhysicsWorld::FindContacts() {
-    broadPhase_.ForEachOverlap(bounds_, roles_, [this](uint32_t i, uint32_t j) {
-        const Proxy& p = proxies_[i];
-        const Proxy& q = proxies_[j];
-        if (p.object == q.object) return;
-        if (!Overlaps(p.shape, q.shape)) return;
-        contacts_.Add(p.serial, i, q.serial, j);
-    });
+    // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
+    // the lower index, a changed large volume against every volume (another changed large one
+    // from the lower index), other changed volumes against their cells and the still large ones.
+    auto boundsOf = [this](uint32_t i) -> const Aabb& { return bounds_[i]; };
+    for (uint32_t i : changed_) {
+        if (volumes_[i].role == Role::Out) continue;
+        const Aabb& b = bounds_[i];
+        if (!broadPhase_.IsLarge(i)) {
+            broadPhase_.ForEachNear(i, b, boundsOf, [&](uint32_t j) {
+                if (j < i && changedFlags_[j]) return;
+                TestPair(i, j);
+            });
+            for (uint32_t j : broadPhase_.Large())
+                if (!changedFlags_[j] && b.Overlaps(bounds_[j])) TestPair(i, j);
+            continue;
+        }
+        for (uint32_t j = 0; j < uint32_t(volumes_.size()); ++j) {
+            if (j == i || volumes_[j].role == Role::Out) continue;
+            if (j < i && changedFlags_[j] && broadPhase_.IsLarge(j)) continue;
+            if (b.Overlaps(bounds_[j])) TestPair(i, j);
+        }
+    }
     begun_.clear();
-    contacts_.FinishStep([this](uint32_t first, uint32_t second) {
-        begun_.push_back({ObjectRef(proxies_[first].object), ObjectRef(proxies_[second].object)});
-    });
+    contacts_.FinishStep([this](uint32_t i) { return changedFlags_[i] != 0; },
+                         [this](uint32_t first, uint32_t second) {
+                             begun_.push_back({ObjectRef(volumes_[first].object), ObjectRef(volumes_[second].object)});
+                         });
+}
+
+void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+    const Volume& v = volumes_[i];
+    const Volume& w = volumes_[j];
+    if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
+    if (v.object == w.object) return;
+    if (!Overlaps(shapes_[i], shapes_[j])) return;
+    contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
 void PhysicsWorld::Deliver() {
@@ -120,7 +248,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
 
     const Collider* nearest = nullptr;
     RayEntry best{};
-    for (const Entry& e : entries_) {
+    for (const Volume& e : volumes_) {
         const Collider* c = e.collider.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         WorldShape shape = c->WorldVolume();
@@ -146,7 +274,7 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
     out.clear();
     WorldShape probe = WorldShape::Rounded(center, center, radius);
     if (!probe.IsFinite()) return 0;
-    for (const Entry& e : entries_) {
+    for (const Volume& e : volumes_) {
         Collider* c = e.collider.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         WorldShape shape = c->WorldVolume();
@@ -157,7 +285,7 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
 
 std::span<const WorldShape> PhysicsWorld::ObstaclesFor(const CharacterController& mover, const Aabb& region) {
     obstacles_.clear();
-    for (const Entry& e : entries_) {
+    for (const Volume& e : volumes_) {
         const Collider* c = e.collider.Get();
         if (!c || c == &mover || c->IsTriggerVolume() || !c->TakesPartInContacts()) continue;
         if (SameHierarchy(c->gameObject(), mover.gameObject())) continue;

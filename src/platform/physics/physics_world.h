@@ -7,11 +7,15 @@
 // live component of both objects then hears OnTriggerEnter(other) once: first those of the
 // earlier registered volume's object, then the other's. Volumes on the same object do not touch
 // each other; volumes of one hierarchy (a sword and its wielder's body) do. A volume switched off
-// and on again while overlapping begins a new contact, provided a fixed step saw it off.
+// ends its contacts at once (see Collider), so switching it on again while overlapping begins a
+// new contact even before the next fixed step.
 //
-// The fixed step allocates nothing once its buffers have grown to the number of volumes and
-// contacts. Queries read the transforms as they are at the call, so they see moves made since the
-// last fixed step; they cost one pass over the volumes.
+// The fixed step costs what changed: every volume's world volume is compared with the one it
+// was last tested with, and only volumes that moved, changed size or shape, or were switched are
+// put back into the broad phase and tested; a pair of two unchanged volumes keeps its state. It
+// allocates nothing once its buffers have grown to the number of volumes and contacts. Queries
+// read the transforms as they are at the call, so they see moves made since the last fixed step;
+// they cost one pass over the volumes.
 
 #include <cstdint>
 #include <span>
@@ -19,10 +23,10 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/world_system.h"
+#include "platform/physics/cell_grid.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_set.h"
 #include "platform/physics/raycast_hit.h"
-#include "platform/physics/uniform_grid.h"
 
 namespace dh {
 
@@ -50,45 +54,73 @@ class PhysicsWorld : public WorldSystem {
 
     // Grows the buffers up front, so that even the first steps allocate nothing.
     void Reserve(size_t volumes, size_t contacts);
-    size_t volumeCount() const { return entries_.size(); }
-    // Pairs in contact after the last fixed step.
+    size_t volumeCount() const { return volumes_.size(); }
+    // Pairs in contact after the last fixed step, less those ended since by switching off.
     size_t contactCount() const { return contacts_.size(); }
 
   private:
     friend class Collider;
     friend class CharacterController;
 
-    struct Entry {
-        Ref<Collider> collider;
-        uint32_t serial;
+    // What a volume takes part in: nothing, or pairs that include at least one trigger.
+    enum class Role : uint8_t { Out = 0, Solid = 1, Trigger = 2 };
+
+    // An object's local pose, one link of the chain a volume's world pose is made of.
+    struct PoseLink {
+        const SceneObject* object = nullptr;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
     };
-    struct Proxy {
-        WorldShape shape;
+    // Volumes this deep or shallower are known unchanged from their chain of local poses alone.
+    static constexpr int kPoseDepth = 3;
+
+    struct Volume {
+        Ref<Collider> collider;
+        uint32_t serial = 0;
+        uint32_t timesLeft = 0;  // the collider's count as of the last test
+        Role role = Role::Out;
+        uint8_t poseDepth = 0;  // links in `pose`; 0 for a deeper volume (or none seen yet)
         ObjectId object;
-        uint32_t serial;
-        bool trigger;
+        // What the shape was computed from at the last test.
+        PoseLink pose[kPoseDepth];
+        VolumeSettings settings;
     };
     struct Begun {
         ObjectRef first, second;
     };
 
     void Register(Collider& collider);
+    void EndContactsOf(const Collider& collider);
     // Solid volumes in `region` that block the controller's move, refreshed on every call.
     std::span<const WorldShape> ObstaclesFor(const CharacterController& mover, const Aabb& region);
-    void DropDestroyed();
-    void GatherProxies();
+
+    // Drops destroyed volumes and notes which of the others changed since their last test.
+    void Refresh();
+    bool Poll(uint32_t i, const Collider& c);
+    static bool SameInputs(const Volume& v, const Collider& c);
+    static void NoteInputs(Volume& v, const Collider& c);
+    void UpdateBroadPhase();
     void FindContacts();
+    void TestPair(uint32_t i, uint32_t j);
     void Deliver();
 
-    std::vector<Entry> entries_;  // registration order
+    std::vector<Volume> volumes_;  // registration order
+    // Indexed like volumes_, apart for the broad and narrow phase: the volume as last tested
+    // (while not out), its bounds, and whether it changed in this step.
+    std::vector<WorldShape> shapes_;
+    std::vector<Aabb> bounds_;
+    std::vector<uint8_t> changedFlags_;
     uint32_t nextSerial_ = 1;
     float groundHeight_ = 0;
 
-    // Buffers of the fixed step, indexed like entries_.
-    std::vector<Proxy> proxies_;
-    std::vector<Aabb> bounds_;
-    std::vector<BroadPhaseRole> roles_;
-    UniformGrid broadPhase_;
+    // Buffers of the fixed step.
+    std::vector<uint32_t> changed_;   // indices of the changed volumes, ascending
+    std::vector<uint32_t> newIndex_;  // per volume before dropping the destroyed
+    size_t taking_ = 0;               // volumes not out
+    CellGrid broadPhase_;
+    bool broadPhaseStale_ = true;
+    size_t broadPhaseBuiltFor_ = 0;
     ContactSet contacts_;
     std::vector<Begun> begun_;
 

@@ -11,6 +11,7 @@ class SphereCollider : public Collider {
     float radius = 0.5f;
 
     WorldShape WorldVolume() const override;
+    VolumeSettings Settings() const override { return {center, {}, radius, 0, 0}; }
 };
 
 }  // namespace dh

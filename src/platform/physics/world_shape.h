@@ -48,6 +48,8 @@ struct WorldShape {
     Vec3 ToBoxLocal(Vec3 world) const;
     Vec3 FromBoxLocal(Vec3 local) const;
     WorldShape Moved(Vec3 offset) const;
+    // Exactly the same volume (the factories fill the fields of the other kind alike).
+    bool operator==(const WorldShape&) const = default;
 };
 
 // An object's world position, rotation and scale, read once (each read walks the parent chain).

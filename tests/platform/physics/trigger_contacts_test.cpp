@@ -80,6 +80,82 @@ TEST_F(TriggerContacts, SwitchingOffAndOnWhileOverlappingBeginsAgain) {
     }
 }
 
+struct BetweenStepsCase {
+    const char* name;
+    // Switches the blade or the body off, then on again.
+    std::function<void(SphereCollider& blade, CharacterController& body, bool on)> set;
+    int offOnPairs;  // how often, between the same two fixed steps
+};
+
+// A blade switched by animation events may go off and on again within one frame, between two
+// fixed steps: the second swing must still hit.
+TEST_F(TriggerContacts, SwitchingOffAndOnBetweenTwoFixedStepsBeginsAgain) {
+    const BetweenStepsCase cases[] = {
+        {"blade disabled and enabled", [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); },
+         1},
+        {"blade switched twice", [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); }, 2},
+        {"body disabled and enabled",
+         [](SphereCollider&, CharacterController& c, bool on) { c.SetEnabled(on); }, 1},
+        {"body stops and resumes colliding",
+         [](SphereCollider&, CharacterController& c, bool on) { c.detectCollisions = on; }, 1},
+    };
+    for (const BetweenStepsCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject& hero = Object("Hero", {0, 0, 0});
+        SceneObject& blade = Object("Blade", {0.6f, 1, 0}, &hero);
+        SphereCollider& sphere = Sphere(blade, 0.3f, true);
+        Listen(blade, "blade");
+        SceneObject& body = Object("Body", {1, 0, 0});
+        auto& controller = body.AddComponent<CharacterController>();
+        controller.center = {0, 1, 0};
+        FixedSteps();
+        EXPECT_EQ(TakeJournal(), (Vs{"blade<-Body"}));
+
+        for (int i = 0; i < test.offOnPairs; ++i) {
+            test.set(sphere, controller, false);
+            EXPECT_EQ(physics.contactCount(), 0u) << "switching off ends the contact at once";
+            test.set(sphere, controller, true);
+        }
+        FixedSteps();
+        EXPECT_EQ(TakeJournal(), (Vs{"blade<-Body"}));
+        FixedSteps();
+        EXPECT_TRUE(TakeJournal().empty());
+        EXPECT_EQ(physics.contactCount(), 1u);
+
+        world.Destroy(hero);
+        world.Destroy(body);
+        FixedSteps();
+    }
+}
+
+// The same within real frames: a blade that an animation switches off and on in its frame step
+// (after the frame's fixed steps) hits again in the next frame's fixed step.
+TEST_F(TriggerContacts, BladeSwitchedInTheFrameStepHitsInTheNextFixedStep) {
+    struct Swings : Component {
+        SphereCollider* blade = nullptr;
+        bool swing = false;
+        void Update() override {
+            if (!std::exchange(swing, false)) return;
+            blade->SetEnabled(false);  // the end of one swing ...
+            blade->SetEnabled(true);   // ... and the start of the next, in the same frame
+        }
+    };
+    SceneObject& blade = Object("Blade", {0, 1, 0});
+    auto& swings = blade.AddComponent<Swings>();
+    swings.blade = &Sphere(blade, 0.3f, true);
+    Listen(blade, "blade");
+    SceneObject& body = Object("Body", {0.5f, 0, 0});
+    body.AddComponent<CapsuleCollider>().center = {0, 1, 0};
+    FixedSteps();
+    EXPECT_EQ(TakeJournal(), (Vs{"blade<-Body"}));
+    for (int frame = 0; frame < 3; ++frame) {
+        swings.swing = true;
+        FixedSteps();  // this frame's fixed step, then the swings
+        FixedSteps();
+        EXPECT_EQ(TakeJournal(), (Vs{"blade<-Body"})) << "frame " << frame;
+    }
+}
+
 TEST_F(TriggerContacts, OnlyPairsWithATriggerOnDifferentObjectsReport) {
     SceneObject& wallA = Object("WallA", {0, 0, 0});
     wallA.AddComponent<BoxCollider>().size = {2, 2, 2};
