@@ -8,6 +8,10 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
+#include "platform/ui/button.h"
+#include "player/player.h"
+#include "player/weapon.h"
+#include "presentation/game_ui_manager.h"
 #include "scenes/game_scenes.h"
 
 namespace {
@@ -28,6 +32,42 @@ void BM_GameplayFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(world.objectCount());
 }
 BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(29)->Unit(benchmark::kMicrosecond);
+
+// The same battle with the player tapping attack every 2 s (a combo step each time). The player
+// cannot die and its sword does no damage, so the wave stays and every frame is a battle frame.
+// Arg 0: the sword swings out of reach (the player's side of an attack alone). Arg 1: its blows
+// land, and each one leaves an enemy's damage indicator in the scene for good.
+void BM_GameplayPlayerAttackFrame(benchmark::State& state) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    AssetLibrary assets(DUELHALL_SOURCE_DIR "/assets");
+    World world({log, prefs, &assets}, 1);
+    RegisterGameScenes(world);
+    world.OpenFirstScene("Gameplay");
+    world.Step(1.0f / 60.0f);
+    Player* player = world.FindObjectOfType<Player>();
+    Button* attack = GameUIManager::Instance() ? GameUIManager::Instance()->attackButton.Get() : nullptr;
+    if (!player || !attack) {
+        state.SkipWithError("the battle scene has no player or attack button");
+        return;
+    }
+    player->maxHealth = player->currentHealth = 1e9f;
+    if (Weapon* sword = player->weapon.Get()) {
+        sword->damageAmount = 0;
+        if (state.range(0) == 0) sword->transform().SetLocalPosition({0, 100, 0});
+    }
+
+    int frame = 0;
+    auto step = [&] {
+        if (frame++ % 120 == 0) attack->onClick.Invoke();
+        world.Step(1.0f / 60.0f);
+    };
+    for (int i = 0; i < 480; ++i) step();  // settle: a few attacks, every list at full size
+
+    bench::MeasureFrames(state, step);
+    state.counters["objects"] = static_cast<double>(world.objectCount());
+}
+BENCHMARK(BM_GameplayPlayerAttackFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

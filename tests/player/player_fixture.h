@@ -113,6 +113,8 @@ struct PlayerFixture : ::testing::Test {
         QXAnalyticsManager& an = *QXAnalyticsManager::Instance();
         an.UseAnalytics = true;
         an.AttachSdk(&analytics);
+        playerClips.reserve(256);  // recording a sound allocates nothing in the allocation tests
+        enemyClips.reserve(256);
         AudioSystem::Of(world).headless()->SetStartObserver([this](const VoiceStart& v) {
             const SoundManager* sound = SoundManager::Instance();
             if (sound && sound->playerSource.id() == v.source) playerClips.push_back(v.clip.name());
