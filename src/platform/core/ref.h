@@ -1,6 +1,7 @@
 #pragma once
 // Handles to scene objects and components. They never dangle: once the target is destroyed (from
-// the destroy call on, not only at the end of the frame) Get() returns null.
+// the destroy call on, not only at the end of the frame) or its world has gone, Get() returns null.
+// A handle resolves against its own world, whichever world is current.
 
 #include "platform/core/registry.h"
 
@@ -12,7 +13,7 @@ public:
     explicit ObjectRef(ObjectId id) : id_(id) {}
     ObjectRef(const SceneObject* object);  // null gives an empty handle
 
-    SceneObject* Get() const { return ObjectSlots().Get(id_); }
+    SceneObject* Get() const { return Resolve(id_); }
     SceneObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId id() const { return id_; }
@@ -29,7 +30,7 @@ public:
     explicit ComponentRef(ComponentId id) : id_(id) {}
     ComponentRef(const Component* component);
 
-    Component* Get() const { return ComponentSlots().Get(id_); }
+    Component* Get() const { return Resolve(id_); }
     explicit operator bool() const { return Get() != nullptr; }
     ComponentId id() const { return id_; }
     friend bool operator==(ComponentRef a, ComponentRef b) { return a.id_ == b.id_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/log/log.h"
 
 namespace dh {
 
@@ -30,8 +31,24 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     for (SceneObject* c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
+bool SceneObject::IsSelfOrAncestorOf(const SceneObject& other) const {
+    for (const SceneObject* o = &other; o; o = o->parent_)
+        if (o == this) return true;
+    return false;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_ || !alive_) return;  // a destroyed object stays put until it is freed
+    if (parent && IsSelfOrAncestorOf(*parent)) {
+        world_.log().Error("SetParent: \"" + Path() + "\" cannot go under itself or its own child \"" +
+                           parent->Path() + "\"; it stays where it was");
+        return;
+    }
+    if (parent && &parent->world_ != &world_) {
+        world_.log().Error("SetParent: \"" + Path() + "\" cannot go under \"" + parent->Path() +
+                           "\" of another world; it stays where it was");
+        return;
+    }
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
@@ -47,7 +64,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     }
     bool wasActive = activeInHierarchy_;
     RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
-    if (!wasActive && activeInHierarchy_ && alive_) world_.AwakeSubtree(*this);
+    // Moved under a destroyed object: it goes with it, as if it had been there when it was destroyed.
+    if (parent_ && !parent_->alive_) {
+        world_.Destroy(*this);
+        return;
+    }
+    if (!wasActive && activeInHierarchy_) world_.AwakeSubtree(*this);
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

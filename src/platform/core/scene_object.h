@@ -44,7 +44,12 @@ public:
 
     SceneObject* parent() const { return parent_; }
     // Moves this object under `parent` (null: top level), keeping its world position and rotation.
+    // Under a destroyed parent it is destroyed with it. Refused, with an error in the log: a parent
+    // that is this object or one of its descendants, or one of another world. A destroyed object
+    // does not move.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
+    // True when `other` is this object or lies below it.
+    bool IsSelfOrAncestorOf(const SceneObject& other) const;
     const std::vector<SceneObject*>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     SceneObject* Child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
@@ -57,6 +62,7 @@ public:
     // The path of names from the top-level object down to this one, separated by '/'.
     std::string Path() const;
 
+    // On a destroyed object the component is absent from the start and gets no steps.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
     template <class T>

@@ -5,6 +5,8 @@
 
 namespace dh {
 
+class Log;
+
 class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
@@ -18,12 +20,16 @@ public:
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Negative scales count as 0. A NaN or infinite scale is refused (the scale stays as it was and
+    // the log says so, once), since it would poison every later time value.
+    void SetTimeScale(float scale);
     int64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
 private:
     friend class World;
+    Log* log_ = nullptr;
+    bool saidBadScale_ = false;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/log/log.h"
@@ -8,7 +9,14 @@
 namespace dh {
 
 World::World(Services services, uint64_t seed)
-    : log_(services.log), prefs_(services.prefs), assets_(services.assets), random_(seed) {}
+    : previousCurrent_(CurrentWorldKey()),
+      log_(services.log),
+      prefs_(services.prefs),
+      assets_(services.assets),
+      random_(seed) {
+    time_.log_ = &log_;
+    MakeCurrent();
+}
 
 World::~World() {
     routines_.DestroyAll();
@@ -16,6 +24,21 @@ World::~World() {
     for (auto& o : objects_)
         if (o->alive_) MarkDestroyed(*o);
     objects_.clear();
+    // Hand the thread back to the world that was current before this one, if it still lives.
+    if (CurrentWorldKey() == tables_.key) SetCurrentWorldKey(previousCurrent_);
+}
+
+World* World::Current() {
+    WorldTables* tables = CurrentWorldTables();
+    return tables ? &tables->world : nullptr;
+}
+
+WorldTables& TablesOf(const World& world) { return const_cast<WorldTables&>(world.tables()); }
+
+void World::LogOnce(bool& said, const char* text) {
+    if (said) return;
+    said = true;
+    log_.Error(text);
 }
 
 AssetLibrary& World::assets() {
@@ -28,15 +51,18 @@ AssetLibrary& World::assets() {
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& o = *owned;
-    o.id_ = ObjectSlots().Add(&o);
+    o.id_ = tables_.objects.Add(&o);
     o.sceneSerial_ = sceneSerial_;
     objects_.push_back(std::move(owned));
     if (parent) {
+        if (&parent->world_ != this) throw std::logic_error("CreateObject: the parent belongs to another world");
         o.parent_ = parent;
         parent->children_.push_back(&o);
         o.activeInHierarchy_ = parent->activeInHierarchy_;
         o.keep_ = parent->keep_;
         o.sceneSerial_ = parent->sceneSerial_;
+        // A child of a destroyed object goes with it; it must not outlive the parent's memory.
+        if (!parent->alive_) MarkDestroyed(o);
     }
     return o;
 }
@@ -58,7 +84,13 @@ SceneObject& World::Instantiate(const SceneTemplate& tmpl, SceneObject* parent) 
 
 void World::OnComponentAttached(Component& c) {
     c.world_ = this;
-    c.id_ = ComponentSlots().Add(&c);
+    MakeCurrent();  // its creation step may ask for single instances
+    if (!c.object_->alive_) {
+        // Added to a destroyed object: absent from the start, freed with the object, no steps.
+        c.alive_ = false;
+        return;
+    }
+    c.id_ = tables_.components.Add(&c);
     components_.push_back(&c);
     pendingStart_.push_back(c.id_);
     if (batchDepth_ > 0)
@@ -96,7 +128,7 @@ void World::RunPendingStarts() {
     // Start steps may create components; they are appended and handled in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         ComponentId id = pendingStart_[i];
-        Component* c = ComponentSlots().Get(id);
+        Component* c = tables_.components.Get(id);
         if (!c) continue;
         if (c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
             c->started_ = true;
@@ -120,13 +152,13 @@ void World::Destroy(Component& component) {
 
 void World::MarkDestroyed(Component& c) {
     c.alive_ = false;
-    ComponentSlots().Remove(c.id_);
+    tables_.components.Remove(c.id_);
     anyDestroyed_ = true;
 }
 
 void World::MarkDestroyed(SceneObject& o) {
     o.alive_ = false;
-    ObjectSlots().Remove(o.id_);
+    tables_.objects.Remove(o.id_);
     anyDestroyed_ = true;
     for (auto& c : o.components_)
         if (c->alive_) MarkDestroyed(*c);
@@ -137,12 +169,17 @@ void World::MarkDestroyed(SceneObject& o) {
 void World::FlushDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
-    // Destruction steps first, in creation order, while everything is still in memory.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->alive_ && c->awoken_) {
-            c->awoken_ = false;  // so it runs once
-            c->OnDestroy();
+    // Destruction steps first, in creation order, while everything is still in memory. A step
+    // may destroy a component this pass has already gone by, so passes repeat until one runs none.
+    for (bool ranAny = true; ranAny;) {
+        ranAny = false;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c->alive_ && c->awoken_) {
+                c->awoken_ = false;  // so it runs once
+                ranAny = true;
+                c->OnDestroy();
+            }
         }
     }
     std::erase_if(components_, [](Component* c) { return !c->alive_; });
@@ -215,6 +252,7 @@ void World::LoadScene(int buildIndex) {
 }
 
 void World::OpenFirstScene(std::string_view name) {
+    MakeCurrent();
     LoadScene(name);
     ApplySceneChange();
 }
@@ -286,10 +324,16 @@ void World::ForEachLiveComponent(Fn&& fn) {
 
 void World::RunSystems(void (WorldSystem::*hook)(World&)) {
     // Index loop: a hook may add a system (first use of a service), which then joins in order.
-    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*hook)(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(*this);
 }
 
 void World::Step(float realDeltaTime) {
+    MakeCurrent();
+    // A NaN or infinite frame time would poison the clock for good: the frame passes no time.
+    if (!std::isfinite(realDeltaTime)) {
+        LogOnce(saidBadFrameTime_, "frame time must be a finite number; the frame counted as 0 s");
+        realDeltaTime = 0;
+    }
     if (realDeltaTime < 0) realDeltaTime = 0;
     float capped = std::min(realDeltaTime, Time::kMaximumDeltaTime);
     time_.unscaledDeltaTime_ = realDeltaTime;
@@ -313,6 +357,9 @@ void World::Step(float realDeltaTime) {
         time_.inFixedStep_ = false;
     }
     RunPendingStarts();
+    // Presses, drags, releases and clicks after the fixed steps, so that what a click sets (a
+    // pause, a time scale for the next scene) is not undone by this frame's fixed steps.
+    RunSystems(&WorldSystem::InterfaceEvents);
 
     ForEachLiveComponent([](Component& c) { c.Update(); });
     RunSystems(&WorldSystem::AfterUpdate);

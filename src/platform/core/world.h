@@ -1,23 +1,25 @@
 #pragma once
-// The world: owns the scene objects, the clock, the random source and the frame loop, and reaches
-// the saved settings, data assets and log it was given. One world runs one game.
+// The world: owns the scene objects, their handle tables, the single instances, the clock, the
+// random source and the frame loop, and reaches the saved settings, data assets and log it was
+// given. One world runs one game; worlds in one process are independent of each other.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/random.h"
+#include "platform/core/registry.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_load_operation.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scene_template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include "platform/core/type_slot.h"
 #include "platform/core/world_system.h"
 
 namespace dh {
@@ -47,10 +49,17 @@ public:
     Log& log() { return log_; }
     KeyValueStore& prefs() { return prefs_; }
     AssetLibrary& assets();  // throws std::logic_error when the world was given none
+    // The world code without a World at hand works on (see CurrentWorldTables); null if none.
+    static World* Current();
+    // Makes this the current world of the calling thread, until another one is.
+    void MakeCurrent() { SetCurrentWorldKey(tables_.key); }
+    const WorldTables& tables() const { return tables_; }
     Trace& trace() { return trace_; }
     RoutineScheduler& routines() { return routines_; }
 
     // --- objects ---
+    // Under a parent that is already destroyed the new object shares its fate: it is created
+    // destroyed (absent at once, no creation steps) and freed with the parent.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // A fresh copy of the template at the given pose (world pose, also under a parent).
     SceneObject& Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
@@ -105,7 +114,10 @@ public:
     // closes, so templates and scene builders can wire references first.
     class CreationBatch {
     public:
-        explicit CreationBatch(World& w) : world_(w) { ++world_.batchDepth_; }
+        explicit CreationBatch(World& w) : world_(w) {
+            world_.MakeCurrent();
+            ++world_.batchDepth_;
+        }
         ~CreationBatch() {
             if (--world_.batchDepth_ == 0) world_.RunPendingAwakes();
         }
@@ -135,11 +147,15 @@ private:
     void ForEachLiveComponent(Fn&& fn);
     void RunSystems(void (WorldSystem::*hook)(World&));
 
+    void LogOnce(bool& said, const char* text);
+
     struct SceneInfo {
         std::string name;
         SceneBuilder build;
     };
 
+    WorldTables tables_{*this};  // first in, last out: handles resolve during the whole teardown
+    uint32_t previousCurrent_ = 0;  // the thread's current world before this one was made
     Log& log_;
     KeyValueStore& prefs_;
     AssetLibrary* assets_;
@@ -163,8 +179,23 @@ private:
     std::vector<std::shared_ptr<SceneLoadOperation>> backgroundLoads_;
     float backgroundLoadSeconds_ = 0.5f;
     bool quitRequested_ = false;
+    bool saidBadFrameTime_ = false;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;  // in the order they were added
+    std::vector<WorldSystem*> systemsByType_;             // by TypeSlots<WorldSystem>
+};
+
+// Makes a world current for a scope (tests, hosts driving several worlds), then restores the one
+// that was current before.
+class CurrentWorldScope {
+public:
+    explicit CurrentWorldScope(World& world) : previous_(CurrentWorldKey()) { world.MakeCurrent(); }
+    ~CurrentWorldScope() { SetCurrentWorldKey(previous_); }
+    CurrentWorldScope(const CurrentWorldScope&) = delete;
+    CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
+
+private:
+    uint32_t previous_;
 };
 
 template <class T>
@@ -188,15 +219,18 @@ template <class S, class... Args>
 S& World::AddSystem(Args&&... args) {
     auto owned = std::make_unique<S>(std::forward<Args>(args)...);
     S& ref = *owned;
-    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    systems_.push_back(std::move(owned));
+    const uint32_t slot = TypeSlots<WorldSystem>::Of<S>();
+    if (slot >= systemsByType_.size()) systemsByType_.resize(slot + 1, nullptr);
+    if (!systemsByType_[slot]) systemsByType_[slot] = &ref;  // the first one added answers GetSystem
     return ref;
 }
 
+// A lookup by a dense type number: services are asked for on hot paths (S::Of(world)).
 template <class S>
 S* World::GetSystem() const {
-    for (const auto& [type, system] : systems_)
-        if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
-    return nullptr;
+    const uint32_t slot = TypeSlots<WorldSystem>::Of<S>();
+    return slot < systemsByType_.size() ? static_cast<S*>(systemsByType_[slot]) : nullptr;
 }
 
 }  // namespace dh

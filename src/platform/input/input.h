@@ -1,7 +1,8 @@
 #pragma once
 // Static access to the input of the frame being run, for component code written in the usual
 // engine style (Input::GetKeyDown(Key::Escape), Input::GetAxisRaw("Horizontal")). It reads the
-// world that began its frame last; with no world it reports nothing pressed and axes at 0.
+// current world of the calling thread (the one being stepped); with no world it reports nothing
+// pressed and axes at 0.
 // Code holding a World can use InputSystem::Of(world).state() instead.
 
 #include <string_view>

@@ -13,8 +13,11 @@ InputSystem::InputSystem(World& world) : headless_(std::make_unique<HeadlessUrlO
     applying_.reserve(128);
 }
 
-InputSystem::~InputSystem() {
-    if (current_ == this) current_ = nullptr;
+InputSystem::~InputSystem() = default;
+
+InputSystem* InputSystem::Current() {
+    World* world = World::Current();
+    return world ? world->GetSystem<InputSystem>() : nullptr;
 }
 
 InputSystem& InputSystem::Of(World& world) {
@@ -23,7 +26,6 @@ InputSystem& InputSystem::Of(World& world) {
 }
 
 void InputSystem::BeginFrame(World& world) {
-    current_ = this;
     const int64_t frame = world.time().frameCount();
     if (frame == appliedFrame_) return;
     appliedFrame_ = frame;

@@ -28,8 +28,9 @@ class InputSystem : public WorldSystem {
 
     // The world's input system, added on first use.
     static InputSystem& Of(World& world);
-    // The system of the world that began a frame last (what Input:: reads); null if none.
-    static InputSystem* Current() { return current_; }
+    // The input system of the calling thread's current world (what Input:: reads); null if that
+    // world has none or there is no current world.
+    static InputSystem* Current();
 
     // --- platform side: takes effect at the start of the next frame ---
     void QueueKeyDown(Key key) { Push({Kind::KeyDown, key, false, {}}); }
@@ -80,8 +81,6 @@ class InputSystem : public WorldSystem {
         PointerEvent pointer;
     };
     void Push(const Queued& q) { pending_.push_back(q); }
-
-    static inline InputSystem* current_ = nullptr;
 
     InputState state_;
     std::vector<Queued> pending_, applying_;

@@ -1,9 +1,9 @@
 #pragma once
 // Drives controls by their object path ("Canvas/Pause Button") the way a finger would: the events
 // are queued on the world's InputSystem at the centre of the control's screen rectangle and take
-// effect in the next frame's Input step, through the real pointer path, so raycaster switches,
-// interactable flags, controls lying on top and the drag threshold all apply. A path that names
-// no object (or an object without a RectTransform) throws std::invalid_argument naming the path.
+// effect in the next frame, after its fixed steps, through the real pointer path, so raycaster
+// switches, interactable flags, controls lying on top and the drag threshold all apply. A path that
+// names no object (or an object without a RectTransform) throws std::invalid_argument naming it.
 
 #include <string_view>
 

@@ -92,7 +92,7 @@ bool UiSystem::Travelled(const Press& press, Vec2 position) const {
     return d.x * d.x + d.y * d.y > t * t;
 }
 
-void UiSystem::Input(World& world) {
+void UiSystem::InterfaceEvents(World& world) {
     InputSystem& input = InputSystem::Of(world);
     input.BeginFrame(world);
     for (const PointerEvent& e : input.state().pointerEvents()) Process(world, e);

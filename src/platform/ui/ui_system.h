@@ -1,5 +1,6 @@
 #pragma once
-// The interface's input dispatcher. In the Input step of every frame it takes this frame's
+// The interface's input dispatcher. Every frame, after the fixed steps (so that a click's effects,
+// such as a pause, are not undone by fixed-step code of the same frame), it takes this frame's
 // pointer events from the InputSystem and turns them into presses, moves, releases and clicks on
 // controls:
 // - a pointer goes down on the control under it: the topmost raycast-target graphic of the screen
@@ -49,7 +50,7 @@ class UiSystem : public WorldSystem {
     int dragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
-    void Input(World& world) override;
+    void InterfaceEvents(World& world) override;
     void EndFrame(World& world) override;
 
     void RegisterCanvas(Canvas& canvas);

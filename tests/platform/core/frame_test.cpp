@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "world_fixture.h"
 
 namespace dh::testing {
@@ -13,6 +16,7 @@ struct PhaseSystem : WorldSystem {
     explicit PhaseSystem(std::vector<std::string>& j) : journal(j) {}
     void Input(World&) override { journal.push_back("input"); }
     void FixedStep(World&) override { journal.push_back("contacts"); }
+    void InterfaceEvents(World&) override { journal.push_back("clicks"); }
     void Animate(World&) override { journal.push_back("animate"); }
     void AfterLateUpdate(World&) override { journal.push_back("rig"); }
     void EndFrame(World&) override { journal.push_back("end"); }
@@ -24,8 +28,8 @@ TEST_F(Frame, PhasesRunInOrder) {
     world.CreateObject("A").AddComponent<Recorder>(journal, "a");
     journal.clear();  // drop the creation step
     world.Step(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.start", "a.fixed", "contacts", "a.update", "animate",
-                                                 "a.late", "rig", "end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.start", "a.fixed", "contacts", "clicks", "a.update",
+                                                 "animate", "a.late", "rig", "end"}));
 }
 
 TEST_F(Frame, FixedStepsFollowAccumulatedScaledTime) {
@@ -58,6 +62,39 @@ TEST_F(Frame, HitchIsCappedInGameTime) {
     world.Step(5.0f);
     EXPECT_FLOAT_EQ(world.time().deltaTime(), Time::kMaximumDeltaTime);
     EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime(), 5.0f);
+}
+
+TEST_F(Frame, NonFiniteTimeIsRefusedAndLoggedOncePerKind) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Bad {
+        const char* what;
+        float scale;  // set before the frame
+        float frame;
+    };
+    world.time().SetTimeScale(0.5f);
+    for (const Bad& b : {
+             Bad{"NaN time scale", nan, 0.1f},
+             Bad{"infinite time scale", inf, 0.1f},
+             Bad{"negative infinite time scale", -inf, 0.1f},
+             Bad{"NaN frame time", 0.5f, nan},
+             Bad{"infinite frame time", 0.5f, inf},
+             Bad{"negative infinite frame time", 0.5f, -inf},
+         }) {
+        const double before = world.time().time(), unscaledBefore = world.time().unscaledTime();
+        world.time().SetTimeScale(b.scale);
+        EXPECT_FLOAT_EQ(world.time().timeScale(), 0.5f) << b.what;
+        world.Step(b.frame);
+        const float passed = std::isfinite(b.frame) ? b.frame : 0.0f;
+        EXPECT_NEAR(world.time().time(), before + 0.5 * passed, 1e-6) << b.what;
+        EXPECT_NEAR(world.time().unscaledTime(), unscaledBefore + passed, 1e-6) << b.what;
+        world.Step(0.1f);  // the clock goes on normally
+        EXPECT_NEAR(world.time().time(), before + 0.5 * (passed + 0.1), 1e-6) << b.what;
+        EXPECT_TRUE(std::isfinite(world.time().deltaTime())) << b.what;
+    }
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("time scale"));
+    EXPECT_TRUE(log.Contains("frame time"));
 }
 
 TEST_F(Frame, ComponentCreatedInFixedStepStartsBeforeFrameStep) {

@@ -46,7 +46,11 @@ TEST_F(Keys, TapWithinOneFrameIsSeenOnceByComponents) {
 
 TEST_F(Keys, AxesCombineKeyboardAndStickWithinUnitRange) {
     input.state().SetVirtualAxis(Axis::Horizontal, 0.5f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "no world has begun a frame yet";
+    {
+        World other{{log, prefs}, 2};  // current while it lives, and it has no input
+        EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "Input:: reads the current world only";
+    }
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f) << "back on this world once the other has gone";
     Frame();
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.5f);
