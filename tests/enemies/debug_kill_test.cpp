@@ -20,6 +20,11 @@ sim::ScriptAction KillAll() {
     return a;
 }
 
+// Finds the action's targets first, then strikes them, as the simulator does.
+void Apply(const sim::ScriptAction& action) {
+    sim::StrikeKillingBlows(sim::DebugKillTargets(action));
+}
+
 sim::ScriptAction KillIndex(int index) {
     sim::ScriptAction a;
     a.kind = sim::ActionKind::Debug;
@@ -30,7 +35,7 @@ sim::ScriptAction KillIndex(int index) {
 TEST_F(DebugKill, KillAllKillsTheEnemiesAliveWhenItBeganNotTheNextWave) {
     levels = {{3, 2, 1}};
     Open();
-    ASSERT_TRUE(sim::ApplyDebugAction(world, KillAll()));
+    Apply(KillAll());
     EXPECT_EQ(counter().died, 3);
     EXPECT_EQ(Indices(), (std::vector<int>{0, 1}));
     EXPECT_EQ(wavesText(), "Wave: 2/3");
@@ -40,11 +45,11 @@ TEST_F(DebugKill, KillIndexKillsThatOneAndRejectsAnIndexOutsideTheRoster) {
     levels = {{3}};
     Open();
     Enemy* last = Listed().at(2);
-    ASSERT_TRUE(sim::ApplyDebugAction(world, KillIndex(1)));
+    Apply(KillIndex(1));
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(Listed().at(1), last);
     try {
-        sim::ApplyDebugAction(world, KillIndex(2));
+        Apply(KillIndex(2));
         FAIL() << "expected std::out_of_range";
     } catch (const std::out_of_range& e) {
         EXPECT_NE(std::string(e.what()).find("roster index 2"), std::string::npos) << e.what();
@@ -56,7 +61,7 @@ TEST(DebugKillWithoutRoster, SaysThereIsNothingToActOn) {
     Log log;
     MemoryKeyValueStore prefs;
     World world{{log, prefs}, 1};
-    EXPECT_FALSE(sim::ApplyDebugAction(world, KillAll()));
+    EXPECT_THROW(Apply(KillAll()), std::logic_error);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SimulatedBattle, KillingEveryWaveWinsTheLevelAndAdvancesTheSavedLevel) {
     ScriptFile file("duelhall_enemies_win.json", script);
 
     std::ostringstream trace;
-    const sim::SimOutcome out = sim::RunSimulation(Options(file), &trace);
+    const sim::SimOutcome out = sim::RunSimulation(Options(file), {.trace = &trace});
     ASSERT_EQ(out.status, 0) << out.error;
     EXPECT_EQ(out.summary["exit"], "until");
     EXPECT_LT(out.summary["seconds"].get<double>(), static_cast<double>(level.waves.size()) + 1);
@@ -82,11 +82,33 @@ TEST(SimulatedBattle, KillingEveryWaveWinsTheLevelAndAdvancesTheSavedLevel) {
     EXPECT_EQ(prefs["Coins"], static_cast<int>(enemies) * kCoinsPerEnemy);
 }
 
+TEST(SimulatedBattle, APlayerWhoDoesNothingLosesLevelOneAndKeepsTheSavedProgressAndCoins) {
+    sim::SimOptions o;
+    o.scene = "Gameplay";
+    o.seed = 1;
+    o.seconds = 120;
+    o.until = "OnBattleLost";
+    o.presets = {{"CurrentLevel", 0}, {"Level", 0}, {"Coins", 50}};
+    std::ostringstream trace;
+    const sim::SimOutcome out = sim::RunSimulation(o, {.trace = &trace});
+    ASSERT_EQ(out.status, 0) << out.error;
+    EXPECT_EQ(out.summary["exit"], "until");
+    EXPECT_EQ(out.summary["battles"]["lost"], nlohmann::ordered_json::array({1}));
+    EXPECT_TRUE(out.summary["battles"]["won"].empty());
+    // The enemies came, took turns attacking and won; nothing was earned or advanced.
+    EXPECT_GT(Count(trace.str(), R"("type":"state","object":"Grunt","from":"Idle","to":"Attack")"), 0u);
+    EXPECT_EQ(Count(trace.str(), "\"name\":\"OnEnemyDied\""), 0u);
+    const auto& prefs = out.summary["prefs"];
+    EXPECT_EQ(prefs["CurrentLevel"], 0);
+    EXPECT_EQ(prefs["Level"], 0);
+    EXPECT_EQ(prefs["Coins"], 50);
+}
+
 TEST(SimulatedBattle, KillingAnIndexOutsideTheRosterIsAScriptError) {
     ScriptFile file("duelhall_enemies_bad_kill.json",
                     "[\n{\"t\": 0.5, \"action\": \"debug\", \"kill\": 0},\n{\"t\": 1.0, \"action\": "
                     "\"debug\", \"kill\": 40}\n]");
-    const sim::SimOutcome out = sim::RunSimulation(Options(file), nullptr);
+    const sim::SimOutcome out = sim::RunSimulation(Options(file));
     EXPECT_EQ(out.status, 1);
     EXPECT_NE(out.error.find("line 3: "), std::string::npos) << out.error;
     EXPECT_NE(out.error.find("roster index 40"), std::string::npos) << out.error;
