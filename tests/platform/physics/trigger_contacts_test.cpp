@@ -292,5 +292,109 @@ TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
     }
 }
 
+// Steps test only what changed, so every way a volume can change without its own object being
+// moved must still be noticed: a moved or rescaled ancestor (also deeper than a few levels), a new
+// parent, a changed size or centre, a trigger flag, a switch, a destroyed or new volume. Each step
+// must agree with a pairwise check of everything.
+TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
+    std::mt19937 rng(11);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    struct Pairs : Component {
+        std::set<std::pair<std::string, std::string>>* out = nullptr;
+        void OnTriggerEnter(SceneObject& other) override {
+            if (gameObject().name() < other.name()) out->emplace(gameObject().name(), other.name());
+        }
+    };
+    std::set<std::pair<std::string, std::string>> reported;
+    // Chains of parents, the deepest five levels down; volumes hang on every level.
+    std::vector<SceneObject*> holders;
+    for (int chain = 0; chain < 4; ++chain) {
+        SceneObject* parent = nullptr;
+        for (int depth = 0; depth < 5; ++depth) {
+            SceneObject& o = Object("holder" + std::to_string(chain) + std::to_string(depth),
+                                    {uniform(0, 2), 0, uniform(0, 2)}, parent);
+            holders.push_back(&o);
+            parent = &o;
+        }
+    }
+    int made = 0;
+    std::vector<Collider*> volumes;
+    auto makeVolume = [&] {
+        SceneObject* parent = holders[rng() % holders.size()];
+        SceneObject& o = Object(std::to_string(1000 + made), {uniform(-1, 1), 0, uniform(-1, 1)}, parent);
+        Collider* c = nullptr;
+        if (made % 3 == 0) {
+            c = &Sphere(o, uniform(0.2f, 0.8f), false);
+        } else if (made % 3 == 1) {
+            c = &o.AddComponent<BoxCollider>();
+        } else {
+            c = &o.AddComponent<CapsuleCollider>();
+        }
+        c->isTrigger = made % 2 == 0;
+        o.AddComponent<Pairs>().out = &reported;
+        ++made;
+        volumes.push_back(c);
+    };
+    for (int i = 0; i < 60; ++i) makeVolume();
+
+    using Change = std::function<void(Collider&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"ancestor moved", [&](Collider& c) {
+             SceneObject* top = &c.gameObject();
+             while (top->parent()) top = top->parent();
+             top->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
+         }},
+        {"parent turned", [&](Collider& c) {
+             if (SceneObject* p = c.gameObject().parent()) p->transform().Rotate({0, uniform(0, 90), 0});
+         }},
+        {"parent scaled", [&](Collider& c) {
+             if (SceneObject* p = c.gameObject().parent()) p->transform().SetLocalScale(Vec3::One() * uniform(0.5f, 1.5f));
+         }},
+        {"new parent", [&](Collider& c) { c.gameObject().SetParent(holders[rng() % holders.size()], false); }},
+        {"resized", [&](Collider& c) {
+             if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->radius = uniform(0.1f, 1);
+             if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size = {uniform(0.1f, 2), 1, uniform(0.1f, 2)};
+             if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->height = uniform(0.5f, 3);
+         }},
+        {"centre moved", [&](Collider& c) {
+             if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->center = {uniform(-1, 1), 0, 0};
+             if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->center = {0, 0, uniform(-1, 1)};
+             if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->direction = CapsuleAxis(rng() % 3);
+         }},
+        {"trigger flag", [&](Collider& c) { c.isTrigger = !c.isTrigger; }},
+        {"switched", [&](Collider& c) { c.SetEnabled(!c.enabled()); }},
+        {"object switched", [&](Collider& c) { c.gameObject().SetActive(!c.gameObject().activeSelf()); }},
+        {"replaced", [&](Collider& c) {
+             world.Destroy(c.gameObject());
+             volumes.erase(std::find(volumes.begin(), volumes.end(), &c));
+             makeVolume();
+         }},
+    };
+
+    std::set<std::pair<std::string, std::string>> before;
+    for (int step = 0; step < 120; ++step) {
+        const auto& [name, change] = changes[size_t(step) % std::size(changes)];
+        for (int k = 0; k < 3; ++k) change(*volumes[rng() % volumes.size()]);
+        reported.clear();
+        FixedSteps();
+
+        std::set<std::pair<std::string, std::string>> now, begun;
+        for (size_t i = 0; i < volumes.size(); ++i)
+            for (size_t j = i + 1; j < volumes.size(); ++j) {
+                const Collider& x = *volumes[i];
+                const Collider& y = *volumes[j];
+                if (!x.TakesPartInContacts() || !y.TakesPartInContacts()) continue;
+                if (!x.IsTriggerVolume() && !y.IsTriggerVolume()) continue;
+                if (!Overlaps(x.WorldVolume(), y.WorldVolume())) continue;
+                auto key = std::minmax(x.gameObject().name(), y.gameObject().name());
+                now.insert(key);
+                if (!before.count(key)) begun.insert(key);
+            }
+        EXPECT_EQ(reported, begun) << "step " << step << ", " << name;
+        EXPECT_EQ(physics.contactCount(), now.size()) << "step " << step << ", " << name;
+        before = now;
+    }
+}
+
 }  // namespace
 }  // namespace dh::testing
