@@ -116,6 +116,8 @@ struct LevelFiles : ::testing::Test {
         Write("levels/campaign", R"({"chapters": ["levels/one"]})");
         Write("enemies/kinds", R"({"kinds": [{"name": "Grunt", "maxHealth": 5, "walkSpeed": 1, "runSpeed": 2,
             "bodyColor": [170, 50, 40, 255], "bodyDiameter": 0.8, "bodyHeight": 1.8}]})");
+        // Enemies are built with the game's own animation graph.
+        std::filesystem::copy_file(DUELHALL_SOURCE_DIR "/assets/enemies/animation.json", root / "enemies/animation.json");
         Write("arenas/a", std::string(R"({"name": "A", "wallHeight": 2, )") + kSquare +
                               R"(, "firePlaces": [{"position": [1, 0, 1]}]})");
         assets = std::make_unique<AssetLibrary>(root);
