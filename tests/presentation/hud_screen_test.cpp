@@ -108,6 +108,11 @@ struct EndPanelCase {
     bool won;
     float timeScale;  // during the wait
 };
+std::string CaseName(const EndPanelCase& c) {
+    return std::string(c.won ? "Won" : "Lost") + "AtScale" + std::to_string(static_cast<int>(c.timeScale * 10));
+}
+// Test lists show the case by name, not as a dump of the struct's bytes.
+void PrintTo(const EndPanelCase& c, std::ostream* os) { *os << CaseName(c); }
 
 struct EndPanels : HudFixture, ::testing::WithParamInterface<EndPanelCase> {
     void End() { GetParam().won ? hub().OnBattleWon.Invoke() : hub().OnBattleLost.Invoke(); }
@@ -160,10 +165,7 @@ TEST_P(EndPanels, LevelLoadReturnsToTheBattle) {
 INSTANTIATE_TEST_SUITE_P(WonOrLost, EndPanels,
                          ::testing::Values(EndPanelCase{true, 1}, EndPanelCase{false, 1},
                                            EndPanelCase{true, 0.3f}, EndPanelCase{false, 0.5f}),
-                         [](const auto& test) {
-                             return std::string(test.param.won ? "Won" : "Lost") + "AtScale" +
-                                    std::to_string(static_cast<int>(test.param.timeScale * 10));
-                         });
+                         [](const auto& test) { return CaseName(test.param); });
 
 }  // namespace
 }  // namespace dh::testing

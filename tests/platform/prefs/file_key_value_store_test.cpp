@@ -115,6 +115,8 @@ struct DamagedCase {
     const char* name;
     std::string bytes;
 };
+// Test lists show the case by name, not as a dump of the struct's bytes.
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<DamagedCase> {};
 
@@ -158,6 +160,7 @@ struct BadValueCase {
     Entries kept;
     const char* dropped_key;
 };
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
 
 class BadValueTest : public FileKeyValueStoreTest, public testing::WithParamInterface<BadValueCase> {};
 
@@ -207,6 +210,7 @@ struct UnreadableCase {
     void (*make)(const std::filesystem::path& file);
     std::filesystem::file_type type;  // what is at the path, before and after
 };
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<UnreadableCase> {};
 
