@@ -59,8 +59,9 @@ void RoutineScheduler::Resume(RoutineId id) {
     p.running = true;
     h.resume();
     p.running = false;
-    // Its owner may have gone, or it stopped itself, while it ran: its wait is then left unanswered.
-    if (h.done() || !Runnable(h)) End(id);
+    // It may have stopped itself while it ran: its wait is then left unanswered. (An owner that
+    // went meanwhile is noticed by the next resume or the end-of-frame sweep.)
+    if (h.done() || p.stopped) End(id);
 }
 
 void RoutineScheduler::End(RoutineId id) {
@@ -94,9 +95,8 @@ void RoutineScheduler::ResumeList(std::vector<Waiting>& list, bool (*due)(const 
     scratch_.clear();
     std::swap(scratch_, list);
     for (const Waiting& w : scratch_) {
-        if (!Find(w.id)) continue;  // ended or stopped meanwhile
         if (due(w, now_, frame_))
-            Resume(w.id);
+            Resume(w.id);  // nothing if it ended or was stopped meanwhile
         else
             list.push_back(w);
     }

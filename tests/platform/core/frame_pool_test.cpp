@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <thread>
+#include <vector>
+
+#include "alloc_counter.h"
 
 #include "platform/core/frame_pool.h"
 
@@ -53,6 +56,26 @@ TEST(FramePool, ThreadsKeepTheirOwnBlocks) {
     worker.join();
     EXPECT_GE(cachedThere, 2u);
     EXPECT_EQ(frame_pool::CachedBlocks(), cachedHere);
+}
+
+// Routines in flight waver: a peak a little above anything seen before is served from spares
+// laid in when the class first ran dry, not from the heap.
+TEST(FramePool, PeakSlightlyAboveTheLastOneNeedsNoHeap) {
+    long heapAtNewPeak = -1;
+    std::thread fresh([&] {  // a thread of its own, so its lists start empty
+        constexpr std::size_t kSize = 300, kPeak = 20;
+        std::vector<void*> blocks;
+        blocks.reserve(kPeak + 5);
+        for (std::size_t i = 0; i < kPeak; ++i) blocks.push_back(frame_pool::Allocate(kSize));
+        for (void* b : blocks) frame_pool::Release(b, kSize);
+        blocks.clear();
+        AllocationCounter counter;
+        for (std::size_t i = 0; i < kPeak + 5; ++i) blocks.push_back(frame_pool::Allocate(kSize));
+        heapAtNewPeak = counter.count();
+        for (void* b : blocks) frame_pool::Release(b, kSize);
+    });
+    fresh.join();
+    EXPECT_EQ(heapAtNewPeak, 0);
 }
 
 }  // namespace
