@@ -1,5 +1,5 @@
-// Frame cost of navigation: 200 agents on one arena with pillars, boxes and walls. Each frame is a
-// whole world step (the navigation step runs in it); allocations are counted per frame.
+// Frame cost of navigation: up to 1,000 agents on one arena with pillars, boxes and walls. Each
+// frame is a whole world step (the navigation step runs in it); allocations are counted per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +40,9 @@ struct Scene {
     std::vector<NavMeshAgent*> agents;
     std::vector<Vec3> homes, aways;
 
+    // A block of agents on the west side, each bound for its mirror image in the east.
     explicit Scene(int count) {
         NavSystem::Of(world).SetArea(Arena());
-        // A block of agents on the west side, each bound for its mirror image in the east.
         for (int i = 0; i < count; ++i) {
             float x = -18 + static_cast<float>(i % 10) * 1.1f;
             float z = -16 + static_cast<float>(i / 10) * 1.6f;
@@ -55,6 +55,25 @@ struct Scene {
             homes.push_back({x, 0, z});
             aways.push_back({-x, 0, -z});
         }
+    }
+    // Agents spread evenly over the whole floor, clear of the obstacles, with the stopping
+    // distance of an enemy that halts within striking range.
+    struct Spread {};
+    Scene(Spread, int count) {
+        NavSystem& nav = NavSystem::Of(world);
+        nav.SetArea(Arena());
+        const float spacing = std::sqrt(38.0f * 38.0f / static_cast<float>(count) * 0.8f);
+        for (float z = -19; z <= 19 && static_cast<int>(agents.size()) < count; z += spacing)
+            for (float x = -19; x <= 19 && static_cast<int>(agents.size()) < count; x += spacing) {
+                Vec3 at = nav.NearestStandingPoint({x, 0, z}, 0.4f);
+                if (std::hypot(at.x - x, at.z - z) > 1e-3f) continue;
+                SceneObject& o = world.CreateObject("Agent");
+                o.transform().SetPosition(at);
+                auto& agent = o.AddComponent<NavMeshAgent>();
+                agent.radius = 0.4f;
+                agent.stoppingDistance = 1.5f;
+                agents.push_back(&agent);
+            }
     }
     void Warm(int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);
@@ -117,6 +136,28 @@ void BM_NavChasingMovingTarget(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NavChasingMovingTarget)->Arg(8)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The battle's case: the whole floor full of enemies re-targeting the moving player every frame,
+// all with the same destination.
+void BM_NavChasingOneTarget(benchmark::State& state) {
+    Scene scene(Scene::Spread{}, static_cast<int>(state.range(0)));
+    float t = 0;
+    auto drive = [&] {
+        t += kFrame;
+        Vec3 target{12 * std::cos(t * 0.3f), 0, 12 * std::sin(t * 0.3f)};
+        for (NavMeshAgent* agent : scene.agents) agent->SetDestination(target);
+    };
+    for (int i = 0; i < 120; ++i) {
+        drive();
+        scene.world.Step(kFrame);
+    }
+    dh::bench::MeasureFrames(state, [&] {
+        drive();
+        scene.world.Step(kFrame);
+    });
+    state.counters["agents"] = static_cast<double>(scene.agents.size());
+}
+BENCHMARK(BM_NavChasingOneTarget)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -27,6 +27,13 @@ void AgentPath::Plan(VisibilityGraph& graph, Vec2 start, Vec2 goal) {
     next_ = 0;
 }
 
+void AgentPath::MoveEnd(Vec2 goal) {
+    const size_t n = corners_.size();
+    const float delta = (n > 1 ? Distance(corners_[n - 2], goal) - Distance(corners_[n - 2], corners_[n - 1]) : 0);
+    corners_[n - 1] = goal;
+    for (size_t i = 0; i + 1 < n; ++i) after_[i] += delta;
+}
+
 void AgentPath::Clear() {
     corners_.clear();
     after_.clear();

@@ -18,6 +18,11 @@ public:
     // Allocates only when the graph is bigger than any this path has held.
     void Plan(VisibilityGraph& graph, Vec2 start, Vec2 goal);
     void Clear();
+    // Keeps the way but ends it at `goal` instead: for a goal that moved a little and is in sight
+    // of the last corner before the end.
+    void MoveEnd(Vec2 goal);
+    // The corner before the end, or `from` when the end is next.
+    Vec2 BeforeEnd(Vec2 from) const { return corners_.size() > next_ + 1 ? corners_[corners_.size() - 2] : from; }
     bool empty() const { return corners_.empty(); }
     // False when the path stops short of an unreachable goal.
     bool reachesGoal() const { return reachesGoal_; }

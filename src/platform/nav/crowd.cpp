@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "platform/nav/disc_clearance.h"
 #include "platform/nav/plane_geometry.h"
@@ -23,70 +22,72 @@ void Crowd::Reserve(size_t count) {
     members_.reserve(count);
     turn_.reserve(count);
     moved_.reserve(count);
-    order_.reserve(count);
+    cellOf_.reserve(count);
+    byCell_.reserve(count);
+    cellStart_.reserve(4 * count + 66);
 }
 
-float Crowd::Along(Vec2 p) const { return alongZ_ ? p.y : p.x; }
-float Crowd::Across(Vec2 p) const { return alongZ_ ? p.x : p.y; }
-
-void Crowd::ChooseSweepAxis() {
-    if (members_.empty()) return;
-    Vec2 lo = members_[0].position, hi = lo;
+void Crowd::FillCells(float reach) {
+    const size_t n = members_.size();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const CrowdMember& m : members_) {
         lo = {std::min(lo.x, m.position.x), std::min(lo.y, m.position.y)};
         hi = {std::max(hi.x, m.position.x), std::max(hi.y, m.position.y)};
     }
-    float along = alongZ_ ? hi.y - lo.y : hi.x - lo.x;
-    float across = alongZ_ ? hi.x - lo.x : hi.y - lo.y;
-    // Sweeping the wider spread meets fewer candidates; switch only for a clear gain.
-    if (across > along * 1.25f) {
-        alongZ_ = !alongZ_;
-        order_.clear();
+    // Cells no narrower than the reach, and no more of them than a few per member: a crowd spread
+    // thin gets coarser cells.
+    const float width = std::max(hi.x - lo.x, 0.0f), depth = std::max(hi.y - lo.y, 0.0f);
+    const float maxCells = static_cast<float>(4 * n + 64);
+    cell_ = std::max({reach, 1e-3f, std::sqrt(width * depth / maxCells), width / maxCells, depth / maxCells});
+    origin_ = lo;
+    columns_ = static_cast<uint32_t>(width / cell_) + 1;
+    rows_ = static_cast<uint32_t>(depth / cell_) + 1;
+    cellStart_.assign(size_t(columns_) * rows_ + 1, 0);
+    cellOf_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 p = members_[i].position;
+        uint32_t cx = std::min(columns_ - 1, static_cast<uint32_t>((p.x - lo.x) / cell_));
+        uint32_t cz = std::min(rows_ - 1, static_cast<uint32_t>((p.y - lo.y) / cell_));
+        cellOf_[i] = cz * columns_ + cx;
+        ++cellStart_[cellOf_[i] + 1];
     }
-}
-
-void Crowd::SortForSweep() {
-    const size_t n = members_.size();
-    auto left = [this](uint32_t i) { return Along(members_[i].position) - members_[i].radius; };
-    if (order_.size() != n) {
-        order_.resize(n);
-        std::iota(order_.begin(), order_.end(), 0u);
-        std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-            return left(a) < left(b) || (left(a) == left(b) && a < b);
-        });
-        return;
-    }
-    // Insertion sort: the order from the previous step is nearly right, and ties stay put.
-    for (size_t a = 1; a < n; ++a) {
-        uint32_t item = order_[a];
-        float key = left(item);
-        size_t b = a;
-        for (; b > 0 && left(order_[b - 1]) > key; --b) order_[b] = order_[b - 1];
-        order_[b] = item;
-    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    byCell_.resize(n);
+    // Filled from the back, each cell's end moving down to its start, so each cell ends up in
+    // index order; then cellStart_[c + 1] holds the start of cell c.
+    for (size_t i = n; i-- > 0;) byCell_[--cellStart_[cellOf_[i] + 1]] = static_cast<uint32_t>(i);
+    for (size_t c = 0; c + 1 < cellStart_.size(); ++c) cellStart_[c] = cellStart_[c + 1];
+    cellStart_.back() = static_cast<uint32_t>(n);
 }
 
 template <class Fn>
 void Crowd::ForEachPairWithin(float range, Fn&& fn) {
-    const size_t n = order_.size();
-    for (size_t a = 0; a < n; ++a) {
-        const uint32_t i = order_[a];
-        const float right = Along(members_[i].position) + members_[i].radius + range;
-        const float across = Across(members_[i].position);
-        for (size_t b = a + 1; b < n; ++b) {
-            const uint32_t j = order_[b];
-            if (Along(members_[j].position) - members_[j].radius > right) break;
-            float reach = members_[i].radius + members_[j].radius + range;
-            if (std::fabs(Across(members_[j].position) - across) > reach) continue;
-            fn(i, j);
-        }
+    const size_t n = members_.size();
+    if (n < 2) return;
+    float maxRadius = 0;
+    for (const CrowdMember& m : members_) maxRadius = std::max(maxRadius, m.radius);
+    FillCells(2 * maxRadius + range);
+    for (uint32_t i = 0; i < n; ++i) {
+        const CrowdMember& a = members_[i];
+        const uint32_t cx = cellOf_[i] % columns_, cz = cellOf_[i] / columns_;
+        for (uint32_t z = cz > 0 ? cz - 1 : 0; z <= std::min(cz + 1, rows_ - 1); ++z)
+            for (uint32_t x = cx > 0 ? cx - 1 : 0; x <= std::min(cx + 1, columns_ - 1); ++x) {
+                const uint32_t c = z * columns_ + x;
+                for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                    const uint32_t j = byCell_[k];
+                    if (j <= i) continue;
+                    const CrowdMember& b = members_[j];
+                    float reach = a.radius + b.radius + range;
+                    if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
+                        continue;
+                    fn(i, j);
+                }
+            }
     }
 }
 
 void Crowd::Steer() {
     const size_t n = members_.size();
-    ChooseSweepAxis();
-    SortForSweep();
     turn_.assign(n, Vec2{});
 
     // One member's view of another: is it in the way, and does touching it end the walk?
@@ -155,7 +156,6 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         if (b.give > 0) moved_[j] = 1;
     };
     for (int round = 0; round < rounds; ++round) {
-        SortForSweep();
         ForEachPairWithin(0, pushApart);
         for (size_t i = 0; i < members_.size(); ++i) {
             if (!moved_[i]) continue;

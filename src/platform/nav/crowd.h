@@ -1,8 +1,8 @@
 #pragma once
 // The agents of one step seen together: walkers turn aside from those in their way, arrivals at a
 // shared goal settle against those already there, and overlapping discs are pushed apart. Pairs are
-// found by sweeping along one axis, in an order kept from step to step, so nothing allocates once
-// the crowd has reached its size.
+// found through a grid of cells as wide as the farthest reach, so a member meets only those in the
+// cells around it however crowded the floor; nothing allocates once the crowd has reached its size.
 
 #include <cstdint>
 #include <span>
@@ -47,20 +47,22 @@ public:
     void Separate(const NavArea& area, int rounds);
 
 private:
-    // Pairs are found by sweeping along x or z, whichever the crowd spreads wider along.
-    void ChooseSweepAxis();
-    void SortForSweep();
-    float Along(Vec2 p) const;
-    float Across(Vec2 p) const;
-    // fn(i, j) for every pair whose discs, each grown by `range`/2, may touch.
+    // Sorts the members into cells at least `reach` wide over the ground they cover.
+    void FillCells(float reach);
+    // fn(i, j), i < j, for every pair whose discs, each grown by `range`/2, may touch; by i, then
+    // by cell, then by j.
     template <class Fn>
     void ForEachPairWithin(float range, Fn&& fn);
 
     std::vector<CrowdMember> members_;
-    std::vector<Vec2> turn_;          // per member, summed avoidance
-    std::vector<uint8_t> moved_;      // per member, pushed in this round of separation
-    std::vector<uint32_t> order_;     // members by their near edge along the sweep axis
-    bool alongZ_ = false;
+    std::vector<Vec2> turn_;         // per member, summed avoidance
+    std::vector<uint8_t> moved_;     // per member, pushed in this round of separation
+    std::vector<uint32_t> cellOf_;   // per member
+    std::vector<uint32_t> byCell_;   // members by cell, in index order within each
+    std::vector<uint32_t> cellStart_;
+    Vec2 origin_;
+    float cell_ = 1;
+    uint32_t columns_ = 1, rows_ = 1;
 };
 
 }  // namespace dh::nav

@@ -113,8 +113,10 @@ bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
         if (FarFrom(box.center, Length(box.half) + c, a, b)) continue;
         if (SegmentBoxDistanceSquared(box.ToLocal(a), box.ToLocal(b), box.half) < Squared(c)) return false;
     }
-    for (const NavWall& wall : area.walls())
+    for (const NavWall& wall : area.walls()) {
+        if (FarFrom((wall.from + wall.to) * 0.5f, Distance(wall.from, wall.to) * 0.5f + c, a, b)) continue;
         if (SegmentSegmentDistanceSquared(a, b, wall.from, wall.to) < Squared(c)) return false;
+    }
     return OutlineAllows(area, a, b, c);
 }
 

@@ -60,6 +60,7 @@ private:
     bool replan_ = false;
     nav::AgentPath path_;
     float plannedRadius_ = 0;
+    Vec3 plannedGoal_{};  // the destination of the last full plan
     float replanWait_ = 0;  // game seconds until a lost path may be planned again
 
     bool stepping_ = false;  // was stepped in the previous navigation step

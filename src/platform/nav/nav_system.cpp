@@ -29,6 +29,8 @@ constexpr float kWalkerGive = 1.0f;
 constexpr float kStanderGive = 0.25f;
 // Below this speed an agent no longer turns its object.
 constexpr float kTurnSpeed = 0.05f;
+// A goal that moved less than this keeps its agent's way, only the end moves.
+constexpr float kGoalFollowDistance = 0.5f;
 
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) {
     Vec2 d = target - current;
@@ -49,6 +51,7 @@ void NavSystem::SetArea(NavArea area) {
     area_ = std::move(area);
     hasArea_ = true;
     graphs_.clear();
+    for (ClearGoalEntry& entry : clearGoals_) entry.radius = -1;
     for (Ref<NavMeshAgent>& ref : agents_)
         if (NavMeshAgent* agent = ref.Get(); agent && agent->hasDestination_) agent->replan_ = true;
 }
@@ -131,14 +134,35 @@ void NavSystem::Step(float deltaTime) {
         if (stepped_[i]) Finish(*stepped_[i], members[i], deltaTime);
 }
 
+Vec2 NavSystem::ClearGoal(Vec3 destination, float radius) {
+    for (const ClearGoalEntry& entry : clearGoals_)
+        if (entry.radius == radius && entry.destination == destination) return entry.clear;
+    ClearGoalEntry& entry = clearGoals_[nextClearGoal_++ % std::size(clearGoals_)];
+    entry = {destination, radius, nav::NearestClearPoint(area_, nav::ToPlane(destination), radius)};
+    return entry.clear;
+}
+
 void NavSystem::Replan(NavMeshAgent& agent, float radius) {
     nav::VisibilityGraph& graph = GraphFor(radius);
     // Plan from a clear spot: crowding may have squeezed the agent against something.
-    Vec2 start = nav::NearestClearPoint(area_, agent.position_, radius);
-    Vec2 goal = nav::NearestClearPoint(area_, nav::ToPlane(agent.destination_), radius);
-    agent.path_.Plan(graph, start, goal);
+    Vec2 start = agent.position_;
+    if (!nav::DiscClear(area_, start, radius)) start = nav::NearestClearPoint(area_, start, radius);
+    agent.path_.Plan(graph, start, ClearGoal(agent.destination_, radius));
     agent.replan_ = false;
     agent.plannedRadius_ = radius;
+    agent.plannedGoal_ = agent.destination_;
+}
+
+bool NavSystem::FollowMovedGoal(NavMeshAgent& agent, float radius) {
+    nav::AgentPath& path = agent.path_;
+    if (path.empty() || !path.reachesGoal() || agent.plannedRadius_ != radius) return false;
+    if (nav::Distance(nav::ToPlane(agent.destination_), nav::ToPlane(agent.plannedGoal_)) > kGoalFollowDistance)
+        return false;
+    Vec2 goal = ClearGoal(agent.destination_, radius);
+    if (!nav::SweepClear(area_, path.BeforeEnd(agent.position_), goal, radius)) return false;
+    path.MoveEnd(goal);
+    agent.replan_ = false;
+    return true;
 }
 
 void NavSystem::Aim(NavMeshAgent& agent, CrowdMember& member, float deltaTime) {
@@ -150,7 +174,7 @@ void NavSystem::Aim(NavMeshAgent& agent, CrowdMember& member, float deltaTime) {
     }
     const float radius = PlanRadius(agent);
     const Vec2 p = agent.position_;
-    if (agent.replan_ || agent.plannedRadius_ != radius) Replan(agent, radius);
+    if ((agent.replan_ && !FollowMovedGoal(agent, radius)) || agent.plannedRadius_ != radius) Replan(agent, radius);
     agent.replanWait_ = std::max(0.0f, agent.replanWait_ - deltaTime);
     agent.path_.Advance(area_, p, radius);
     if (agent.replanWait_ <= 0 && nav::DistanceSquared(p, agent.path_.Target()) > 1e-8f &&

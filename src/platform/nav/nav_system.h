@@ -49,7 +49,12 @@ private:
     void Register(NavMeshAgent& agent);
 
     nav::VisibilityGraph& GraphFor(float radius);
+    // The nearest clear point to a destination, remembered for the next agents going there.
+    Vec2 ClearGoal(Vec3 destination, float radius);
     void Replan(NavMeshAgent& agent, float radius);
+    // A new destination near the old one: the same way with its end moved, when the end's last
+    // leg stays clear. False when a plan is needed.
+    bool FollowMovedGoal(NavMeshAgent& agent, float radius);
     // Path following: what the agent wants this step.
     void Aim(NavMeshAgent& agent, nav::CrowdMember& member, float deltaTime);
     // Speeds up or brakes towards what it wants and moves, held clear of the area's shapes.
@@ -62,6 +67,13 @@ private:
     std::vector<Ref<NavMeshAgent>> agents_;                      // creation order
     std::vector<NavMeshAgent*> stepped_;                         // this step's members, same order
     nav::Crowd crowd_;
+    struct ClearGoalEntry {
+        Vec3 destination;
+        float radius = -1;
+        Vec2 clear;
+    };
+    ClearGoalEntry clearGoals_[4];
+    size_t nextClearGoal_ = 0;
 };
 
 }  // namespace dh

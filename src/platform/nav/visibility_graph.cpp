@@ -53,6 +53,8 @@ VisibilityGraph::VisibilityGraph(const NavArea& area, float radius) : area_(area
     cost_.assign(n + 1, 0);
     parent_.assign(n + 1, -1);
     settled_.assign(n + 1, 0);
+    toGoal_.assign(n, kInfinity);
+    towardsGoal_.assign(n, -1);
 }
 
 void VisibilityGraph::AddCornerNodes(Vec2 corner, Vec2 fromNormal, float turnRadians, float offset) {
@@ -73,6 +75,47 @@ bool VisibilityGraph::FindPath(Vec2 start, Vec2 goal, std::vector<Vec2>& out) {
         out.push_back(goal);
         return true;
     }
+    if (!routed_ || !(routedGoal_ == goal)) RouteTo(goal);
+    // The best first corner in sight of the start; ties go to the lower index.
+    int32_t first = -1;
+    float best = kInfinity;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!(toGoal_[i] < kInfinity)) continue;
+        float c = Distance(start, nodes_[i]) + toGoal_[i];
+        if (c < best && SweepClear(area_, start, nodes_[i], radius_)) best = c, first = static_cast<int32_t>(i);
+    }
+    if (first < 0) return SearchFromStart(start, goal, out);
+    for (int32_t i = first; i >= 0; i = towardsGoal_[static_cast<size_t>(i)]) out.push_back(nodes_[static_cast<size_t>(i)]);
+    out.push_back(goal);
+    return true;
+}
+
+void VisibilityGraph::RouteTo(Vec2 goal) {
+    const size_t n = nodes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        toGoal_[i] = SweepClear(area_, nodes_[i], goal, radius_) ? Distance(nodes_[i], goal) : kInfinity;
+        towardsGoal_[i] = -1;
+        settled_[i] = 0;
+    }
+    // Dijkstra with a linear scan: graphs are small, and ties go to the lower index.
+    for (;;) {
+        size_t u = n;
+        float best = kInfinity;
+        for (size_t i = 0; i < n; ++i)
+            if (!settled_[i] && toGoal_[i] < best) best = toGoal_[i], u = i;
+        if (u == n) break;
+        settled_[u] = 1;
+        for (size_t v = 0; v < n; ++v) {
+            if (settled_[v] || !Sees(u, v)) continue;
+            float c = toGoal_[u] + Distance(nodes_[u], nodes_[v]);
+            if (c < toGoal_[v]) toGoal_[v] = c, towardsGoal_[v] = static_cast<int32_t>(u);
+        }
+    }
+    routed_ = true;
+    routedGoal_ = goal;
+}
+
+bool VisibilityGraph::SearchFromStart(Vec2 start, Vec2 goal, std::vector<Vec2>& out) {
     const size_t n = nodes_.size();
     const size_t goalIndex = n;
     for (size_t i = 0; i < n; ++i) {

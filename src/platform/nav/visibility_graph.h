@@ -2,7 +2,10 @@
 // Shortest paths around the shapes of an area for agents of one radius. The corners of every
 // shape, grown by the radius plus a margin, are the graph's nodes; nodes that see each other are
 // linked. A query links its start and goal to the nodes they see and searches the graph.
-// Building allocates; queries run in scratch sized at build time and allocate nothing.
+// The routes from every node to the last goal asked for are kept, so agents heading for one goal
+// (enemies closing in on the player) share the search and each pays only for the sight lines
+// from where it stands. Building allocates; queries run in scratch sized at build time and
+// allocate nothing.
 
 #include <cstdint>
 #include <span>
@@ -35,6 +38,10 @@ public:
     bool FindPath(Vec2 start, Vec2 goal, std::vector<Vec2>& out);
 
 private:
+    // Routes from every node to `goal` (the graph is undirected: a search from the goal).
+    void RouteTo(Vec2 goal);
+    // The search from the start, for goals that no node leads to.
+    bool SearchFromStart(Vec2 start, Vec2 goal, std::vector<Vec2>& out);
     // Where a disc starting at `from` and pressing towards `goal` comes to rest, walking straight.
     Vec2 SlideTowards(Vec2 from, Vec2 goal) const;
     void AddCornerNodes(Vec2 corner, Vec2 fromNormal, float turnRadians, float offset);
@@ -48,6 +55,12 @@ private:
     std::vector<float> cost_;
     std::vector<int32_t> parent_;  // -1: straight from the start
     std::vector<uint8_t> settled_;
+    // Routes to the goal of the last query: path length from each node and the next node on the
+    // way (-1: the goal itself).
+    bool routed_ = false;
+    Vec2 routedGoal_;
+    std::vector<float> toGoal_;
+    std::vector<int32_t> towardsGoal_;
 };
 
 }  // namespace dh::nav
