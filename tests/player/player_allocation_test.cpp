@@ -43,5 +43,29 @@ TEST_F(PlayerAllocations, AnAttackWithItsComboStepsAllocatesNothing) {
     EXPECT_EQ(counter().attacks, 4) << "two taps in one frame fire one attack";
 }
 
+TEST_F(PlayerAllocations, TakingHitsAndDefendingAllocatesNothing) {
+    Open();
+    Player& p = player();
+    p.maxHealth = p.currentHealth = 1e6f;
+    Weapon& blade = AddEnemySword({0, 1.1f, 0.5f}, 1, 0.3f);  // through the body and the shield
+    auto fight = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            p.defend = i % 2 == 1;
+            Frame();  // the player's frame raises or lowers the shield
+            blade.Attack(Possesion::Enemy);
+            blade.EnableCollider();
+            Seconds(0.4f);
+            blade.DisableCollider();
+            Seconds(0.8f);
+        }
+    };
+    fight(4);  // settle
+    const float before = p.currentHealth;
+    AllocationCounter allocations;
+    fight(6);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_FLOAT_EQ(p.currentHealth, before - 3) << "the three rounds without the shield landed";
+}
+
 }  // namespace
 }  // namespace dh::testing
