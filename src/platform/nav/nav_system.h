@@ -3,8 +3,11 @@
 // frame step it moves all agents by the frame's game time (nothing moves while time is paused), in
 // the order the agents were created, so runs repeat exactly.
 //
-// Paths are planned when a destination changes (or an agent lost sight of its next corner); a
-// step with fixed destinations allocates nothing.
+// Paths are planned when a destination changes (or an agent lost sight of its next corner). A
+// destination that moved only a little keeps the way and moves its end, while the last leg stays
+// clear; agents planning for the same goal share the graph's routes to it, so a crowd re-targeting
+// a moving player every frame costs a few sight tests each. No step allocates once the agents'
+// buffers have grown.
 
 #include <memory>
 #include <vector>

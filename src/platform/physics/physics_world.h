@@ -82,9 +82,10 @@ class PhysicsWorld : public WorldSystem {
         Role role = Role::Out;
         uint8_t poseDepth = 0;  // links in `pose`; 0 for a deeper volume (or none seen yet)
         ObjectId object;
-        // What the shape was computed from at the last test.
-        PoseLink pose[kPoseDepth];
+        // What the shape was computed from at the last test; a top-level volume's poll reads
+        // only the first two cache lines of this.
         VolumeSettings settings;
+        PoseLink pose[kPoseDepth];
     };
     struct Begun {
         ObjectRef first, second;
