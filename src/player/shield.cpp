@@ -1,10 +1,10 @@
 #include "player/shield.h"
 
+#include "enemies/enemy.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
-#include "player/enemy_side.h"
 #include "player/player.h"
 #include "player/weapon.h"
 #include "presentation/sound_manager.h"
@@ -43,7 +43,7 @@ void Shield::OnTriggerEnter(SceneObject& other) {
             }
         } else {
             // An enemy's shield answers any blade, its own side's too.
-            if (Enemy* owner = enemy.Get()) EnemyCheckForWalls(*owner);
+            if (Enemy* owner = enemy.Get()) owner->CheckForWalls();
             if (sound) sound->PlayEnemySound("Shield Hit");
             if (animator) animator->SetTrigger("ShieldHit");
         }
@@ -51,7 +51,7 @@ void Shield::OnTriggerEnter(SceneObject& other) {
     // A foot breaks an enemy's guard; on the player's own shield it does nothing.
     if (other.CompareTag("Foot") && possesion == Possesion::Enemy) {
         Enemy* owner = enemy.Get();
-        if (owner) EnemyCheckForWalls(*owner);
+        if (owner) owner->CheckForWalls();
         if (sound) sound->PlayEnemySound("Shield Hit");
         if (animator) animator->SetTrigger("Kicked");
         if (owner) owner->defenseBroken = true;

@@ -1,6 +1,6 @@
 #include "player/weapon_collision_handler.h"
 
-#include "player/enemy_side.h"
+#include "enemies/enemy.h"
 #include "platform/core/scene_object.h"
 #include "player/player.h"
 #include "player/weapon.h"
@@ -15,7 +15,7 @@ void WeaponCollisionHandler::Start() {
             weapon = player->weapon;
         }
     } else if (self.CompareTag("Enemy")) {
-        if (Enemy* enemy = self.GetComponent<Enemy>()) weapon = EnemyWeapon(*enemy);
+        if (Enemy* enemy = self.GetComponent<Enemy>()) weapon = enemy->weapon;
     }
 }
 
