@@ -205,7 +205,7 @@ void Player::MovePlayer() {
 
     SceneObject* camera = cam.Get();
     const Quat cameraRotation = camera ? camera->transform().rotation() : Quat::Identity();
-    const Quat yaw = Quat::AngleAxis(cameraRotation.Yaw(), Vec3::Up());
+    const Quat yaw = Quat::AngleAxis(cameraRotation.EulerAngles().y, Vec3::Up());
 
     Vec3 input{horizontalInput, 0, verticalInput};
     input = input.Length() > 0.00001f ? input / input.Length() : Vec3::Zero();

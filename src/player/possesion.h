@@ -7,8 +7,7 @@ namespace dh {
 
 enum class Possesion : std::uint8_t { Player = 0, Enemy = 1 };
 
-// Declared beside Possesion with the same members and read by no component; kept so scene data
-// written against either name still finds it.
+// The same two sides under the other spelling; no component reads it.
 enum class Possession : std::uint8_t { Player = 0, Enemy = 1 };
 
 }  // namespace dh
