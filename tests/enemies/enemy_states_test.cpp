@@ -134,6 +134,8 @@ struct SlowMotionCase {
     const char* state;
     double slowsAt, recoversAt;
 };
+// Test lists show the case by name, not as a dump of its bytes.
+void PrintTo(const SlowMotionCase& c, std::ostream* os) { *os << c.state; }
 
 class SlowMotion : public EnemyFixture, public ::testing::WithParamInterface<SlowMotionCase> {};
 

@@ -22,6 +22,10 @@ struct CheckCase {
     bool canClickAfter;
     int paid;  // steps paid by the check
 };
+// Test lists show the case, not a dump of its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.state << "_" << c.clicks << (c.canPay ? "_paid" : "_short");
+}
 
 class ComboCheck : public PlayerFixture, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -115,6 +119,7 @@ struct PlayCase {
     std::vector<std::string> states;
     int paid;
 };
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class ComboPlay : public PlayerFixture, public ::testing::WithParamInterface<PlayCase> {};
 

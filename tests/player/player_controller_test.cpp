@@ -68,6 +68,8 @@ struct TargetCase {
     std::vector<Vec3> enemies;  // in roster order; the player stands at the origin
     int expected;               // roster index, -1 for none
 };
+// Test lists show the case by name, not as a dump of its bytes.
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 
 class Targeting : public PlayerFixture, public ::testing::WithParamInterface<TargetCase> {};
 
@@ -129,6 +131,7 @@ struct WalkCase {
     Key key;
     bool move;
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class Walking : public PlayerFixture, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -285,6 +288,7 @@ struct WeaponChoice {
     size_t chosen;
     bool warned;
 };
+void PrintTo(const WeaponChoice& c, std::ostream* os) { *os << "Stored" << c.stored; }
 
 class StartingWeapon : public PlayerFixture, public ::testing::WithParamInterface<WeaponChoice> {};
 

@@ -52,6 +52,8 @@ struct WobbleCase {
     float travel;  // pixels the finger moves between press and release
     bool click;
 };
+// Test lists show the case by name, not as a dump of its bytes.
+void PrintTo(const WobbleCase& c, std::ostream* os) { *os << "Travel" << static_cast<int>(c.travel); }
 
 struct WobblingTap : DenseScreen, ::testing::WithParamInterface<WobbleCase> {};
 
