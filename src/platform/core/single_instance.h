@@ -11,7 +11,7 @@
 namespace dh {
 
 // The registration table of a world, for Instance(world) without including world.h here.
-WorldTables& TablesOf(const World& world);
+const WorldTables& TablesOf(const World& world);
 
 template <class T>
 class SingleInstance {

@@ -33,7 +33,7 @@ World* World::Current() {
     return tables ? &tables->world : nullptr;
 }
 
-WorldTables& TablesOf(const World& world) { return const_cast<WorldTables&>(world.tables()); }
+const WorldTables& TablesOf(const World& world) { return world.tables(); }
 
 void World::LogOnce(bool& said, const char* text) {
     if (said) return;
