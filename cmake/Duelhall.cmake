@@ -45,7 +45,7 @@ function(duelhall_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE duelhall_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE DUELHALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${name})
 endfunction()
 
 # duelhall_game_library(<target> DIRS ... DEPS ...): one library from every .cpp in the listed

@@ -4,7 +4,9 @@
 #include <new>
 
 namespace {
-uint64_t g_allocations = 0;
+// Per thread, so a test that runs worlds on other threads neither races on the count nor sees
+// their allocations in its own.
+thread_local uint64_t g_allocations = 0;
 
 void* Allocate(std::size_t size) {
     ++g_allocations;

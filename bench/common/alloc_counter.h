@@ -1,6 +1,7 @@
 #pragma once
 // Heap allocation counter for benchmarks and allocation tests. Linking the dh_alloc_counter
-// library replaces the global operator new in that binary, so every allocation is counted.
+// library replaces the global operator new in that binary, so every allocation is counted (per
+// thread: a scope counts what its own thread allocates).
 
 #include <cstdint>
 
