@@ -96,6 +96,7 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
   --set KEY=VALUE    store this saved setting before the first scene loads (repeatable)
   --summary          also print a short human-readable summary on stderr
   --quiet            keep the game's warnings and errors off stderr (the trace still has them)
+  --bot              a simulated player fights the battles and taps on after each one
   --help             this text
 
 Exit status: 0 after a normal run; 1 on bad data (assets, script) or a run that failed (a script
@@ -123,6 +124,8 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             o.summary = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--seed") {

@@ -23,6 +23,7 @@ struct SimOptions {
     std::vector<std::pair<std::string, int32_t>> presets;  // --set KEY=VALUE
     bool summary = false;    // human-readable lines on stderr at the end
     bool quiet = false;      // the game's warnings and errors stay out of stderr
+    bool bot = false;        // a simulated player plays the battles (sim/bot.h)
     bool help = false;
 };
 

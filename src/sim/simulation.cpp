@@ -20,6 +20,7 @@
 #include "platform/prefs/file_key_value_store.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "scenes/game_scenes.h"
+#include "sim/bot.h"
 #include "sim/run_paths.h"
 #include "sim/run_tally.h"
 #include "sim/script.h"
@@ -157,6 +158,8 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
         if (!saveFailed()) {  // a preset that could not be saved: no scene opens
             w.OpenFirstScene(options.scene);
             ScriptPlayer player(std::move(actions), options.scriptFile);
+            std::optional<Bot> bot;
+            if (options.bot) bot.emplace(options.seed);
             const auto dt = static_cast<float>(options.dt);
             // Frames are counted and times are frame × --dt, so a long run does not drift.
             // Each pass ends the previous frame's checks, then runs one frame.
@@ -177,6 +180,7 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
                     break;
                 }
                 player.ApplyDue(w, static_cast<double>(frames) * options.dt);
+                if (bot) bot->Act(w, static_cast<double>(frames) * options.dt);
                 if (saveFailed()) break;  // a scripted action's save: its frame does not run
                 w.Step(dt);
                 ++frames;
