@@ -40,9 +40,6 @@ struct ChapterData {
 
 struct CampaignData {
     std::vector<std::string> chapters;  // chapter resource names, in play order
-    // Run-time, not data: the builder's notes about the levels (empty waves, kinds not yet
-    // available) are logged once per run, not on every reload of the battle scene.
-    bool notesLogged = false;
 
     static CampaignData FromJson(const JsonReader& json);
 };

@@ -46,7 +46,6 @@ private:
 std::vector<Level> BuildLevelList(World& world, CampaignData& campaign) {
     AssetLibrary& assets = world.assets();
     WaveResolver resolver(world);
-    std::vector<std::string> notes;
     std::vector<Level> levels;
 
     for (const std::string& chapterName : campaign.chapters) {
@@ -57,20 +56,9 @@ std::vector<Level> BuildLevelList(World& world, CampaignData& campaign) {
             Level level;
             level.name = data.name;
             level.levelObject = ObjectRef(&BuildArena(world, layout, data.arena, "Level " + std::to_string(number)));
-            for (size_t w = 0; w < data.waves.size(); ++w) {
-                const WaveData& wave = data.waves[w];
-                if (wave.enemies.empty())
-                    notes.push_back(chapter.file + ": " + wave.path + ": wave " + std::to_string(w + 1) + " of \"" +
-                                    data.name + "\" has no enemies; its battle stalls in that wave");
-                level.waves.push_back(resolver.Resolve(chapter, wave));
-            }
+            for (const WaveData& wave : data.waves) level.waves.push_back(resolver.Resolve(chapter, wave));
             levels.push_back(std::move(level));
         }
-    }
-
-    if (!campaign.notesLogged) {
-        for (const std::string& note : notes) world.log().Warning(note);
-        campaign.notesLogged = true;
     }
     return levels;
 }

@@ -3,8 +3,8 @@
 // "Level 2", ... in campaign order), built from the level's layout, and its waves with every
 // enemy kind resolved to a template.
 //
-// A wave without enemies, which would stall its battle, is noted in the log once per run. A kind
-// that does not exist is an AssetError naming file and field.
+// A kind that does not exist is an AssetError naming file and field (the level loader has already
+// refused waves without enemies).
 
 #include <vector>
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +101,13 @@ struct EntryParser {
             Fail(std::string("\"") + field + "\" must be a non-empty string, not " + it->dump());
         return it->get<std::string>();
     }
+    // A float field: a double that does not fit would turn into infinity and poison the drag.
+    float Float(const char* field, bool required = true, double fallback = 0) const {
+        double v = Number(field, required, fallback);
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+            Fail(std::string("\"") + field + "\" is out of range, not " + entry[field].dump());
+        return static_cast<float>(v);
+    }
     float Axis(const char* field) const {
         double v = Number(field);
         if (v < -1 || v > 1) Fail(std::string("\"") + field + "\" must be in -1..1, not " + entry[field].dump());
@@ -133,9 +142,9 @@ ScriptAction ParseEntry(const Json& entry, const std::string& file, int line) {
     } else if (w == "drag") {
         a.kind = ActionKind::Drag;
         a.target = p.Text("target");
-        a.x = static_cast<float>(p.Number("x"));
-        a.y = static_cast<float>(p.Number("y"));
-        a.seconds = static_cast<float>(p.Number("seconds", false, 0.2));
+        a.x = p.Float("x");
+        a.y = p.Float("y");
+        a.seconds = p.Float("seconds", false, 0.2);
         if (a.seconds < 0) p.Fail("\"seconds\" must not be negative");
     } else if (w == "debug") {
         a.kind = ActionKind::Debug;

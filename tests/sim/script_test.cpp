@@ -47,6 +47,8 @@ TEST(Script, BadLinesNameTheLineAndTheOffendingWord) {
         {"[\n{\"t\": 1, \"action\": \"key\" \"key\": \"Z\"}]", "s.json: line 2: not valid JSON at \"key\": unexpected string literal; expected '}'"},
         {"[\n{\"t\": 0, \"action\": \"app-pause\"},\n{\"t\": 1e400, \"action\": \"app-pause\"}]",
          "s.json: line 3: not valid JSON at \"1e400\": number beyond double range"},
+        {"[{\"t\": 1, \"action\": \"drag\", \"target\": \"joystick\", \"x\": 1e39, \"y\": 0}]",
+         "s.json: line 1: \"x\" is out of range, not 1e+39"},
     };
     for (const auto& c : cases) {
         try {
