@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "battle/level_manager.h"
@@ -29,6 +29,12 @@ using namespace dh;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kEndless = 1e9f;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Arg: enemies in the battle. The first level's first wave is topped up with copies of its enemy,
 // each given health that no blow can use up; the player's health is as deep, and its sword swings
@@ -78,18 +84,19 @@ void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A whole level as the balance runs play it: fresh saves, the bot, until the battle ends. The
-// counter is seconds of play per second of wall time.
+// counter is seconds of play per second of this thread's CPU time (one core; balance runs use
+// every core), so a busy machine does not lower it.
 void BM_BotLevel(benchmark::State& state) {
     const auto level = static_cast<int>(state.range(0));
-    double played = 0, wall = 0;
+    double played = 0, cpu = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         const sim::BattleResult result = sim::PlayBattle(DUELHALL_SOURCE_DIR "/assets", level, seed++, 600);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += ThreadCpuSeconds() - start;
         played += result.seconds;
     }
-    state.counters["times_real_time"] = wall > 0 ? played / wall : 0;
+    state.counters["times_real_time"] = cpu > 0 ? played / cpu : 0;
     state.counters["seconds_played"] = played / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BotLevel)->Arg(0)->Arg(14)->Arg(29)->Unit(benchmark::kMillisecond);

@@ -58,6 +58,8 @@ bool Showing(const ObjectRef& object) {
 Bot::Bot(uint64_t seed, BotSkill skill) : skill_(skill), random_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
 void Bot::Forget() {
+    player_ = {};
+    joystick_ = {};
     stick_ = {};
     defending_ = false;
     threatSeen_ = false;
@@ -79,7 +81,8 @@ void Bot::Act(World& world, double now) {
     panelSeenAt_ = -1;
     if (Showing(screen->pausePanel)) return Tap(world, "resume");
 
-    Player* player = world.FindObjectOfType<Player>();
+    if (!player_) player_ = world.FindObjectOfType<Player>();
+    Player* player = player_.Get();
     if (!player || player->isDead() || !player->enabled()) {
         SetStick(world, {});
         HoldDefence(world, false);
@@ -172,7 +175,8 @@ void Bot::Steer(World& world, const Player& player, Vec3 towards) {
 }
 
 void Bot::SetStick(World& world, Vec2 deflection) {
-    const Joystick* stick = world.FindObjectOfType<Joystick>();
+    if (!joystick_) joystick_ = world.FindObjectOfType<Joystick>();
+    const Joystick* stick = joystick_.Get();
     if (!stick) return;
     const bool held = UiSystem::Of(world).pressedControl(kStickPointer) == &stick->gameObject();
     const bool still = deflection.x == 0 && deflection.y == 0;

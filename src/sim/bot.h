@@ -20,6 +20,7 @@
 namespace dh {
 class Enemy;
 class GameUIManager;
+class Joystick;
 class Player;
 class World;
 }  // namespace dh
@@ -61,6 +62,10 @@ private:
     int64_t touches_ = 0;
 
     Ref<GameUIManager> screen_;  // the battle screen the state below belongs to
+    // Found once per battle scene: a search of the scene every frame would cost more than the
+    // rest of the bot.
+    Ref<Player> player_;
+    Ref<Joystick> joystick_;
     Vec2 stick_{};               // deflection last set
     bool defending_ = false;
     bool threatSeen_ = false;
