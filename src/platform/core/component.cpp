@@ -11,6 +11,13 @@ Transform& Component::transform() const { return object_->transform(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    // Before it is attached nothing can depend on its state yet.
+    if (alive_ && object_ && object_->activeInHierarchy()) OnActiveAndEnabledChanged();
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     return world_->routines().Start(std::move(routine), id_);
 }

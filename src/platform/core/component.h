@@ -36,9 +36,16 @@ public:
     virtual void OnDestroy() {}
     // Names this class answers to in delayed calls and data; see OperationTable.
     virtual const OperationTable* Operations() const { return nullptr; }
+    // Right after isActiveAndEnabled() may have changed: the enabled flag, or the object or an
+    // ancestor going active or inactive (also by a new parent). Read the state for the new value.
+    // For engine services that must react at once (a volume switched off leaves its contacts).
+    virtual void OnActiveAndEnabledChanged() {}
+    // The moment Destroy takes the component or its object away, long before OnDestroy at the end
+    // of the frame: for services that must stop using it at once. Not called at world teardown.
+    virtual void OnMarkedDestroyed() {}
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and on an active object.
     bool isActiveAndEnabled() const;
     // False from the moment it (or its object) is destroyed.

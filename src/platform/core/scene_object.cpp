@@ -22,13 +22,30 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     bool wasActive = activeInHierarchy_;
-    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    UpdateActiveInHierarchy();
     if (!wasActive && activeInHierarchy_ && alive_) world_.AwakeSubtree(*this);
 }
 
-void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
+void SceneObject::RefreshActiveInHierarchy(bool parentActive, std::vector<Component*>& flipped) {
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = parentActive && activeSelf_;
-    for (SceneObject* c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
+    if (was != activeInHierarchy_)
+        for (const auto& c : components_)
+            if (c->alive_ && c->enabled_) flipped.push_back(c.get());
+    for (SceneObject* c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_, flipped);
+}
+
+void SceneObject::UpdateActiveInHierarchy() {
+    // The world's list is used as a stack: a component told of the change may switch other
+    // objects, whose flipped components go above these and are gone again when it returns.
+    std::vector<Component*>& flipped = world_.activeFlips_;
+    const size_t from = flipped.size();
+    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, flipped);
+    for (size_t i = from; i < flipped.size(); ++i) {
+        Component* c = flipped[i];
+        if (c->alive_) c->OnActiveAndEnabledChanged();
+    }
+    flipped.resize(from);
 }
 
 bool SceneObject::IsSelfOrAncestorOf(const SceneObject& other) const {
@@ -63,7 +80,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         transform_.SetRotation(rot);
     }
     bool wasActive = activeInHierarchy_;
-    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    UpdateActiveInHierarchy();
     // Moved under a destroyed object: it goes with it, as if it had been there when it was destroyed.
     if (parent_ && !parent_->alive_) {
         world_.Destroy(*this);

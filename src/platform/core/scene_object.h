@@ -81,7 +81,11 @@ public:
 private:
     friend class World;
     void AttachComponent(std::unique_ptr<Component> c);
-    void RefreshActiveInHierarchy(bool parentActive);
+    // Recomputes the effective active flag of this subtree; enabled live components whose object
+    // flipped are appended to `flipped`, to hear of it once every flag is up to date.
+    void RefreshActiveInHierarchy(bool parentActive, std::vector<Component*>& flipped);
+    // The same from this object's parent, then tells the flipped components.
+    void UpdateActiveInHierarchy();
 
     World& world_;
     ObjectId id_{};

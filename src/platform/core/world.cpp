@@ -21,6 +21,7 @@ World::World(Services services, uint64_t seed)
 World::~World() {
     routines_.DestroyAll();
     // Tear down without running further steps; handles stop resolving.
+    tearingDown_ = true;
     for (auto& o : objects_)
         if (o->alive_) MarkDestroyed(*o);
     objects_.clear();
@@ -58,7 +59,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
         if (&parent->world_ != this) throw std::logic_error("CreateObject: the parent belongs to another world");
         o.parent_ = parent;
         parent->children_.push_back(&o);
-        o.activeInHierarchy_ = parent->activeInHierarchy_;
+        o.activeInHierarchy_ = parent->activeInHierarchy_;  // no components yet: nobody to tell
         o.keep_ = parent->keep_;
         o.sceneSerial_ = parent->sceneSerial_;
         // A child of a destroyed object goes with it; it must not outlive the parent's memory.
@@ -154,6 +155,7 @@ void World::MarkDestroyed(Component& c) {
     c.alive_ = false;
     tables_.components.Remove(c.id_);
     anyDestroyed_ = true;
+    if (!tearingDown_) c.OnMarkedDestroyed();
 }
 
 void World::MarkDestroyed(SceneObject& o) {

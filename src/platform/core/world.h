@@ -168,7 +168,9 @@ private:
     std::vector<Component*> components_;  // creation order; the frame steps run in this order
     std::vector<Component*> pendingAwake_;
     std::vector<ComponentId> pendingStart_, startScratch_;
+    std::vector<Component*> activeFlips_;  // see SceneObject::UpdateActiveInHierarchy
     bool anyDestroyed_ = false;
+    bool tearingDown_ = false;
     int batchDepth_ = 0;
 
     std::vector<SceneInfo> scenes_;

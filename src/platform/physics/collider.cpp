@@ -9,10 +9,8 @@ void Collider::Awake() {
     PhysicsWorld::Of(world()).Register(*this);
 }
 
-void Collider::SetEnabled(bool enabled) {
-    const bool wasOn = this->enabled();
-    Component::SetEnabled(enabled);
-    if (wasOn && !enabled) LeaveContacts();
+void Collider::OnActiveAndEnabledChanged() {
+    if (!isActiveAndEnabled()) LeaveContacts();
 }
 
 void Collider::LeaveContacts() {

@@ -3,10 +3,10 @@
 // rotation, lossy scale) and takes part while it is enabled and its object is active in the
 // hierarchy. It joins its world's PhysicsWorld at creation.
 //
-// Switching a volume off through its own SetEnabled (or a controller's detectCollisions) ends its
-// contacts at once, so an off-and-on between two fixed steps begins new contacts: a blade switched
-// twice in one frame by animation events still lands its second hit. Deactivating the object is
-// seen at the next fixed step.
+// Switching a volume off ends its contacts at once, whichever way: its enabled flag (through any
+// reference), its object or an ancestor going inactive, a controller's detectCollisions. So an
+// off-and-on between two fixed steps begins new contacts: a blade switched twice in one frame by
+// animation events still lands its second hit.
 
 #include <cstdint>
 
@@ -32,9 +32,7 @@ class Collider : public Component {
     bool isTrigger = false;
 
     void Awake() final;
-
-    // Hides Component::SetEnabled so that switching off ends the volume's contacts at once.
-    void SetEnabled(bool enabled);
+    void OnActiveAndEnabledChanged() final;
 
     // The volume in world space, from the transform as it is now.
     virtual WorldShape WorldVolume() const = 0;

@@ -98,6 +98,15 @@ TEST_F(TriggerContacts, SwitchingOffAndOnBetweenTwoFixedStepsBeginsAgain) {
          [](SphereCollider&, CharacterController& c, bool on) { c.SetEnabled(on); }, 1},
         {"body stops and resumes colliding",
          [](SphereCollider&, CharacterController& c, bool on) { c.detectCollisions = on; }, 1},
+        // Code that holds only a Component (a list of things to switch) reaches the volume too.
+        {"blade disabled through its base",
+         [](SphereCollider& b, CharacterController&, bool on) { static_cast<Component&>(b).SetEnabled(on); }, 1},
+        {"blade's object deactivated",
+         [](SphereCollider& b, CharacterController&, bool on) { b.gameObject().SetActive(on); }, 1},
+        {"blade's parent deactivated",
+         [](SphereCollider& b, CharacterController&, bool on) { b.gameObject().parent()->SetActive(on); }, 1},
+        {"body's object deactivated twice",
+         [](SphereCollider&, CharacterController& c, bool on) { c.gameObject().SetActive(on); }, 2},
     };
     for (const BetweenStepsCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -294,8 +303,8 @@ TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
 
 // Steps test only what changed, so every way a volume can change without its own object being
 // moved must still be noticed: a moved or rescaled ancestor (also deeper than a few levels), a new
-// parent, a changed size or centre, a trigger flag, a switch, a destroyed or new volume. Each step
-// must agree with a pairwise check of everything.
+// parent, a changed size or centre, a trigger flag, a switch of the volume, its object or an
+// ancestor, a destroyed or new volume. Each step must agree with a pairwise check of everything.
 TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
     std::mt19937 rng(11);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -337,6 +346,8 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
     };
     for (int i = 0; i < 60; ++i) makeVolume();
 
+    // Volumes switched off since the last step: switched on again while overlapping, they begin anew.
+    std::set<std::string> left;
     using Change = std::function<void(Collider&)>;
     const std::pair<const char*, Change> changes[] = {
         {"ancestor moved", [&](Collider& c) {
@@ -362,8 +373,23 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
              if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->direction = CapsuleAxis(rng() % 3);
          }},
         {"trigger flag", [&](Collider& c) { c.isTrigger = !c.isTrigger; }},
-        {"switched", [&](Collider& c) { c.SetEnabled(!c.enabled()); }},
-        {"object switched", [&](Collider& c) { c.gameObject().SetActive(!c.gameObject().activeSelf()); }},
+        {"switched", [&](Collider& c) {
+             if (c.enabled()) left.insert(c.gameObject().name());
+             c.SetEnabled(!c.enabled());
+         }},
+        {"object switched", [&](Collider& c) {
+             SceneObject& o = c.gameObject();
+             if (o.activeSelf()) left.insert(o.name());
+             o.SetActive(!o.activeSelf());
+         }},
+        {"ancestor switched", [&](Collider& c) {
+             SceneObject* p = c.gameObject().parent();
+             if (!p) return;
+             if (p->activeSelf())
+                 for (Collider* v : volumes)
+                     if (p->IsSelfOrAncestorOf(v->gameObject())) left.insert(v->gameObject().name());
+             p->SetActive(!p->activeSelf());
+         }},
         {"replaced", [&](Collider& c) {
              world.Destroy(c.gameObject());
              volumes.erase(std::find(volumes.begin(), volumes.end(), &c));
@@ -388,11 +414,12 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
                 if (!Overlaps(x.WorldVolume(), y.WorldVolume())) continue;
                 auto key = std::minmax(x.gameObject().name(), y.gameObject().name());
                 now.insert(key);
-                if (!before.count(key)) begun.insert(key);
+                if (!before.count(key) || left.count(key.first) || left.count(key.second)) begun.insert(key);
             }
         EXPECT_EQ(reported, begun) << "step " << step << ", " << name;
         EXPECT_EQ(physics.contactCount(), now.size()) << "step " << step << ", " << name;
         before = now;
+        left.clear();
     }
 }
 
