@@ -76,10 +76,11 @@ void BM_BattleFrame(benchmark::State& state) {
         if (frame++ % 120 == 0) attack->onClick.Invoke();
         world.Step(kFrame);
     };
-    for (int i = 0; i < 1200; ++i) step();  // settle: everyone placed, attacks made, lists at full size
+    for (int i = 0; i < 3600; ++i) step();  // settle: everyone placed, attacks made, lists at full size
 
     bench::MeasureFrames(state, step);
     state.counters["enemies"] = static_cast<double>(roster->enemies.size());
+    state.counters["objects"] = static_cast<double>(world.objectCount());
 }
 BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
