@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +78,42 @@ TEST(BotTest, WinsTheFirstLevelThroughTheControlsAndMovesOn) {
     EXPECT_GT(taps, 0);
     EXPECT_GT(sticks, 0);
     EXPECT_LT(Find(trace, 0, {{"type", "input"}, {"target", "attack"}}), won);
+}
+
+// Enemies that cannot be worn down and whose every blow is fatal: sooner or later a warning the
+// bot misses costs it the first level; it taps retry on the defeat panel, and the same level is
+// fought again with nothing banked or advanced.
+TEST(BotTest, AfterADefeatRetriesTheSameLevel) {
+    ScratchDir dir;
+    const std::filesystem::path assets = dir.path() / "assets";
+    std::filesystem::copy(DUELHALL_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path kinds = assets / "enemies" / "kinds.json";
+    std::string deadly =
+        std::regex_replace(ReadFile(kinds), std::regex(R"("swordDamage": [0-9.]+)"), R"("swordDamage": 50)");
+    deadly = std::regex_replace(deadly, std::regex(R"("maxHealth": [0-9.]+)"), R"("maxHealth": 5000)");
+    ASSERT_NE(deadly, ReadFile(kinds));
+    std::ofstream(kinds, std::ios::binary | std::ios::trunc) << deadly;
+
+    std::ostringstream out;
+    const SimOutcome run = RunSimulation(
+        Parse({"--scene", "Gameplay", "--bot", "--seed", "3", "--seconds", "120", "--assets", assets.string()}),
+        {&out, nullptr, nullptr});
+    ASSERT_EQ(run.status, 0) << run.error;
+    const std::vector<Json> trace = TraceLines(out.str());
+
+    ASSERT_FALSE(run.summary["battles"]["lost"].empty()) << run.summary.dump();
+    EXPECT_EQ(run.summary["battles"]["lost"][0], 1);
+    EXPECT_TRUE(run.summary["battles"]["won"].empty());
+    const size_t lost = Find(trace, 0, {{"type", "event"}, {"name", "OnBattleLost"}});
+    const size_t retry = Find(trace, lost, {{"type", "input"}, {"by", "bot"}, {"target", "retry"}});
+    ASSERT_LT(retry, trace.size());
+    EXPECT_EQ(trace[retry]["reached"], "Battle Canvas/Defeat Panel/Retry Button");
+    EXPECT_LT(Find(trace, retry, {{"type", "scene"}, {"name", "Gameplay"}, {"event", "loaded"}}), trace.size());
+    // The retried battle is played too: the bot walks again after the reload.
+    const size_t reload = Find(trace, retry, {{"type", "scene"}, {"event", "loaded"}});
+    EXPECT_LT(Find(trace, reload, {{"type", "input"}, {"action", "joystick"}}), trace.size());
+    EXPECT_EQ(Find(trace, 0, {{"type", "prefs"}, {"key", "CurrentLevel"}}), trace.size());
+    EXPECT_EQ(Find(trace, 0, {{"type", "prefs"}, {"key", "Coins"}}), trace.size());
 }
 
 TEST(BotTest, SameSeedSameRun) {
