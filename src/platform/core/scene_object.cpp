@@ -7,7 +7,8 @@
 
 namespace dh {
 
-SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this, world.poseJournal_) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -79,6 +80,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
     }
+    transform_.Moved();  // a new chain of ancestors, even where the local pose stayed
     bool wasActive = activeInHierarchy_;
     UpdateActiveInHierarchy();
     // Moved under a destroyed object: it goes with it, as if it had been there when it was destroyed.

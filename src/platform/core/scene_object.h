@@ -96,7 +96,7 @@ private:
     bool alive_ = true;
     bool keep_ = false;
     int sceneSerial_ = 0;
-    Transform transform_{*this};
+    Transform transform_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

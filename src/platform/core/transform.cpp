@@ -38,11 +38,22 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::SetPosition(Vec3 worldPosition) {
     const Transform* p = ParentOf(*this);
     localPosition_ = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    Moved();
 }
 
 void Transform::SetRotation(Quat worldRotation) {
     const Transform* p = ParentOf(*this);
     localRotation_ = p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
+    Moved();
+}
+
+void Transform::ListWithDescendants() {
+    listedRound_ = journal_.round();
+    journal_.Add(owner_.id());
+    for (SceneObject* child : owner_.children()) {
+        Transform& t = child->transform();
+        if (t.listedRound_ != listedRound_) t.ListWithDescendants();
+    }
 }
 
 void Transform::LookAt(Vec3 worldTarget) {

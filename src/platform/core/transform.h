@@ -1,7 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
-// through the parent chain on demand.
+// through the parent chain on demand. Every write lists the object and its subtree in the world's
+// PoseJournal (once per round), so services learn what moved without reading every transform.
 
+#include <cstdint>
+
+#include "platform/core/pose_journal.h"
 #include "platform/math/vec.h"
 
 namespace dh {
@@ -10,14 +14,23 @@ class SceneObject;
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(SceneObject& owner, PoseJournal& journal) : owner_(owner), journal_(journal) {}
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat r) { localRotation_ = r; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(Quat r) {
+        localRotation_ = r;
+        Moved();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -36,13 +49,26 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(Vec3 eulerDeg) { localRotation_ = localRotation_ * Quat::Euler(eulerDeg); }
+    void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
     void LookAt(Vec3 worldTarget);
 
     SceneObject& owner() const { return owner_; }
 
 private:
+    friend class SceneObject;
+    friend class World;
+    // The hot path of every write: one comparison once the object is listed in this round.
+    void Moved() {
+        if (listedRound_ != journal_.round()) ListWithDescendants();
+    }
+    // Lists this object and every descendant not yet listed in this round. A listed object's
+    // descendants are always listed too (new children and new parents list themselves), so the
+    // walk stops at listed ones.
+    void ListWithDescendants();
+
     SceneObject& owner_;
+    PoseJournal& journal_;
+    uint32_t listedRound_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();

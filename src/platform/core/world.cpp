@@ -65,6 +65,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
         // A child of a destroyed object goes with it; it must not outlive the parent's memory.
         if (!parent->alive_) MarkDestroyed(o);
     }
+    o.transform_.Moved();  // a new pose: also keeps "a listed object's children are listed" true
     return o;
 }
 
@@ -194,6 +195,7 @@ void World::FlushDestroyed() {
         std::erase_if(o->children_, [](SceneObject* ch) { return !ch->alive_; });
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive_; });
+    poseJournal_.DropIf([this](ObjectId id) { return tables_.objects.Get(id) == nullptr; });
     // Destruction steps may have destroyed more.
     if (anyDestroyed_) FlushDestroyed();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/pose_journal.h"
 #include "platform/core/random.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine_scheduler.h"
@@ -56,6 +57,9 @@ public:
     const WorldTables& tables() const { return tables_; }
     Trace& trace() { return trace_; }
     RoutineScheduler& routines() { return routines_; }
+    // Objects whose world pose may have changed, for the one service that follows them.
+    PoseJournal& poseJournal() { return poseJournal_; }
+    const PoseJournal& poseJournal() const { return poseJournal_; }
 
     // --- objects ---
     // Under a parent that is already destroyed the new object shares its fate: it is created
@@ -163,6 +167,7 @@ private:
     Random random_;
     Trace trace_{time_};
     RoutineScheduler routines_;
+    PoseJournal poseJournal_;  // before the objects: their transforms write to it
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // creation order; the frame steps run in this order

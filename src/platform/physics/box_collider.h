@@ -8,11 +8,10 @@ namespace dh {
 
 class BoxCollider : public Collider {
   public:
-    Vec3 center;
-    Vec3 size = Vec3::One();
+    VolumeSetting<Vec3> center{*this, {}};
+    VolumeSetting<Vec3> size{*this, Vec3::One()};
 
     WorldShape WorldVolume() const override;
-    VolumeSettings Settings() const override { return {center, size, 0, 0, 0}; }
 };
 
 }  // namespace dh

@@ -21,7 +21,7 @@ WorldShape CapsuleVolume(const WorldPose& pose, Vec3 localCenter, float radius, 
 }
 
 WorldShape CapsuleCollider::WorldVolume() const {
-    return CapsuleVolume(WorldPose::Of(transform()), center, radius, height, static_cast<int>(direction),
+    return CapsuleVolume(WorldPose::Of(transform()), center, radius, height, static_cast<int>(direction.value()),
                          false);
 }
 

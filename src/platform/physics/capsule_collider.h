@@ -13,13 +13,12 @@ enum class CapsuleAxis : uint8_t { X, Y, Z };
 
 class CapsuleCollider : public Collider {
   public:
-    Vec3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
-    CapsuleAxis direction = CapsuleAxis::Y;
+    VolumeSetting<Vec3> center{*this, {}};
+    VolumeSetting<float> radius{*this, 0.5f};
+    VolumeSetting<float> height{*this, 2.0f};
+    VolumeSetting<CapsuleAxis> direction{*this, CapsuleAxis::Y};
 
     WorldShape WorldVolume() const override;
-    VolumeSettings Settings() const override { return {center, {}, radius, height, static_cast<int>(direction)}; }
 };
 
 // The capsule of the given local size about `localCenter`, with its axis along `localAxis` turned

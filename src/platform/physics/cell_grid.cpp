@@ -71,7 +71,7 @@ void CellGrid::Insert(uint32_t box, const Aabb& bounds) {
         for (int32_t z = p.z0; z <= p.z1; ++z) {
             uint32_t n = NewNode();
             uint32_t& head = heads_[Bucket(x, z)];
-            nodes_[n] = {x, z, box, head};
+            nodes_[n] = {x, z, box, head, bounds};
             head = n;
         }
 }

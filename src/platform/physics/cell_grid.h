@@ -30,12 +30,12 @@ class CellGrid {
     // How many boxes were put in since the last Rebuild, for deciding when to rebuild.
     size_t size() const { return count_; }
 
-    // Calls fn(other) once for every box other than `box` whose bounds may overlap `bounds` (the
-    // ones `box` was inserted with): those sharing a cell with it, reported from the cell at the
-    // pair's overlap corner so a pair sharing several cells comes once. `boundsOf(i)` gives the
-    // bounds box i was inserted with. Large boxes are not included: see Large().
-    template <class BoundsOf, class Fn>
-    void ForEachNear(uint32_t box, const Aabb& bounds, BoundsOf&& boundsOf, Fn&& fn) const;
+    // Calls fn(other) once for every box other than `box` whose bounds overlap `bounds` (the ones
+    // `box` was inserted with): those sharing a cell with it, reported from the cell at the pair's
+    // overlap corner so a pair sharing several cells comes once. Large boxes are not included: see
+    // Large().
+    template <class Fn>
+    void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const;
     // Boxes kept out of the cells, in insertion order.
     const std::vector<uint32_t>& Large() const { return large_; }
 
@@ -44,6 +44,7 @@ class CellGrid {
         int32_t x, z;  // the cell
         uint32_t box;
         uint32_t next;  // in its bucket, or in the free list
+        Aabb bounds;    // the box's, kept here so a walk down a bucket reads no other memory
     };
     struct Place {
         int32_t x0 = 0, x1 = -1, z0 = 0, z1 = -1;
@@ -65,8 +66,8 @@ class CellGrid {
     float cell_ = 1, inverseCell_ = 1;
 };
 
-template <class BoundsOf, class Fn>
-void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, BoundsOf&& boundsOf, Fn&& fn) const {
+template <class Fn>
+void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
     const Place& p = where_[box];
     if (!p.inGrid || p.large) return;
     for (int32_t x = p.x0; x <= p.x1; ++x)
@@ -74,7 +75,7 @@ void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, BoundsOf&& boundsOf
             for (uint32_t n = heads_[Bucket(x, z)]; n != kNone; n = nodes_[n].next) {
                 const Node& node = nodes_[n];
                 if (node.box == box || node.x != x || node.z != z) continue;
-                const Aabb& other = boundsOf(node.box);
+                const Aabb& other = node.bounds;
                 if (!bounds.Overlaps(other)) continue;
                 // A pair shares every cell under its overlap: report it from the overlap's corner.
                 if (CellOf(std::fmax(bounds.min.x, other.min.x)) != x ||

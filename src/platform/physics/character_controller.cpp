@@ -19,6 +19,7 @@ constexpr float kGroundSkin = 0.08f;
 CollisionSwitch& CollisionSwitch::operator=(bool on) {
     const bool wasOn = std::exchange(on_, on);
     if (wasOn && !on) owner_.LeaveContacts();
+    if (!wasOn && on) owner_.NoteChanged();
     return *this;
 }
 

@@ -27,9 +27,9 @@ class CollisionSwitch {
 
 class CharacterController : public Collider {
   public:
-    Vec3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
+    VolumeSetting<Vec3> center{*this, {}};
+    VolumeSetting<float> radius{*this, 0.5f};
+    VolumeSetting<float> height{*this, 2.0f};
     // Off: other bodies pass through this one and it is in no contacts. Its own moves still
     // collide.
     CollisionSwitch detectCollisions{*this};
@@ -47,7 +47,6 @@ class CharacterController : public Collider {
     CollisionFlags collisionFlags() const { return flags_; }
 
     WorldShape WorldVolume() const override;
-    VolumeSettings Settings() const override { return {center, {}, radius, height, 0}; }
     bool TakesPartInContacts() const override { return detectCollisions && isActiveAndEnabled(); }
     // Always solid.
     bool IsTriggerVolume() const override { return false; }

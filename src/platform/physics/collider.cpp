@@ -5,18 +5,36 @@
 
 namespace dh {
 
+void NoteSettingChanged(Collider& volume) { volume.NoteChanged(); }
+
 void Collider::Awake() {
     PhysicsWorld::Of(world()).Register(*this);
 }
 
 void Collider::OnActiveAndEnabledChanged() {
-    if (!isActiveAndEnabled()) LeaveContacts();
+    if (TakesPartInContacts())
+        NoteChanged();
+    else
+        LeaveContacts();
+}
+
+void Collider::OnMarkedDestroyed() {
+    if (physicsSerial_ == 0) return;
+    if (PhysicsWorld* physics = world().GetSystem<PhysicsWorld>()) physics->Forget(*this);
 }
 
 void Collider::LeaveContacts() {
     ++timesLeft_;
     if (physicsSerial_ == 0) return;
-    if (PhysicsWorld* physics = world().GetSystem<PhysicsWorld>()) physics->EndContactsOf(*this);
+    if (PhysicsWorld* physics = world().GetSystem<PhysicsWorld>()) {
+        physics->EndContactsOf(*this);
+        physics->Queue(*this);
+    }
+}
+
+void Collider::NoteChanged() {
+    if (physicsSerial_ == 0) return;
+    if (PhysicsWorld* physics = world().GetSystem<PhysicsWorld>()) physics->Queue(*this);
 }
 
 }  // namespace dh

@@ -11,34 +11,25 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/physics/volume_setting.h"
 #include "platform/physics/world_shape.h"
 
 namespace dh {
-
-// What shapes a volume in its object's frame; the fields a kind has no use for stay zero.
-struct VolumeSettings {
-    Vec3 center;
-    Vec3 size;
-    float radius = 0;
-    float height = 0;
-    int axis = 0;
-    bool operator==(const VolumeSettings&) const = default;
-};
 
 class Collider : public Component {
   public:
     // A trigger reports contacts and never blocks movement; a solid volume blocks movement
     // controllers and reports contacts with triggers.
-    bool isTrigger = false;
+    VolumeSetting<bool> isTrigger{*this, false};
 
     void Awake() final;
     void OnActiveAndEnabledChanged() final;
+    void OnMarkedDestroyed() final;
 
-    // The volume in world space, from the transform as it is now.
+    // The volume in world space, from the transform as it is now. It may depend only on the
+    // transform and on VolumeSetting fields (and the switches), which tell the physics step when
+    // they change.
     virtual WorldShape WorldVolume() const = 0;
-    // The inputs of WorldVolume besides the transform: the same settings on the same transform
-    // give the same volume, which lets a fixed step skip volumes that stood still.
-    virtual VolumeSettings Settings() const = 0;
     // Whether other volumes see this one now: in contacts and as an obstacle to movement.
     virtual bool TakesPartInContacts() const { return isActiveAndEnabled(); }
     virtual bool IsTriggerVolume() const { return isTrigger; }
@@ -46,9 +37,12 @@ class Collider : public Component {
   protected:
     // Ends every contact of this volume now; the next fixed step tests it afresh.
     void LeaveContacts();
+    // The volume may have changed other than by a move: the next fixed step tests it.
+    void NoteChanged();
 
   private:
     friend class PhysicsWorld;
+    friend void NoteSettingChanged(Collider& volume);
     uint32_t physicsSerial_ = 0;  // given at registration; 0 before
     uint32_t timesLeft_ = 0;      // how often LeaveContacts ran
 };

@@ -49,6 +49,8 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     shapes_.reserve(volumes);
     bounds_.reserve(volumes);
     changedFlags_.reserve(volumes);
+    byObject_.Reserve(volumes);
+    queued_.reserve(volumes);
     changed_.reserve(volumes);
     newIndex_.reserve(volumes);
     obstacles_.reserve(volumes);
@@ -68,29 +70,62 @@ void PhysicsWorld::Register(Collider& collider) {
     shapes_.emplace_back();
     bounds_.emplace_back();
     changedFlags_.push_back(0);
+    byObject_.Append(v.object.index);
+    Queue(uint32_t(volumes_.size() - 1));
 }
 
 void PhysicsWorld::EndContactsOf(const Collider& collider) {
     contacts_.EndContactsOf(collider.physicsSerial_);
 }
 
-void PhysicsWorld::FixedStep(World&) {
+void PhysicsWorld::Queue(const Collider& collider) {
+    // Registration order is serial order, and dropping volumes keeps it.
+    auto it = std::lower_bound(volumes_.begin(), volumes_.end(), collider.physicsSerial_,
+                               [](const Volume& v, uint32_t serial) { return v.serial < serial; });
+    if (it != volumes_.end() && it->serial == collider.physicsSerial_) Queue(uint32_t(it - volumes_.begin()));
+}
+
+void PhysicsWorld::Queue(uint32_t i) {
+    if (volumes_[i].queued) return;
+    volumes_[i].queued = true;
+    queued_.push_back(i);
+}
+
+void PhysicsWorld::FixedStep(World& world) {
+    if (anyDropped_) DropDestroyed();
+    QueueMoved(world);
     Refresh();
     UpdateBroadPhase();
     FindContacts();
+    for (uint32_t i : changed_) changedFlags_[i] = 0;
     Deliver();
 }
 
-void PhysicsWorld::Refresh() {
+void PhysicsWorld::QueueMoved(World& world) {
+    PoseJournal& journal = world.poseJournal();
+    if (!journal.recording()) {
+        // Moves before now went unrecorded: test everything once.
+        journal.StartRecording();
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) Queue(i);
+        return;
+    }
+    for (ObjectId id : journal.entries())
+        byObject_.ForEach(id.index, [&](uint32_t i) {
+            if (volumes_[i].object == id) Queue(i);
+        });
+    // Moves made from here on (by contact handlers, say) are the next step's.
+    journal.Clear();
+}
+
+void PhysicsWorld::DropDestroyed() {
+    anyDropped_ = false;
     const size_t n = volumes_.size();
-    changed_.clear();
     newIndex_.resize(n);
-    taking_ = 0;
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        const Collider* c = volumes_[i].collider.Get();
-        if (!c) {
+        if (!volumes_[i].collider.Get()) {
             newIndex_[i] = ContactSet::kDropped;
+            if (volumes_[i].role != Role::Out) --taking_;
             continue;
         }
         if (kept != i) {
@@ -99,73 +134,60 @@ void PhysicsWorld::Refresh() {
             bounds_[kept] = bounds_[i];
         }
         newIndex_[i] = uint32_t(kept);
-        if (Poll(uint32_t(kept), *c)) changed_.push_back(uint32_t(kept));
-        if (volumes_[kept].role != Role::Out) ++taking_;
         ++kept;
     }
     if (kept == n) return;
-    // The survivors moved down: contacts follow them, and the broad phase is filled afresh.
+    // The survivors moved down: contacts and queued tests follow them, the lists by object and
+    // the broad phase are made afresh.
     volumes_.resize(kept);
     shapes_.resize(kept);
     bounds_.resize(kept);
     changedFlags_.resize(kept);
     contacts_.Renumber(newIndex_);
+    std::erase_if(queued_, [this](uint32_t& i) {
+        i = newIndex_[i];
+        return i == ContactSet::kDropped;
+    });
+    byObject_.Clear();
+    for (const Volume& v : volumes_) byObject_.Append(v.object.index);
     broadPhaseStale_ = true;
+}
+
+void PhysicsWorld::Refresh() {
+    changed_.clear();
+    // Ascending, as the broad and narrow phase expect; a handful of indices in a usual step.
+    std::sort(queued_.begin(), queued_.end());
+    for (uint32_t i : queued_) {
+        volumes_[i].queued = false;
+        if (const Collider* c = volumes_[i].collider.Get())
+            if (Poll(i, *c)) changed_.push_back(i);
+    }
+    queued_.clear();
 }
 
 bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
     Volume& v = volumes_[i];
-    uint8_t& changed = changedFlags_[i];
-    changed = 0;
-    const bool on = c.TakesPartInContacts();
-    // A volume that left its contacts since its last test is tested afresh even if it is back
-    // exactly where it was.
-    if (c.timesLeft_ == v.timesLeft) {
-        if (!on && v.role == Role::Out) return false;
-        const Role wanted = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
-        // The cheap check first: same settings on the same local poses give the same volume.
-        if (on && v.role == wanted && SameInputs(v, c)) return false;
-    }
     Role role = Role::Out;
     WorldShape shape;
-    if (on) {
+    if (c.TakesPartInContacts()) {
         shape = c.WorldVolume();
         if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
-        NoteInputs(v, c);
     }
-    changed = role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == shapes_[i]));
+    // A volume that left its contacts since its last test is tested afresh even if it is back
+    // exactly where it was.
+    const bool changed =
+        role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == shapes_[i]));
     if (!changed) return false;
+    if (v.role != Role::Out) --taking_;
+    if (role != Role::Out) ++taking_;
     v.role = role;
     v.timesLeft = c.timesLeft_;
     if (role != Role::Out) {
         shapes_[i] = shape;
         bounds_[i] = shape.Bounds();
     }
+    changedFlags_[i] = 1;
     return true;
-}
-
-bool PhysicsWorld::SameInputs(const Volume& v, const Collider& c) {
-    if (v.poseDepth == 0) return false;
-    const SceneObject* o = &c.gameObject();
-    for (int k = 0; k < v.poseDepth; ++k, o = o->parent()) {
-        const PoseLink& link = v.pose[k];
-        const Transform& t = o->transform();
-        if (o != link.object || !(t.localPosition() == link.position) || !(t.localRotation() == link.rotation) ||
-            !(t.localScale() == link.scale))
-            return false;
-    }
-    return o == nullptr && c.Settings() == v.settings;
-}
-
-void PhysicsWorld::NoteInputs(Volume& v, const Collider& c) {
-    v.settings = c.Settings();
-    const SceneObject* o = &c.gameObject();
-    int depth = 0;
-    for (; o && depth < kPoseDepth; o = o->parent(), ++depth) {
-        const Transform& t = o->transform();
-        v.pose[depth] = {o, t.localPosition(), t.localRotation(), t.localScale()};
-    }
-    v.poseDepth = o ? 0 : uint8_t(depth);
 }
 
 void PhysicsWorld::UpdateBroadPhase() {
@@ -195,12 +217,11 @@ void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
     // from the lower index), other changed volumes against their cells and the still large ones.
-    auto boundsOf = [this](uint32_t i) -> const Aabb& { return bounds_[i]; };
     for (uint32_t i : changed_) {
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
         if (!broadPhase_.IsLarge(i)) {
-            broadPhase_.ForEachNear(i, b, boundsOf, [&](uint32_t j) {
+            broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
                 if (j < i && changedFlags_[j]) return;
                 TestPair(i, j);
             });

@@ -10,12 +10,14 @@
 // ends its contacts at once (see Collider), so switching it on again while overlapping begins a
 // new contact even before the next fixed step.
 //
-// The fixed step costs what changed: every volume's world volume is compared with the one it
-// was last tested with, and only volumes that moved, changed size or shape, or were switched are
-// put back into the broad phase and tested; a pair of two unchanged volumes keeps its state. It
-// allocates nothing once its buffers have grown to the number of volumes and contacts. Queries
-// read the transforms as they are at the call, so they see moves made since the last fixed step;
-// they cost one pass over the volumes.
+// The fixed step costs what changed, not what stands still: it visits only the volumes whose
+// object (or an ancestor) the world's PoseJournal lists as moved, and those that said their
+// settings changed, were switched or are new. Each is tested against the world volume it was
+// last tested with; only real changes are put back into the broad phase and tested, and a pair of
+// two unchanged volumes keeps its state. It allocates nothing once its buffers have grown to the
+// number of volumes and contacts. Destroyed volumes are dropped at the next step (a pass over all
+// volumes, then a fresh broad phase). Queries read the transforms as they are at the call, so
+// they see moves made since the last fixed step; they cost one pass over the volumes.
 
 #include <cstdint>
 #include <span>
@@ -26,6 +28,7 @@
 #include "platform/physics/cell_grid.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_set.h"
+#include "platform/physics/object_volumes.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace dh {
@@ -65,27 +68,13 @@ class PhysicsWorld : public WorldSystem {
     // What a volume takes part in: nothing, or pairs that include at least one trigger.
     enum class Role : uint8_t { Out = 0, Solid = 1, Trigger = 2 };
 
-    // An object's local pose, one link of the chain a volume's world pose is made of.
-    struct PoseLink {
-        const SceneObject* object = nullptr;
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
-    // Volumes this deep or shallower are known unchanged from their chain of local poses alone.
-    static constexpr int kPoseDepth = 3;
-
     struct Volume {
         Ref<Collider> collider;
         uint32_t serial = 0;
         uint32_t timesLeft = 0;  // the collider's count as of the last test
         Role role = Role::Out;
-        uint8_t poseDepth = 0;  // links in `pose`; 0 for a deeper volume (or none seen yet)
+        bool queued = false;  // in queued_
         ObjectId object;
-        // What the shape was computed from at the last test; a top-level volume's poll reads
-        // only the first two cache lines of this.
-        VolumeSettings settings;
-        PoseLink pose[kPoseDepth];
     };
     struct Begun {
         ObjectRef first, second;
@@ -93,14 +82,20 @@ class PhysicsWorld : public WorldSystem {
 
     void Register(Collider& collider);
     void EndContactsOf(const Collider& collider);
+    // The volume is to be tested at the next fixed step (settings changed, switched).
+    void Queue(const Collider& collider);
+    // The collider was destroyed: it is dropped at the next fixed step.
+    void Forget(const Collider&) { anyDropped_ = true; }
     // Solid volumes in `region` that block the controller's move, refreshed on every call.
     std::span<const WorldShape> ObstaclesFor(const CharacterController& mover, const Aabb& region);
 
-    // Drops destroyed volumes and notes which of the others changed since their last test.
+    void Queue(uint32_t i);
+    // Queues the volumes of the objects that moved since the last step.
+    void QueueMoved(World& world);
+    void DropDestroyed();
+    // Tests the queued volumes against their last state; the changed ones go to changed_.
     void Refresh();
     bool Poll(uint32_t i, const Collider& c);
-    static bool SameInputs(const Volume& v, const Collider& c);
-    static void NoteInputs(Volume& v, const Collider& c);
     void UpdateBroadPhase();
     void FindContacts();
     void TestPair(uint32_t i, uint32_t j);
@@ -111,14 +106,17 @@ class PhysicsWorld : public WorldSystem {
     // (while not out), its bounds, and whether it changed in this step.
     std::vector<WorldShape> shapes_;
     std::vector<Aabb> bounds_;
-    std::vector<uint8_t> changedFlags_;
+    std::vector<uint8_t> changedFlags_;  // all 0 between steps
+    ObjectVolumes byObject_;
     uint32_t nextSerial_ = 1;
     float groundHeight_ = 0;
 
     // Buffers of the fixed step.
+    std::vector<uint32_t> queued_;    // indices of volumes to test at the next step
     std::vector<uint32_t> changed_;   // indices of the changed volumes, ascending
     std::vector<uint32_t> newIndex_;  // per volume before dropping the destroyed
     size_t taking_ = 0;               // volumes not out
+    bool anyDropped_ = false;
     CellGrid broadPhase_;
     bool broadPhaseStale_ = true;
     size_t broadPhaseBuiltFor_ = 0;

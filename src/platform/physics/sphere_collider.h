@@ -7,11 +7,10 @@ namespace dh {
 
 class SphereCollider : public Collider {
   public:
-    Vec3 center;
-    float radius = 0.5f;
+    VolumeSetting<Vec3> center{*this, {}};
+    VolumeSetting<float> radius{*this, 0.5f};
 
     WorldShape WorldVolume() const override;
-    VolumeSettings Settings() const override { return {center, {}, radius, 0, 0}; }
 };
 
 }  // namespace dh

@@ -303,8 +303,9 @@ TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
 
 // Steps test only what changed, so every way a volume can change without its own object being
 // moved must still be noticed: a moved or rescaled ancestor (also deeper than a few levels), a new
-// parent, a changed size or centre, a trigger flag, a switch of the volume, its object or an
-// ancestor, a destroyed or new volume. Each step must agree with a pairwise check of everything.
+// parent (also between two moves of it), a changed size or centre, a trigger flag, a switch of the
+// volume, its object or an ancestor, a destroyed or new volume. Each step must agree with a
+// pairwise check of everything.
 TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
     std::mt19937 rng(11);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -362,6 +363,15 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
              if (SceneObject* p = c.gameObject().parent()) p->transform().SetLocalScale(Vec3::One() * uniform(0.5f, 1.5f));
          }},
         {"new parent", [&](Collider& c) { c.gameObject().SetParent(holders[rng() % holders.size()], false); }},
+        // Moves are noticed once per object and step: one that joins a holder after the holder's
+        // first move must still follow the holder's second.
+        {"adopted between two moves", [&](Collider& c) {
+             SceneObject* holder = holders[rng() % holders.size()];
+             if (holder->IsSelfOrAncestorOf(c.gameObject()) || c.gameObject().IsSelfOrAncestorOf(*holder)) return;
+             holder->transform().Translate({uniform(-0.5f, 0.5f), 0, 0});
+             c.gameObject().SetParent(holder, false);
+             holder->transform().Translate({0, 0, uniform(-0.5f, 0.5f)});
+         }},
         {"resized", [&](Collider& c) {
              if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->radius = uniform(0.1f, 1);
              if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size = {uniform(0.1f, 2), 1, uniform(0.1f, 2)};

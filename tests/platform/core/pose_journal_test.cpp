@@ -1,0 +1,120 @@
+// The world's list of objects whose world pose may have changed: every way of changing a pose
+// lists the object and everything below it, once per round, and nothing else is listed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "world_fixture.h"
+
+namespace dh::testing {
+namespace {
+
+// A small tree, and a lone object, with the journal recording.
+struct JournalScene {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world{{log, prefs}, 1};
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& child = world.CreateObject("Child", &root);
+    SceneObject& grandchild = world.CreateObject("Grandchild", &child);
+    SceneObject& other = world.CreateObject("Other");
+
+    JournalScene() { world.poseJournal().StartRecording(); }
+    // Names of the listed live objects, in listing order.
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> names;
+        for (ObjectId id : world.poseJournal().entries())
+            if (SceneObject* o = world.tables().objects.Get(id)) names.push_back(o->name());
+        return names;
+    }
+};
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(JournalScene&)> change;
+    std::vector<std::string> listed;
+};
+
+TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
+    using Vs = std::vector<std::string>;
+    const Vs below{"Child", "Grandchild"};
+    const ChangeCase cases[] = {
+        {"local position", [](JournalScene& t) { t.child.transform().SetLocalPosition({1, 0, 0}); }, below},
+        {"local rotation", [](JournalScene& t) { t.child.transform().SetLocalRotation(Quat::Euler(0, 30, 0)); },
+         below},
+        {"local scale", [](JournalScene& t) { t.child.transform().SetLocalScale({2, 2, 2}); }, below},
+        {"world position", [](JournalScene& t) { t.child.transform().SetPosition({1, 2, 3}); }, below},
+        {"world rotation", [](JournalScene& t) { t.child.transform().SetRotation(Quat::Euler(0, 10, 0)); },
+         below},
+        {"translate", [](JournalScene& t) { t.child.transform().Translate({0, 1, 0}); }, below},
+        {"rotate", [](JournalScene& t) { t.child.transform().Rotate({0, 45, 0}); }, below},
+        {"look at", [](JournalScene& t) { t.child.transform().LookAt({0, 0, 9}); }, below},
+        {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); },
+         Vs{"Root", "Child", "Grandchild"}},
+        {"moved many times", [](JournalScene& t) {
+             for (int i = 0; i < 3; ++i) t.child.transform().Translate({1, 0, 0});
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{"Child", "Grandchild", "Root"}},
+        {"new parent, local pose kept", [](JournalScene& t) { t.child.SetParent(&t.other, false); }, below},
+        {"to the top level", [](JournalScene& t) { t.child.SetParent(nullptr); }, below},
+        // Created under an object listed in this round: a later move of that object stops at it,
+        // so the new object must list itself.
+        {"new child of a listed object",
+         [](JournalScene& t) {
+             t.child.transform().Translate({1, 0, 0});
+             t.world.CreateObject("New", &t.child);
+             t.child.transform().Translate({1, 0, 0});
+         },
+         Vs{"Child", "Grandchild", "New"}},
+        {"adopted by a listed object",
+         [](JournalScene& t) {
+             t.root.transform().Translate({1, 0, 0});
+             t.other.SetParent(&t.grandchild, false);
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{"Root", "Child", "Grandchild", "Other"}},
+        {"switching and renaming move nothing",
+         [](JournalScene& t) {
+             t.child.SetActive(false);
+             t.child.SetName("Renamed");
+         },
+         Vs{}},
+    };
+    for (const ChangeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        JournalScene t;
+        test.change(t);
+        EXPECT_EQ(t.Listed(), test.listed);
+    }
+}
+
+TEST(PoseJournal, ARoundEndsWithClearAndKeepsOnlyLiveObjects) {
+    JournalScene t;
+    t.child.transform().Translate({1, 0, 0});
+    t.world.poseJournal().Clear();
+    EXPECT_TRUE(t.Listed().empty());
+    t.grandchild.transform().Translate({1, 0, 0});
+    EXPECT_EQ(t.Listed(), (std::vector<std::string>{"Grandchild"})) << "a new round lists again";
+
+    t.world.Destroy(t.grandchild);
+    t.other.transform().Translate({1, 0, 0});
+    t.world.Step(1.0f / 60);
+    EXPECT_EQ(t.world.poseJournal().entries().size(), 1u) << "the destroyed object's entry goes with it";
+    EXPECT_EQ(t.Listed(), (std::vector<std::string>{"Other"}));
+}
+
+TEST(PoseJournal, KeepsNothingUntilAReaderStartsIt) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world({log, prefs}, 1);
+    for (int i = 0; i < 10; ++i) world.CreateObject("Spinner").transform().Translate({1, 0, 0});
+    EXPECT_TRUE(world.poseJournal().entries().empty());
+    world.poseJournal().StartRecording();
+    world.Roots()[3]->transform().Translate({1, 0, 0});
+    EXPECT_EQ(world.poseJournal().entries().size(), 1u) << "what moved before counts as unlisted";
+}
+
+}  // namespace
+}  // namespace dh::testing
