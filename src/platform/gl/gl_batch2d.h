@@ -1,0 +1,44 @@
+#pragma once
+// Coloured, textured triangles in screen pixels (y up), collected over a frame and drawn in one
+// call with the font atlas bound. The vertex list keeps its capacity, so a steady frame allocates
+// nothing once the largest frame has been seen.
+
+#include <vector>
+
+#include "platform/gl/gl_font.h"
+#include "platform/math/vec.h"
+
+namespace dh::gl {
+
+class Batch2D {
+public:
+    void Create();
+    void Destroy();
+    void SetFont(const Font* font);
+    const Font* font() const { return font_; }
+
+    void Begin(int width, int height);
+    void Rect(float x0, float y0, float x1, float y1, Color c);
+    // A quad by four corners (counter-clockwise from bottom-left), for tilted world labels.
+    void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color colour);
+    // A pie from angle `from` turning by `sweep` radians (anticlockwise when positive).
+    void Pie(Vec2 centre, Vec2 radius, float from, float sweep, Color c);
+    void Glyph(const GlyphQuad& q, float penX, float baseline, Color c);
+    // Draws what was collected.
+    void End();
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void Push(float x, float y, float u, float v, Color c) { vertices_.push_back({x, y, u, v, c.r, c.g, c.b, c.a}); }
+
+    const Font* font_ = nullptr;
+    std::vector<Vertex> vertices_;
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, texture_ = 0;
+    int projLocation_ = -1;
+    int width_ = 1, height_ = 1;
+    size_t bufferBytes_ = 0;
+};
+
+}  // namespace dh::gl

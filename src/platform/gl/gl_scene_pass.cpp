@@ -1,0 +1,217 @@
+#include "platform/gl/gl_scene_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/camera.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/gl/gl_shader.h"
+#include "platform/gl/procedural_texture.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace dh::gl {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    // Scales are per axis, so the inverse-transpose is the model's rotation with 1/scale.
+    vNormal = normalize(mat3(uModel) * (aNormal / max(vec3(dot(uModel[0].xyz, uModel[0].xyz),
+        dot(uModel[1].xyz, uModel[1].xyz), dot(uModel[2].xyz, uModel[2].xyz)), vec3(1e-6))));
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec3 uColor;
+uniform bool uTextured;
+uniform bool uGlow;
+uniform sampler2D uTexture;
+uniform vec4 uLights[8];
+uniform vec3 uLightColor[8];
+uniform int uLightCount;
+out vec4 outColor;
+void main() {
+    if (uGlow) { outColor = vec4(uColor * 1.2, 1.0); return; }
+    vec3 n = normalize(vNormal);
+    vec3 base = uColor;
+    if (uTextured) base *= texture(uTexture, vWorld.xz * 0.25).r * 1.25;
+    vec3 sun = normalize(vec3(-0.4, 0.85, -0.35));
+    vec3 light = vec3(0.38, 0.38, 0.42) + vec3(0.75, 0.7, 0.62) * max(dot(n, sun), 0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        vec3 d = uLights[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = uLights[i].w / (1.0 + dist * dist * 0.35);
+        light += uLightColor[i] * fall * max(dot(n, d / max(dist, 1e-3)), 0.2);
+    }
+    outColor = vec4(base * light, 1.0);
+}
+)";
+
+Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+}  // namespace
+
+void ScenePass::Create() {
+    meshes_.Create();
+    program_ = BuildProgram(kVertex, kFragment);
+    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uTextured_ = glGetUniformLocation(program_, "uTextured");
+    uGlow_ = glGetUniformLocation(program_, "uGlow");
+    uLights_ = glGetUniformLocation(program_, "uLights");
+    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
+    uLightCount_ = glGetUniformLocation(program_, "uLightCount");
+    renderers_.reserve(1024);
+}
+
+void ScenePass::Destroy() {
+    for (const NamedTexture& t : textures_) glDeleteTextures(1, &t.texture);
+    textures_.clear();
+    meshes_.Destroy();
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+}
+
+void ScenePass::Refresh(World& world) {
+    renderers_.clear();
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) renderers_.emplace_back(r);
+    seenObjects_ = world.objectCount();
+    seenScene_ = world.activeSceneBuildIndex();
+}
+
+unsigned ScenePass::TextureFor(const std::string& name) {
+    for (const NamedTexture& t : textures_)
+        if (t.name == name) return t.texture;
+    constexpr int kSize = 256;
+    const std::vector<uint8_t> pixels = MakePattern(name, kSize);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    textures_.push_back({name, texture});
+    return texture;
+}
+
+void ScenePass::DrawMesh(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow) {
+    const MeshBuffer& b = meshes_.Get(mesh);
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.m.data());
+    glUniform3f(uColor_, colour.x, colour.y, colour.z);
+    glUniform1i(uTextured_, texture != 0);
+    glUniform1i(uGlow_, glow);
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(b.vao);
+    glDrawArrays(GL_TRIANGLES, 0, b.vertexCount);
+}
+
+bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.09f, 0.08f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera* camera = Camera::main(world);
+    if (!camera || height <= 0) return false;
+    const Transform& eye = camera->transform();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const Mat4 viewProj = Mat4::Perspective(camera->fieldOfView, aspect, 0.1f, 300.0f) *
+                          Mat4::View(eye.position(), eye.rotation());
+    viewProjOut = viewProj;
+
+    bool stale = world.objectCount() != seenObjects_ || world.activeSceneBuildIndex() != seenScene_;
+    for (const Ref<MeshRenderer>& r : renderers_) stale = stale || !r.Get();
+    if (stale) Refresh(world);
+
+    // Flames flicker on unscaled time, two unrelated sines per light so neighbours differ.
+    const float t = static_cast<float>(world.time().unscaledTime());
+    int lightCount = 0;
+    for (const Ref<MeshRenderer>& ref : renderers_) {
+        const MeshRenderer* r = ref.Get();
+        if (!r || !r->visible() || lightCount >= kMaxLights || r->gameObject().name() != lightName_) continue;
+        const Vec3 p = r->transform().position();
+        const float phase = p.x * 1.7f + p.z * 2.3f;
+        const float flicker = 0.85f + 0.1f * std::sin(t * 11 + phase) + 0.06f * std::sin(t * 23.7f + phase * 3);
+        const Color c = r->material.color();
+        lights_[lightCount * 4 + 0] = p.x;
+        lights_[lightCount * 4 + 1] = p.y;
+        lights_[lightCount * 4 + 2] = p.z;
+        lights_[lightCount * 4 + 3] = 1.6f * flicker;
+        lightColours_[lightCount * 3 + 0] = c.r;
+        lightColours_[lightCount * 3 + 1] = c.g;
+        lightColours_[lightCount * 3 + 2] = c.b;
+        ++lightCount;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // the z flip turns windings round; the shapes are closed anyway
+    glUseProgram(program_);
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m.data());
+    glUniform4fv(uLights_, kMaxLights, lights_);
+    glUniform3fv(uLightColor_, kMaxLights, lightColours_);
+    glUniform1i(uLightCount_, lightCount);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const Ref<MeshRenderer>& ref : renderers_) {
+        const MeshRenderer* r = ref.Get();
+        if (!r || !r->visible()) continue;
+        const Transform& tr = r->transform();
+        const Vec3 scale = tr.lossyScale();
+        const Color c = r->material.color();
+        const Vec3 colour{c.r, c.g, c.b};
+        const std::string& textureName = r->material.mainTexture();
+        const unsigned texture = textureName.empty() ? 0 : TextureFor(textureName);
+        const bool glow = r->gameObject().name() == lightName_;
+        const Vec3 pos = tr.position();
+        const Quat rot = tr.rotation();
+        const Vec3 s = r->size;
+        switch (r->mesh) {
+            case PrimitiveMesh::Plane:
+                DrawMesh(UnitMesh::Plane, Model(pos, rot, Mul(scale, {s.x, 1, s.z})), colour, texture, glow);
+                break;
+            case PrimitiveMesh::Box:
+                DrawMesh(UnitMesh::Cube, Model(pos, rot, Mul(scale, s)), colour, texture, glow);
+                break;
+            case PrimitiveMesh::Sphere:
+                DrawMesh(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
+                break;
+            case PrimitiveMesh::Cylinder:
+                DrawMesh(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture, glow);
+                break;
+            case PrimitiveMesh::Capsule: {
+                const float d = s.x, h = std::max(s.y, s.x);
+                const Mat4 base = Model(pos, rot, scale);
+                DrawMesh(UnitMesh::Cylinder, base * Mat4::Scale({d, h - d, d}), colour, texture, glow);
+                for (float end : {-1.0f, 1.0f})
+                    DrawMesh(UnitMesh::Sphere, base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
+                             colour, texture, glow);
+                break;
+            }
+        }
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+}  // namespace dh::gl

@@ -1,0 +1,54 @@
+#pragma once
+// Draws the 3D scene: every visible MeshRenderer through the main camera, lit by a low sun and by
+// the flickering point lights of objects with a chosen name (the torches' flames), with the
+// material colour and a generated picture for textured materials. The list of renderers is
+// rebuilt only when the world's object count or scene changes, so a steady frame allocates
+// nothing.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/gl/gl_math.h"
+#include "platform/gl/gl_meshes.h"
+
+namespace dh {
+class MeshRenderer;
+class World;
+}  // namespace dh
+
+namespace dh::gl {
+
+class ScenePass {
+public:
+    void Create();
+    void Destroy();
+    // Objects with this name glow and light their surroundings.
+    void SetLightObjectName(std::string name) { lightName_ = std::move(name); }
+    // False when there is no camera to see through (the screen is only cleared).
+    bool Draw(World& world, int width, int height, Mat4& viewProjOut);
+
+private:
+    void Refresh(World& world);
+    unsigned TextureFor(const std::string& name);
+    void DrawMesh(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow);
+
+    UnitMeshes meshes_;
+    unsigned program_ = 0;
+    int uViewProj_ = -1, uModel_ = -1, uColor_ = -1, uTextured_ = -1, uGlow_ = -1, uLights_ = -1,
+        uLightCount_ = -1, uLightColor_ = -1;
+    std::vector<Ref<MeshRenderer>> renderers_;
+    size_t seenObjects_ = 0;
+    int seenScene_ = -2;
+    std::string lightName_ = "Flame";
+    struct NamedTexture {
+        std::string name;
+        unsigned texture;
+    };
+    std::vector<NamedTexture> textures_;
+    static constexpr int kMaxLights = 8;
+    float lights_[kMaxLights * 4] = {};
+    float lightColours_[kMaxLights * 3] = {};
+};
+
+}  // namespace dh::gl

@@ -1,0 +1,191 @@
+#include "platform/gl/gl_ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_system.h"
+
+namespace dh::gl {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// A control's look: pressed ones darken, ones that take no input fade to grey.
+Color ControlTint(const Graphic& g, Color c) {
+    const Selectable* s = g.gameObject().GetComponent<Selectable>();
+    if (!s) s = g.gameObject().parent() ? g.gameObject().parent()->GetComponent<Selectable>() : nullptr;
+    if (!s) return c;
+    if (!s->interactable) {
+        const float grey = (c.r + c.g + c.b) / 3;
+        return {0.5f * (grey + c.r) * 0.6f, 0.5f * (grey + c.g) * 0.6f, 0.5f * (grey + c.b) * 0.6f, c.a * 0.7f};
+    }
+    if (s->pressed()) return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+    return c;
+}
+
+bool Skips(char32_t c) { return c == U'\r'; }
+
+}  // namespace
+
+void UiPass::Create(const Font* font) {
+    batch_.Create();
+    batch_.SetFont(font);
+}
+
+void UiPass::DrawImage(const Image& image, Box box) {
+    const Color c = ControlTint(image, image.color);
+    if (c.a <= 0.003f) return;
+    Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+        const float amount = image.fillAmount();
+        if (amount <= 0) return;
+        // Origins: 0 bottom, 1 right, 2 top, 3 left; clockwise sweeps turn negatively.
+        const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
+        const float from = starts[std::clamp(image.fillOrigin, 0, 3)];
+        const float sweep = (image.fillClockwise ? -1.0f : 1.0f) * 2 * kPi * amount;
+        batch_.Pie(r.center(), {r.width * 0.5f, r.height * 0.5f}, from, sweep, c);
+        return;
+    }
+    // Filled horizontal or vertical: the rect is in the same units as the box, which is already
+    // in pixels, so cut it here by the image's own rule.
+    const Rect shown = image.FilledRect(r);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    if (!image.sprite.empty() && shown.width > 6 && shown.height > 6) {
+        // Pictures: a framed panel in the tint, so icons and backgrounds read as shapes.
+        const Color edge{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
+        batch_.Rect(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), edge);
+        const float inset = std::min(3.0f, std::min(shown.width, shown.height) * 0.1f);
+        batch_.Rect(shown.xMin() + inset, shown.yMin() + inset, shown.xMax() - inset, shown.yMax() - inset, c);
+        return;
+    }
+    batch_.Rect(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), c);
+}
+
+void UiPass::DrawLabel(const TextLabel& label, Box box, float unitsToPixels) {
+    const Font& font = *batch_.font();
+    const Color c = ControlTint(label, label.color);
+    if (c.a <= 0.003f || label.text.empty()) return;
+    // plainText allocates; only labels with tags take that path.
+    std::string stripped;
+    std::string_view text = label.text;
+    if (label.richText && text.find('<') != std::string_view::npos) {
+        stripped = label.plainText();
+        text = stripped;
+    }
+    float px = label.fontSize * unitsToPixels;
+    const float width = box.x1 - box.x0, height = box.y1 - box.y0;
+    if (px < 1 || width <= 0) return;
+
+    // Lines broken at '\n' and wrapped at spaces to the box width; shrink once if too tall.
+    struct Line {
+        size_t begin, end;
+        float width;
+    };
+    Line lines[32];
+    int lineCount = 0;
+    auto layout = [&](float size) {
+        lineCount = 0;
+        size_t i = 0, lineBegin = 0, lastSpace = std::string_view::npos;
+        float pen = 0, penAtSpace = 0;
+        while (i < text.size() && lineCount < 32) {
+            const size_t at = i;
+            const char32_t cp = NextCodePoint(text, i);
+            if (cp == U'\n') {
+                lines[lineCount++] = {lineBegin, at, pen};
+                lineBegin = i;
+                pen = 0;
+                lastSpace = std::string_view::npos;
+                continue;
+            }
+            if (Skips(cp)) continue;
+            if (cp == U' ') {
+                lastSpace = at;
+                penAtSpace = pen;
+            }
+            pen += font.Advance(cp, size);
+            if (pen > width && lastSpace != std::string_view::npos && lastSpace > lineBegin) {
+                lines[lineCount++] = {lineBegin, lastSpace, penAtSpace};
+                lineBegin = lastSpace + 1;
+                i = lineBegin;
+                pen = 0;
+                lastSpace = std::string_view::npos;
+            }
+        }
+        if (lineCount < 32) lines[lineCount++] = {lineBegin, text.size(), pen};
+    };
+    layout(px);
+    float blockHeight = static_cast<float>(lineCount) * font.LineHeight(px);
+    if (blockHeight > height * 1.4f && lineCount > 0) {
+        px *= std::max(0.4f, height * 1.2f / blockHeight);
+        layout(px);
+        blockHeight = static_cast<float>(lineCount) * font.LineHeight(px);
+    }
+    const int a = static_cast<int>(label.alignment);
+    const int column = a % 3, row = a / 3;  // 0 left/top, 1 centre, 2 right/bottom
+    const float lineHeight = font.LineHeight(px);
+    float top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + blockHeight) * 0.5f : box.y0 + blockHeight;
+    for (int l = 0; l < lineCount; ++l) {
+        const Line& line = lines[l];
+        float pen = column == 0 ? box.x0 : column == 1 ? (box.x0 + box.x1 - line.width) * 0.5f : box.x1 - line.width;
+        const float baseline = top - font.Ascent(px) - lineHeight * 0.08f;
+        size_t i = line.begin;
+        while (i < line.end) {
+            const char32_t cp = NextCodePoint(text, i);
+            if (Skips(cp)) continue;
+            const GlyphQuad q = font.Glyph(cp, px, pen);
+            if (cp != U' ') batch_.Glyph(q, pen, baseline, c);
+        }
+        top -= lineHeight;
+    }
+}
+
+void UiPass::Draw(World& world, int width, int height, const Mat4& viewProj, bool hasView) {
+    UiSystem& ui = UiSystem::Of(world);
+    list_.Build(ui);
+    batch_.Begin(width, height);
+    for (const UiDrawItem& item : list_.items()) {
+        if (!item.graphic || !item.canvas) continue;
+        Box box{item.rect.xMin(), item.rect.yMin(), item.rect.xMax(), item.rect.yMax()};
+        float unitsToPixels = 1;
+        if (item.canvas->isScreenSpace()) {
+            // Text sizes are in canvas units; rectangles already come in pixels.
+            unitsToPixels = item.canvas->ScaleFactor(ui.screenSize());
+        } else {
+            if (!hasView) continue;
+            // The rectangle lies in the canvas object's plane; project its corners and draw the
+            // screen box they span (world canvases turn to face the camera).
+            const Transform& t = item.canvas->gameObject().transform();
+            float xs[2] = {1e9f, -1e9f}, ys[2] = {1e9f, -1e9f};
+            bool behind = false;
+            for (int k = 0; k < 4; ++k) {
+                const Vec3 local{k & 1 ? box.x1 : box.x0, k & 2 ? box.y1 : box.y0, 0};
+                const auto clip = viewProj.Apply(t.TransformPoint(local));
+                if (clip[3] <= 0.05f) {
+                    behind = true;
+                    break;
+                }
+                const float sx = (clip[0] / clip[3] * 0.5f + 0.5f) * static_cast<float>(width);
+                const float sy = (clip[1] / clip[3] * 0.5f + 0.5f) * static_cast<float>(height);
+                xs[0] = std::min(xs[0], sx), xs[1] = std::max(xs[1], sx);
+                ys[0] = std::min(ys[0], sy), ys[1] = std::max(ys[1], sy);
+            }
+            if (behind) continue;
+            const float localHeight = box.y1 - box.y0;
+            unitsToPixels = localHeight > 0 ? (ys[1] - ys[0]) / localHeight : 0;
+            box = {xs[0], ys[0], xs[1], ys[1]};
+        }
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, box);
+        else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) DrawLabel(*label, box, unitsToPixels);
+    }
+    batch_.End();
+}
+
+}  // namespace dh::gl

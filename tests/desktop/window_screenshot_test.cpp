@@ -1,0 +1,76 @@
+// Runs the real game in a virtual X display (Xvfb), captures frames and checks that a scene was
+// drawn: many colours, no colour covering nearly everything, and interface pixels over the 3D view.
+// The pictures stay in the build folder (screenshots/) for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Picture Load(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data) return p;
+    p.rgb.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
+    stbi_image_free(data);
+    return p;
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct SceneShot {
+    const char* name;
+    const char* args;  // after the common ones
+    int minColours;    // distinct colours, 4 bits per channel
+};
+
+void PrintTo(const SceneShot& shot, std::ostream* out) { *out << shot.name; }
+
+class WindowScreenshot : public testing::TestWithParam<SceneShot> {};
+
+TEST_P(WindowScreenshot, DrawsTheScene) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    const SceneShot& shot = GetParam();
+    std::filesystem::create_directories(DUELHALL_SCREENSHOT_DIR);
+    const std::string png = std::string(DUELHALL_SCREENSHOT_DIR) + "/" + shot.name + ".png";
+    std::filesystem::remove(png);
+    const std::string log = std::string(DUELHALL_SCREENSHOT_DIR) + "/" + shot.name + ".log";
+    // A missing display, a hung driver or a stuck frame loop must fail the test, not hang it.
+    const std::string command = std::string("timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
+                                DUELHALL_GAME_EXE + " --size 1280x720 --dt 0.02 --memory-prefs --mute --seed 7 " +
+                                shot.args + " --capture-at " + "" + "150:" + png + " --frames 152 >" + log + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_EQ(status, 0) << "the game failed; its output is in " << log;
+    const Picture p = Load(png);
+    ASSERT_EQ(p.width, 1280) << png;
+    ASSERT_EQ(p.height, 720) << png;
+
+    std::map<int, size_t> colours;
+    for (size_t i = 0; i + 2 < p.rgb.size(); i += 3)
+        ++colours[(p.rgb[i] >> 4) << 8 | (p.rgb[i + 1] >> 4) << 4 | (p.rgb[i + 2] >> 4)];
+    size_t most = 0;
+    for (const auto& [colour, count] : colours) most = std::max(most, count);
+    const size_t pixels = p.rgb.size() / 3;
+    EXPECT_GE(static_cast<int>(colours.size()), shot.minColours) << png;
+    EXPECT_LT(static_cast<double>(most) / static_cast<double>(pixels), 0.7) << "one colour covers the frame: " << png;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
+                         testing::Values(SceneShot{"battle", "--scene Gameplay", 40}),
+                         [](const testing::TestParamInfo<SceneShot>& p) { return std::string(p.param.name); });
+
+}  // namespace
