@@ -8,16 +8,11 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/managers_builder.h"
 #include "scenes/service_root_builder.h"
+#include "scenes/splash_scene.h"
 
 namespace dh {
 
 namespace {
-
-// The splash scene starts the publisher services, which then stay for the whole run.
-void BuildSplashScene(World& world) {
-    BuildServiceObjects(world);
-    BuildEventSystem(world);
-}
 
 // The menu shares the surviving hub and coin manager with the battles.
 void BuildMenuScene(World& world) {

@@ -1,20 +1,44 @@
 #include "scenes/service_root_builder.h"
 
 #include "platform/core/world.h"
-#include "services/keep_first_service_root.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/qx_splash_templates.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"
+#include "services/qx_event_manager.h"
+#include "services/qx_sdk.h"
+#include "services/qx_splash_screen_manager.h"
 
 namespace dh {
+
+SceneObject& BuildServiceCanvas(World& world, const char* name, int sortingOrder, SceneObject* parent) {
+    SceneObject& o = world.CreateObject(name, parent);
+    Canvas& canvas = o.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::ScreenSpace;
+    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {1920, 1080};
+    canvas.sortingOrder = sortingOrder;
+    o.AddComponent<GraphicRaycaster>();
+    o.AddComponent<RectTransform>().Stretch();
+    return o;
+}
 
 SceneObject& BuildServiceObjects(World& world) {
     if (auto* live = KeepFirstServiceRoot::Instance()) return live->gameObject();
     World::CreationBatch batch(world);
     SceneObject& root = world.CreateObject("QXSDK");
     // First, so that a copy made some other way removes itself before its managers are created.
-    root.AddComponent<KeepFirstServiceRoot>();
+    root.AddComponent<Qarvex::QXSDK>();
+    // The hub before the managers: they add their handlers to it as they start.
+    root.AddComponent<QXEventManager>();
     root.AddComponent<QXAdManager>();
     root.AddComponent<QXAnalyticsManager>();
+    SceneObject& splashCanvas = BuildServiceCanvas(world, "Splash Canvas", kSplashCanvasOrder, &root);
+    auto& splash = splashCanvas.AddComponent<QXSplashScreenManager>();
+    splash.SplashScreenPortraitTemplate = SplashScreenTemplate(true);
+    splash.SplashScreenLandscapeTemplate = SplashScreenTemplate(false);
     return root;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The ads manager: the ad operations the game calls. Every operation is safe at any moment and
-// does nothing until the ad SDK is attached and has reported it is initialised (sdkLoaded); the
-// service start-up attaches the SDK, copies the settings and sets sdkLoaded.
+// The ads manager: the ad operations the game calls, and the ad SDK's life cycle. Every operation
+// is safe at any moment and does nothing until the ad SDK has reported it is initialised
+// (sdkLoaded). When the services start (InitializeServices) it hands the stored consent and the
+// account key to the SDK and starts it; once initialised it creates the banner, loads the
+// full-screen ads a second later, retries failed loads with a back-off of 2 to 64 s, and on a
+// return to the foreground after the cooldown shows an app-open ad behind a 5 s splash.
 // Fields are public, in declared order, because the service start-up and the SDK's reports
 // write them.
 
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "platform/ads/ad_network.h"
+#include "platform/ads/ad_report.h"
 #include "platform/ads/banner_position.h"
 #include "platform/core/component.h"
 #include "platform/core/single_instance.h"
@@ -25,6 +29,12 @@ class QXAdManager : public Component, public SingleInstance<QXAdManager> {
     explicit QXAdManager(LocalClock clock = {}) : clock_(std::move(clock)) {}
 
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    const OperationTable* Operations() const override;
+
+    // Stored consent key, 1 = consent (read with the default 0 here).
+    static constexpr const char* kConsentKey = "HAS_CONSENT";
 
     bool sdkLoaded = false;
     std::string bannerAdUnitId;
@@ -65,6 +75,23 @@ class QXAdManager : public Component, public SingleInstance<QXAdManager> {
     // Hands a rewarded result to the waiting callback, if any, and clears it.
     void SendRewardStatus(bool status);
 
+    // --- life cycle ---
+    // InitializeServices: starts the SDK if ads are on in the settings; otherwise nothing at all.
+    void InitializeAdNetworks();
+    void InitializeAdSdk();
+    // Copies the settings asset's ad part (ApplySettings with the live asset).
+    void LoadSettings();
+    // Each asks the SDK for one ad of its kind, once the SDK is initialised.
+    void LoadInterstitialAd();
+    void LoadRewardedAd();
+    void LoadAppOpenAd();
+    // One attempt to show an app-open ad: a 5 s splash, then the ad a second later.
+    void StartAppOpenAd();
+    Routine SetAppOpenAdVisible(float waitTime);
+    void OnAppOpenDismissedEvent(const AdReport& report);
+    // Seconds until the kind's next load after a failed one; n is the counter after the increment.
+    static float RetryDelay(int n);
+
     // Copies ad-unit ids, banner position, retry seeds and the master switch; each kind's switch
     // becomes its setting AND a non-empty id.
     void ApplySettings(const QXAdSettings& settings);
@@ -75,6 +102,11 @@ class QXAdManager : public Component, public SingleInstance<QXAdManager> {
 
   private:
     Routine ShowBannerWhenLoaded();
+    Routine LoadAdsWithDelay();
+    void OnSdkInitialized();
+    void OnBannerReport(const AdReport& report);
+    void OnInterstitialReport(const AdReport& report);
+    void OnRewardedReport(const AdReport& report);
 
     LocalClock clock_;
     AdNetwork* network_ = nullptr;

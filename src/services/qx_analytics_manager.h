@@ -1,7 +1,10 @@
 #pragma once
 // The analytics manager: level progress and ad events for the analytics SDK. Every report is
 // dropped while UseAnalytics is false (no consent, or the services have not started) or while no
-// SDK is attached; the service start-up attaches the SDK and sets UseAnalytics from the consent.
+// SDK is attached. When the services start it follows the stored consent: with it, the analytics
+// object is created under the service root and the SDK started; in every case AnalyticsLoaded is
+// raised, so the splash screen is released without consent too. A consent change in the menu
+// stops or restarts analytics at once.
 
 #include <string>
 #include <string_view>
@@ -20,6 +23,11 @@ class QXAnalyticsManager : public Component, public SingleInstance<QXAnalyticsMa
     static constexpr std::string_view kAdSdkName = "simulated";
 
     void Awake() override;
+    void Start() override;
+
+    // InitializeServices and ConsentStatusChanged handlers.
+    void InitializeAnalytics();
+    void ConsentStatusChanged();
 
     // Template of the analytics SDK's own scene object.
     SceneTemplate AnalyticsObjectTemplate;
@@ -37,17 +45,24 @@ class QXAnalyticsManager : public Component, public SingleInstance<QXAnalyticsMa
     // The ad-unit id an ad event of the type is placed under.
     const std::string& getAdUnitID(AnalyticsAdType adType) const;
 
-    // The ad-unit ids the placements come from.
-    void ApplySettings(const QXAdSettings& settings) { adSettings_ = settings; }
+    // Fixes the ad-unit ids the placements come from; until then they are read from the live
+    // settings asset on every report.
+    void ApplySettings(const QXAdSettings& settings) {
+        adSettings_ = settings;
+        ownSettings_ = true;
+    }
     // The SDK reports go to, or null; it must outlive the manager or be detached.
     void AttachSdk(AnalyticsSdk* sdk) { sdk_ = sdk; }
     AnalyticsSdk* sdk() const { return sdk_; }
 
   private:
     void SendAdEvent(AdAction action, AnalyticsAdType adType);
+    bool StoredConsent() const;
+    void CreateAnalyticsObject();
 
     AnalyticsSdk* sdk_ = nullptr;
     QXAdSettings adSettings_;
+    bool ownSettings_ = false;
 };
 
 }  // namespace dh

@@ -33,6 +33,8 @@ struct ServiceFixture : ::testing::Test {
         reports = QXAnalyticsManager::Instance();
         ASSERT_NE(ads, nullptr);
         ASSERT_NE(reports, nullptr);
+        // Past the root's delayed start check (0.1 s), so the tests see only what they start.
+        Frames(8);
     }
 
     static QXAdSettings Settings() {

@@ -13,6 +13,10 @@ class AnalyticsSdk {
   public:
     virtual ~AnalyticsSdk() = default;
 
+    // Starts the SDK; it needs its scene object to exist. Starting again is harmless.
+    virtual void Start() {}
+    // Links the SDK to the ad mediation SDK's impression-level revenue reports.
+    virtual void LinkAdRevenue() {}
     virtual void RecordProgression(ProgressionStatus status, std::string_view levelId) = 0;
     // `adSdkName` names the ad mediation SDK; `placement` is the ad-unit id the event belongs to.
     virtual void RecordAdEvent(AdAction action, AnalyticsAdType type, std::string_view adSdkName,

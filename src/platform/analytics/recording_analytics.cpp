@@ -1,5 +1,7 @@
 #include "platform/analytics/recording_analytics.h"
 
+#include <fstream>
+
 #include "platform/core/trace.h"
 
 namespace dh {
@@ -25,6 +27,10 @@ void RecordingAnalytics::RecordAdEvent(AdAction action, AnalyticsAdType type, st
 
 void RecordingAnalytics::Keep(AnalyticsEvent event) {
     if (trace_ && trace_->enabled()) trace_->Emit("analytics", event.ToRecord());
+    if (!file_.empty()) {
+        std::ofstream out(file_, std::ios::app);
+        if (out) out << event.ToRecord().dump() << '\n';
+    }
     events_.push_back(std::move(event));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The analytics stand-in: keeps every event in memory, in order, and writes each one to the
-// world's trace as {"type": "analytics", ...AnalyticsEvent::ToRecord()} when given a trace.
+// world's trace as {"type": "analytics", ...AnalyticsEvent::ToRecord()} when given a trace, and
+// appends it as one JSON line to a file when given one (normally in the user's data directory).
 // Nothing leaves the device.
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/analytics/analytics_event.h"
@@ -17,18 +19,29 @@ class RecordingAnalytics : public AnalyticsSdk {
     // The trace, when given, must outlive this recorder (normally the world's own).
     explicit RecordingAnalytics(Trace* trace = nullptr) : trace_(trace) {}
 
+    // Each event is appended to `file` as one JSON line; a file that cannot be written is skipped
+    // (analytics must never stop the game).
+    void SetFile(std::filesystem::path file) { file_ = std::move(file); }
+
+    void Start() override { ++starts_; }
+    void LinkAdRevenue() override { ++revenueLinks_; }
     void RecordProgression(ProgressionStatus status, std::string_view levelId) override;
     void RecordAdEvent(AdAction action, AnalyticsAdType type, std::string_view adSdkName,
                        std::string_view placement) override;
 
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     void Clear() { events_.clear(); }
+    int starts() const { return starts_; }
+    int revenueLinks() const { return revenueLinks_; }
 
   private:
     void Keep(AnalyticsEvent event);
 
     Trace* trace_;
     std::vector<AnalyticsEvent> events_;
+    std::filesystem::path file_;
+    int starts_ = 0;
+    int revenueLinks_ = 0;
 };
 
 }  // namespace dh

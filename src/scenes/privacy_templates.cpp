@@ -1,0 +1,108 @@
+#include "scenes/privacy_templates.h"
+
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "scenes/qx_screen_widgets.h"
+#include "services/menu_privacy_policy.h"
+#include "services/qx_screen_data.h"
+#include "services/start_privacy_policy.h"
+
+namespace dh {
+namespace {
+
+using namespace qx_widgets;
+
+constexpr const char* kTitle = "Your privacy";
+constexpr const char* kBody =
+    "We use data about how you play and which ads you see to improve the game and show "
+    "relevant ads. You can change this at any time from the menu.";
+
+struct Parts {
+    SceneObject* root;
+    PrivacyPolicyBase* policy;
+    SceneObject* window;
+    Button* toggle;
+    Button* link;
+    Button* accept;
+};
+
+template <class Policy>
+Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* acceptName, const char* acceptText) {
+    const Vec2 windowSize = portrait ? Vec2{900, 1400} : Vec2{1300, 860};
+    const float half = windowSize.y / 2;
+    SceneObject& root = world.CreateObject("Privacy Policy", parent);
+    root.AddComponent<RectTransform>().Stretch();
+    auto& data = root.AddComponent<QXPrivacyDialogData>();
+    auto& policy = root.AddComponent<Policy>();
+
+    SceneObject& panel = world.CreateObject("Panel", &root);
+    panel.AddComponent<RectTransform>().Stretch();
+    panel.AddComponent<Image>().color = Color{0, 0, 0, 0.6f};  // blocks touches to what lies below
+    panel.SetActive(false);
+
+    Image& window = Panel(world, panel, "Window", {0, 0}, windowSize, Color::White());
+    SceneObject& w = window.gameObject();
+    data.Background = &window;
+    data.TitleText = &Label(world, w, "Title", {0, half - 100}, {windowSize.x - 80, 110}, 64, kTitle);
+    data.BodyText = &Label(world, w, "Body", {0, half - 330}, {windowSize.x - 120, 300}, 40, kBody);
+
+    Image& toggleBox = Panel(world, w, "Consent Toggle", {-windowSize.x / 2 + 140, -40}, {110, 110}, Color::White());
+    auto& toggle = toggleBox.gameObject().AddComponent<Button>();
+    Image& mark = Panel(world, toggleBox.gameObject(), "On", {0, 0}, {80, 80}, Color{0.2f, 0.6f, 0.25f, 1});
+    mark.raycastTarget = false;
+    Label(world, w, "Consent Label", {90, -40}, {windowSize.x - 320, 110}, 40,
+          "I agree to the collection of usage data");
+
+    LabelledButton link = MakeButton(world, w, "Policy Link", "Read the privacy policy", {0, -half + 300}, {700, 90});
+    link.image->color = Color{1, 1, 1, 0};
+    data.LinkButtonText = link.label;
+    LabelledButton accept = MakeButton(world, w, acceptName, acceptText, {0, -half + 140}, {460, 120});
+    data.AcceptButton = accept.image;
+    data.AcceptButtonText = accept.label;
+
+    policy.PolicyPanel = ObjectRef(&panel);
+    policy.PolicyEnabledButton = ObjectRef(&mark.gameObject());
+    return {&root, &policy, &w, &toggle, link.button, accept.button};
+}
+
+// Taps flip the shown choice; the policy decides what a flip stores.
+template <class Policy>
+void WireToggle(Button& toggle, Policy& policy) {
+    toggle.onClick.AddListener(&policy, [&policy] { policy.ToggleConsent(!policy.shownConsent()); });
+}
+
+}  // namespace
+
+SceneTemplate StartPrivacyTemplate(bool portrait) {
+    return {portrait ? "Start Privacy Portrait" : "Start Privacy Landscape",
+            [portrait](World& world, SceneObject* parent) -> SceneObject& {
+                Parts p = BuildPanel<StartPrivacyPolicy>(world, parent, portrait, "Accept Button", "Accept");
+                auto& policy = static_cast<StartPrivacyPolicy&>(*p.policy);
+                WireToggle(*p.toggle, policy);
+                p.link->onClick.AddListener(&policy, [&policy] { policy.OpenPrivacyPolicy(); });
+                p.accept->onClick.AddListener(&policy, [&policy] { policy.AcceptStartPolicy(); });
+                return *p.root;
+            }};
+}
+
+SceneTemplate MenuPrivacyTemplate(bool portrait) {
+    return {portrait ? "Menu Privacy Portrait" : "Menu Privacy Landscape",
+            [portrait](World& world, SceneObject* parent) -> SceneObject& {
+                Parts p = BuildPanel<MenuPrivacyPolicy>(world, parent, portrait, "Save Button", "Save");
+                auto& policy = static_cast<MenuPrivacyPolicy&>(*p.policy);
+                WireToggle(*p.toggle, policy);
+                p.link->onClick.AddListener(&policy, [&policy] { policy.OpenPrivacyPolicy(); });
+                p.accept->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(true); });
+                const Vec2 size = p.window->GetComponent<RectTransform>()->sizeDelta;
+                LabelledButton close = MakeButton(world, *p.window, "Close Button", "X",
+                                                  {size.x / 2 - 70, size.y / 2 - 70}, {100, 100});
+                close.button->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(false); });
+                p.root->GetComponent<QXPrivacyDialogData>()->CloseButton = close.image;
+                return *p.root;
+            }};
+}
+
+}  // namespace dh

@@ -1,0 +1,48 @@
+#include "scenes/qx_splash_templates.h"
+
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_label.h"
+#include "scenes/qx_screen_widgets.h"
+#include "services/qx_screen_data.h"
+
+namespace dh {
+
+SceneTemplate SplashScreenTemplate(bool portrait) {
+    return {portrait ? "Splash Portrait" : "Splash Landscape", [portrait](World& world, SceneObject* parent) -> SceneObject& {
+                using namespace qx_widgets;
+                SceneObject& root = world.CreateObject("Splash Screen", parent);
+                root.AddComponent<RectTransform>().Stretch();
+                auto& data = root.AddComponent<QXSplashScreenData>();
+
+                SceneObject& bg = world.CreateObject("Background", &root);
+                bg.AddComponent<RectTransform>().Stretch();
+                data.Background = &bg.AddComponent<Image>();  // also keeps touches off the game
+
+                const Vec2 logoSize = portrait ? Vec2{700, 700} : Vec2{600, 600};
+                data.Logo = &Panel(world, root, "Logo", {0, portrait ? 250.0f : 120.0f}, logoSize, Color::White());
+                data.Logo->raycastTarget = false;
+
+                const Vec2 barSize = portrait ? Vec2{800, 50} : Vec2{1100, 50};
+                const float barY = portrait ? -500.0f : -330.0f;
+                Image& barBg = Panel(world, root, "Loading Bar", {0, barY}, barSize, Color::White());
+                data.ProgressBGBar = &barBg;
+                SceneObject& fill = world.CreateObject("Fill", &barBg.gameObject());
+                auto& fillRect = fill.AddComponent<RectTransform>();
+                fillRect.Stretch();
+                data.ProgressFillBar = &fill.AddComponent<Image>();
+                data.ProgressFillBar->raycastTarget = false;
+                auto& slider = barBg.gameObject().AddComponent<Slider>();
+                slider.interactable = false;
+                slider.fillRect = &fillRect;
+                slider.SetRange(0, 1);
+                slider.SetValueWithoutNotify(0);
+                data.LoadingBar = &slider;
+                data.ProgressBarText = &Label(world, root, "Progress Text", {0, barY - 70}, {barSize.x, 70}, 40, "Loading...");
+                return root;
+            }};
+}
+
+}  // namespace dh

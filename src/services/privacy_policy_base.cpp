@@ -1,0 +1,70 @@
+#include "services/privacy_policy_base.h"
+
+#include <exception>
+
+#include "platform/ads/ad_network.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/key_value_store.h"
+#include "services/privacy_url.h"
+#include "services/qx_ad_manager.h"
+#include "services/qx_sdk.h"
+#include "services/service_platform.h"
+
+namespace dh {
+
+bool PrivacyPolicyBase::hasConsent() {
+    World* world = World::Current();
+    return world && world->prefs().GetInt(HAS_CONSENT, 1) == 1;
+}
+
+void PrivacyPolicyBase::SetHasConsent(bool value) {
+    if (World* world = World::Current()) world->prefs().SetInt(HAS_CONSENT, value ? 1 : 0);
+}
+
+bool PrivacyPolicyBase::shownConsent() const {
+    SceneObject* button = PolicyEnabledButton.Get();
+    return button && button->activeSelf();
+}
+
+void PrivacyPolicyBase::ShowConsent(bool value) {
+    if (SceneObject* button = PolicyEnabledButton.Get()) button->SetActive(value);
+}
+
+void PrivacyPolicyBase::OpenPolicyPanel() {
+    ShowConsent(hasConsent());
+    if (SceneObject* panel = PolicyPanel.Get()) panel->SetActive(true);
+}
+
+void PrivacyPolicyBase::OpenPrivacyPolicy() {
+    const std::string& url = Qarvex::QXSDK::Settings().PrivacyPolicyURL;
+    if (!IsOpenableWebAddress(url)) {
+        world().log().Warning("QXSDK: the privacy-policy address is not an http or https address; not opened");
+        return;
+    }
+    ServicePlatform* platform = ServicePlatform::Of(world());
+    if (platform && platform->openUrl) platform->openUrl(url);
+}
+
+void PrivacyPolicyBase::ToggleReporting(bool value) {
+    if (ServicePlatform* platform = ServicePlatform::Of(world())) {
+        EngineUsageAnalytics& usage = platform->usage;
+        usage.initializeOnStartup = value;
+        usage.enabled = value;
+        usage.performanceReporting = value;
+        usage.limitUserTracking = !value;
+        usage.deviceStatistics = value;
+    }
+    AdNetwork* network = nullptr;
+    if (auto* ads = QXAdManager::Instance()) network = ads->network();
+    if (!network)
+        if (ServicePlatform* platform = ServicePlatform::Of(world())) network = platform->ads;
+    if (!network) return;
+    try {
+        network->SetHasUserConsent(value);
+    } catch (const std::exception&) {
+        // The stored consent still reaches the SDK when the ads manager starts it.
+    }
+}
+
+}  // namespace dh
