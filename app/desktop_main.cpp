@@ -15,6 +15,8 @@
 
 #include "desktop_audio.h"
 #include "desktop_controls.h"
+#include "desktop_crowd.h"
+#include "desktop_pose.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/camera/screen.h"
@@ -53,6 +55,7 @@ struct Options {
     double dt = 0;       // fixed frame time; 0: the real clock
     long frames = -1;    // stop after this many frames; -1: until the window closes
     long benchFrames = 0;
+    long benchEnemies = 0;
     std::vector<Capture> captures;
     int width = 0, height = 0;
 };
@@ -68,6 +71,7 @@ const char* kHelp =
     "  --script FILE         scripted taps and moves, as for duelhall-sim\n"
     "  --bot                 the simulator's bot plays the battles\n"
     "  --bench-frames N      run N frames, then print median render and frame times as JSON\n"
+    "  --bench-enemies N     with --bench-frames in a battle: N enemies that never fall\n"
     "  --prefs FILE          saved settings file (default: the user's data folder)\n"
     "  --memory-prefs        keep saved settings in memory only\n"
     "  --mute                no sound\n"
@@ -88,7 +92,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--memory-prefs") o.memoryPrefs = true;
             else if (a == "--mute") o.mute = true;
             else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
-                     a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--prefs" ||
+                     a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--bench-enemies" || a == "--prefs" ||
                      a == "--assets") {
                 const auto v = value();
                 if (!v) {
@@ -100,6 +104,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 else if (a == "--dt") o.dt = std::stod(*v);
                 else if (a == "--frames") o.frames = std::stol(*v);
                 else if (a == "--bench-frames") o.benchFrames = std::stol(*v);
+                else if (a == "--bench-enemies") o.benchEnemies = std::stol(*v);
                 else if (a == "--script") o.script = *v;
                 else if (a == "--prefs") o.prefs = *v;
                 else if (a == "--assets") o.assets = *v;
@@ -156,6 +161,7 @@ int Run(const Options& options) {
     dh::GlfwWindow::Options windowOptions;
     if (options.width > 0) windowOptions.geometry = dh::WindowGeometry{0, 0, options.width, options.height};
     else windowOptions.geometry = dh::LoadWindowGeometry(geometryFile);
+    windowOptions.vsync = options.benchFrames == 0 && options.dt == 0;
     std::string error;
     if (!window.Open(windowOptions, error)) {
         std::fprintf(stderr,
@@ -170,6 +176,8 @@ int Run(const Options& options) {
     dh::World world({log, *prefs, &assets}, seed);
     auto renderer = std::make_unique<dh::gl::GlRenderer>(world, kFontPath);
     dh::gl::GlRenderer& gl = *renderer;
+    dh::CharacterPoses poses;
+    gl.SetPoseSource(&poses);
     const dh::ScreenMetrics metrics{window.framebufferWidth(), window.framebufferHeight(), window.dpi()};
     world.AddSystem<dh::Screen>(metrics, std::move(renderer));
     dh::InputSystem& input = dh::InputSystem::Of(world);
@@ -215,6 +223,8 @@ int Run(const Options& options) {
         last = frameStart;
         const double dt = options.dt > 0 ? options.dt : (frame == 0 ? 1.0 / 60 : real);
         world.Step(static_cast<float>(dt));
+        if (frame == 0 && options.benchEnemies > 0 && !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
+            std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
         runTime += dt;
         const auto renderStart = Clock::now();
         gl.Draw();

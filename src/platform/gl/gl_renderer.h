@@ -34,6 +34,7 @@ public:
 
     void SetFramebufferSize(FramebufferSize size) { size_ = size; }
     void SetLightObjectName(std::string name) { scene_.SetLightObjectName(std::move(name)); }
+    void SetPoseSource(PoseSource* poses) { scene_.SetPoseSource(poses); }
     // Draws the world as it is now into the current back buffer.
     void Draw();
 

@@ -183,8 +183,12 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
         const std::string& textureName = r->material.mainTexture();
         const unsigned texture = textureName.empty() ? 0 : TextureFor(textureName);
         const bool glow = r->gameObject().name() == lightName_;
-        const Vec3 pos = tr.position();
-        const Quat rot = tr.rotation();
+        Vec3 pos = tr.position();
+        Quat rot = tr.rotation();
+        if (DrawPose pose; poses_ && poses_->PoseOf(*r, pose)) {
+            pos = pose.pivot + pose.rotation * (pos - pose.pivot) + pose.offset;
+            rot = pose.rotation * rot;
+        }
         const Vec3 s = r->size;
         switch (r->mesh) {
             case PrimitiveMesh::Plane:

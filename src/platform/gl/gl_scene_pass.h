@@ -19,8 +19,25 @@ class World;
 
 namespace dh::gl {
 
+// A pose drawn over a renderer's own transform, turning it about `pivot` and then moving it: how
+// a host shows a character's state (a swing, a fall) without touching the world it draws.
+struct DrawPose {
+    Vec3 pivot;
+    Quat rotation = Quat::Identity();
+    Vec3 offset;
+};
+
+class PoseSource {
+public:
+    virtual ~PoseSource() = default;
+    // False to draw the renderer as it is.
+    virtual bool PoseOf(const MeshRenderer& renderer, DrawPose& pose) = 0;
+};
+
 class ScenePass {
 public:
+    // Not owned; null draws every renderer as it is.
+    void SetPoseSource(PoseSource* poses) { poses_ = poses; }
     void Create();
     void Destroy();
     // Objects with this name glow and light their surroundings.
@@ -34,6 +51,7 @@ private:
     void DrawMesh(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow);
 
     UnitMeshes meshes_;
+    PoseSource* poses_ = nullptr;
     unsigned program_ = 0;
     int uViewProj_ = -1, uModel_ = -1, uColor_ = -1, uTextured_ = -1, uGlow_ = -1, uLights_ = -1,
         uLightCount_ = -1, uLightColor_ = -1;

@@ -1,6 +1,7 @@
 #include "platform/gl/gl_ui_pass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_system.h"
@@ -29,6 +31,33 @@ Color ControlTint(const Graphic& g, Color c) {
     }
     if (s->pressed()) return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
     return c;
+}
+
+// The stick's circle and knob are round whatever picture they name.
+bool PartOfJoystick(const Graphic& g) {
+    const SceneObject& o = g.gameObject();
+    if (o.GetComponent<Joystick>()) return true;
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<Joystick>()) return true;
+    return false;
+}
+
+// The tags TextLabel::plainText drops (<b>, </color>, <#ff0000>), into a buffer kept between
+// frames so labels with tags allocate nothing once it has grown.
+void StripTags(std::string_view text, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && i + 1 < text.size()) {
+            const size_t nameAt = text[i + 1] == '/' ? i + 2 : i + 1;
+            const char c = nameAt < text.size() ? text[nameAt] : ' ';
+            const size_t close = text.find('>', i);
+            if (close != std::string_view::npos && (std::isalpha(static_cast<unsigned char>(c)) || c == '#')) {
+                i = close;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
 }
 
 bool Skips(char32_t c) { return c == U'\r'; }
@@ -54,6 +83,10 @@ void UiPass::DrawImage(const Image& image, Box box) {
         batch_.Pie(r.center(), {r.width * 0.5f, r.height * 0.5f}, from, sweep, c);
         return;
     }
+    if (PartOfJoystick(image)) {
+        batch_.Pie(r.center(), {r.width * 0.5f, r.height * 0.5f}, 0, 2 * kPi, c);
+        return;
+    }
     // Filled horizontal or vertical: the rect is in the same units as the box, which is already
     // in pixels, so cut it here by the image's own rule.
     const Rect shown = image.FilledRect(r);
@@ -73,12 +106,10 @@ void UiPass::DrawLabel(const TextLabel& label, Box box, float unitsToPixels) {
     const Font& font = *batch_.font();
     const Color c = ControlTint(label, label.color);
     if (c.a <= 0.003f || label.text.empty()) return;
-    // plainText allocates; only labels with tags take that path.
-    std::string stripped;
     std::string_view text = label.text;
     if (label.richText && text.find('<') != std::string_view::npos) {
-        stripped = label.plainText();
-        text = stripped;
+        StripTags(text, stripped_);
+        text = stripped_;
     }
     float px = label.fontSize * unitsToPixels;
     const float width = box.x1 - box.x0, height = box.y1 - box.y0;

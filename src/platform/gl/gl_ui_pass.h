@@ -4,6 +4,8 @@
 // drawn as laid out; world canvases (over-head bars and labels) are projected through the 3D view
 // and drawn flat on top of the scene, facing the camera.
 
+#include <string>
+
 #include "platform/gl/gl_batch2d.h"
 #include "platform/gl/gl_math.h"
 #include "platform/ui/ui_draw_list.h"
@@ -32,6 +34,7 @@ private:
 
     Batch2D batch_;
     UiDrawList list_;
+    std::string stripped_;
 };
 
 }  // namespace dh::gl

@@ -49,7 +49,7 @@ bool GlfwWindow::Open(const Options& options, std::string& error) {
     ++liveWindows;
     if (options.geometry) glfwSetWindowPos(window_, windowed_.x, windowed_.y);
     glfwMakeContextCurrent(window_);
-    glfwSwapInterval(1);
+    glfwSwapInterval(options.vsync ? 1 : 0);
     glfwSetWindowUserPointer(window_, this);
 
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {

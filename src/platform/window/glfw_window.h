@@ -29,6 +29,7 @@ public:
         std::string title = "Duelhall";
         std::optional<WindowGeometry> geometry;  // last run's; default size when empty
         bool visible = true;
+        bool vsync = true;  // off for benchmarks: frames as fast as they can be made
     };
 
     GlfwWindow() = default;
