@@ -50,7 +50,9 @@ TEST_P(WindowScreenshot, DrawsTheScene) {
     std::filesystem::remove(png);
     const std::string log = std::string(DUELHALL_SCREENSHOT_DIR) + "/" + shot.name + ".log";
     // A missing display, a hung driver or a stuck frame loop must fail the test, not hang it.
-    const std::string command = std::string("timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
+    // Under the address sanitizer the GL driver's own allocations (strings of modules it loads and
+    // never unloads) count as leaks; they are not the game's, so leak checks are off for this run.
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
                                 DUELHALL_GAME_EXE + " --size 1280x720 --dt 0.02 --memory-prefs --mute --seed 7 " +
                                 shot.args + " --capture-at " + "" + "150:" + png + " --frames 152 >" + log + " 2>&1";
     const int status = std::system(command.c_str());

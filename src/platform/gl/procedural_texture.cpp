@@ -27,7 +27,7 @@ float ValueNoise(float u, float v, int cells, uint32_t seed) {
     auto at = [&](int cx, int cy) {
         cx = ((cx % cells) + cells) % cells;
         cy = ((cy % cells) + cells) % cells;
-        return static_cast<float>(Hash(seed ^ static_cast<uint32_t>(cx * 73856093 + cy * 19349663)) & 0xffff) / 65535.0f;
+        return static_cast<float>(Hash(seed ^ (static_cast<uint32_t>(cx) * 73856093u + static_cast<uint32_t>(cy) * 19349663u)) & 0xffff) / 65535.0f;
     };
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
