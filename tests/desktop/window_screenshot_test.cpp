@@ -1,5 +1,5 @@
-// Runs the real game in a virtual X display (Xvfb), captures frames and checks that a scene was
-// drawn: many colours, no colour covering nearly everything, and interface pixels over the 3D view.
+// Runs the real game in a virtual X display (Xvfb), captures a frame and checks that a scene was
+// drawn, not a blank or single-colour frame: many colours, none covering nearly everything.
 // The pictures stay in the build folder (screenshots/) for a person to look at.
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0
 
 struct SceneShot {
     const char* name;
-    const char* args;  // after the common ones
+    const char* args;  // after the common ones; none starts on the splash
     int minColours;    // distinct colours, 4 bits per channel
 };
 
@@ -72,7 +72,9 @@ TEST_P(WindowScreenshot, DrawsTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
-                         testing::Values(SceneShot{"battle", "--scene Gameplay", 40}),
+                         testing::Values(SceneShot{"battle", "--scene Gameplay", 40},
+                                         // The first run opens on the splash with its privacy panel.
+                                         SceneShot{"first_run", "", 8}),
                          [](const testing::TestParamInfo<SceneShot>& p) { return std::string(p.param.name); });
 
 }  // namespace
