@@ -16,28 +16,42 @@ void Push(Vertices& v, float x, float y, float z, float nx, float ny, float nz) 
     v.insert(v.end(), {x, y, z, nx, ny, nz});
 }
 
+// Flat faces are split into a grid so lighting worked out per vertex still shows a torch's pool
+// of light on the floor and walls.
+constexpr int kFaceCells = 12;
+
 Vertices Plane() {
     Vertices v;
-    const float c[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (int i : {0, 1, 2, 0, 2, 3}) Push(v, c[i][0], 0, c[i][1], 0, 1, 0);
+    const float step = 1.0f / kFaceCells;
+    for (int i = 0; i < kFaceCells; ++i)
+        for (int j = 0; j < kFaceCells; ++j) {
+            const float x0 = -0.5f + step * static_cast<float>(i), z0 = -0.5f + step * static_cast<float>(j);
+            const float c[4][2] = {{x0, z0}, {x0 + step, z0}, {x0 + step, z0 + step}, {x0, z0 + step}};
+            for (int k : {0, 1, 2, 0, 2, 3}) Push(v, c[k][0], 0, c[k][1], 0, 1, 0);
+        }
     return v;
 }
 
 Vertices Cube() {
     Vertices v;
-    // Each face: its normal axis and sign; corners from the other two axes.
+    const float step = 1.0f / kFaceCells;
+    // Each face: its normal axis and sign; a grid over the other two axes.
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             const int u = (axis + 1) % 3, w = (axis + 2) % 3;
-            const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-            for (int i : {0, 1, 2, 0, 2, 3}) {
-                float p[3], n[3] = {0, 0, 0};
-                p[axis] = 0.5f * sign;
-                p[u] = corners[i][0];
-                p[w] = corners[i][1];
-                n[axis] = sign;
-                Push(v, p[0], p[1], p[2], n[0], n[1], n[2]);
-            }
+            for (int i = 0; i < kFaceCells; ++i)
+                for (int j = 0; j < kFaceCells; ++j) {
+                    const float a0 = -0.5f + step * static_cast<float>(i), b0 = -0.5f + step * static_cast<float>(j);
+                    const float corners[4][2] = {{a0, b0}, {a0 + step, b0}, {a0 + step, b0 + step}, {a0, b0 + step}};
+                    for (int k : {0, 1, 2, 0, 2, 3}) {
+                        float p[3], n[3] = {0, 0, 0};
+                        p[axis] = 0.5f * sign;
+                        p[u] = corners[k][0];
+                        p[w] = corners[k][1];
+                        n[axis] = sign;
+                        Push(v, p[0], p[1], p[2], n[0], n[1], n[2]);
+                    }
+                }
         }
     return v;
 }

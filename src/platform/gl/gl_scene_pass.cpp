@@ -16,50 +16,52 @@ namespace dh::gl {
 
 namespace {
 
+// Lighting is worked out per vertex: Mesa's software renderer spends nearly all of a frame in
+// fragment code, and the faces are split finely enough for the torches' pools of light to show.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uLights[8];
+uniform vec3 uLightColor[8];
+uniform int uLightCount;
+out vec2 vUv;
+out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
+    vUv = world.xz * 0.25;
     // Scales are per axis, so the inverse-transpose is the model's rotation with 1/scale.
-    vNormal = normalize(mat3(uModel) * (aNormal / max(vec3(dot(uModel[0].xyz, uModel[0].xyz),
+    vec3 n = normalize(mat3(uModel) * (aNormal / max(vec3(dot(uModel[0].xyz, uModel[0].xyz),
         dot(uModel[1].xyz, uModel[1].xyz), dot(uModel[2].xyz, uModel[2].xyz)), vec3(1e-6))));
+    vec3 sun = normalize(vec3(-0.4, 0.85, -0.35));
+    vec3 light = vec3(0.38, 0.38, 0.42) + vec3(0.75, 0.7, 0.62) * max(dot(n, sun), 0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        vec3 d = uLights[i].xyz - world.xyz;
+        float dist = length(d);
+        float fall = uLights[i].w / (1.0 + dist * dist * 0.35);
+        light += uLightColor[i] * fall * max(dot(n, d / max(dist, 1e-3)), 0.2);
+    }
+    vLight = light;
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
+in vec2 vUv;
+in vec3 vLight;
 uniform vec3 uColor;
 uniform bool uTextured;
 uniform bool uGlow;
 uniform sampler2D uTexture;
-uniform vec4 uLights[8];
-uniform vec3 uLightColor[8];
-uniform int uLightCount;
 out vec4 outColor;
 void main() {
     if (uGlow) { outColor = vec4(uColor * 1.2, 1.0); return; }
-    vec3 n = normalize(vNormal);
     vec3 base = uColor;
-    if (uTextured) base *= texture(uTexture, vWorld.xz * 0.25).r * 1.25;
-    vec3 sun = normalize(vec3(-0.4, 0.85, -0.35));
-    vec3 light = vec3(0.38, 0.38, 0.42) + vec3(0.75, 0.7, 0.62) * max(dot(n, sun), 0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
-        vec3 d = uLights[i].xyz - vWorld;
-        float dist = length(d);
-        float fall = uLights[i].w / (1.0 + dist * dist * 0.35);
-        light += uLightColor[i] * fall * max(dot(n, d / max(dist, 1e-3)), 0.2);
-    }
-    outColor = vec4(base * light, 1.0);
+    if (uTextured) base *= texture(uTexture, vUv).r * 1.25;
+    outColor = vec4(base * vLight, 1.0);
 }
 )";
 
