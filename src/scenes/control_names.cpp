@@ -21,6 +21,12 @@ constexpr std::array kControls{
     Entry{"kick", "Battle Canvas/Gameplay Panel/Kick Button"},
     Entry{"defence", "Battle Canvas/Gameplay Panel/Defence Button"},
     Entry{"joystick", "Joystick Canvas/Joystick"},
+    // The publisher services' privacy panels (first-run and menu share one layout).
+    Entry{"consent-toggle", "Privacy Canvas/Privacy Policy/Panel/Window/Consent Toggle"},
+    Entry{"consent-accept", "Privacy Canvas/Privacy Policy/Panel/Window/Accept Button"},
+    Entry{"policy-link", "Privacy Canvas/Privacy Policy/Panel/Window/Policy Link"},
+    Entry{"policy-save-close", "Privacy Canvas/Privacy Policy/Panel/Window/Save Button"},
+    Entry{"policy-close", "Privacy Canvas/Privacy Policy/Panel/Window/Close Button"},
 };
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/input/open_url.h"
 #include "platform/prefs/key_value_store.h"
-#include "services/privacy_url.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_sdk.h"
 #include "services/service_platform.h"
@@ -37,13 +36,8 @@ void PrivacyPolicyBase::OpenPolicyPanel() {
 }
 
 void PrivacyPolicyBase::OpenPrivacyPolicy() {
-    const std::string& url = Qarvex::QXSDK::Settings().PrivacyPolicyURL;
-    if (!IsOpenableWebAddress(url)) {
-        world().log().Warning("QXSDK: the privacy-policy address is not an http or https address; not opened");
-        return;
-    }
-    ServicePlatform* platform = ServicePlatform::Of(world());
-    if (platform && platform->openUrl) platform->openUrl(url);
+    // The engine's opener takes only http and https addresses and starts no shell.
+    OpenUrl(world(), Qarvex::QXSDK::Settings().PrivacyPolicyURL);
 }
 
 void PrivacyPolicyBase::ToggleReporting(bool value) {

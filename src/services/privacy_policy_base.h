@@ -21,8 +21,8 @@ class PrivacyPolicyBase : public Component {
 
     // Shows the panel with the stored choice.
     void OpenPolicyPanel();
-    // Opens the settings' privacy-policy address in the browser; only http and https addresses
-    // are opened, through the host's opener (never a shell).
+    // Opens the settings' privacy-policy address in the browser through the engine's opener, which
+    // refuses (and logs) anything but an http or https address and never goes through a shell.
     void OpenPrivacyPolicy();
     // The panel's current choice: whether the consent-on control is visible.
     bool shownConsent() const;

@@ -1,11 +1,8 @@
 #pragma once
 // The outside services the publisher layer talks to, handed over by the host as one world system:
-// the ad mediation SDK, the analytics SDK, the cross-promotion package, the system's web-address
-// opener and the engine's own usage-analytics switches. Any of them may be missing; the service
+// the ad mediation SDK, the analytics SDK, the cross-promotion package and the engine's own
+// usage-analytics switches (web addresses go through the engine's opener, platform/input). Any of them may be missing; the service
 // components then skip what needs it.
-
-#include <functional>
-#include <string_view>
 
 #include "platform/core/world_system.h"
 
@@ -30,8 +27,6 @@ class ServicePlatform : public WorldSystem {
     AdNetwork* ads = nullptr;
     AnalyticsSdk* analytics = nullptr;
     CrossPromo* crossPromo = nullptr;
-    // Opens a web address the caller has already checked (see privacy_url.h).
-    std::function<void(std::string_view)> openUrl;
     EngineUsageAnalytics usage;
 
     static ServicePlatform* Of(const World& world);

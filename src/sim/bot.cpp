@@ -69,6 +69,11 @@ void Bot::Forget() {
 }
 
 void Bot::Act(World& world, double now) {
+    // The first-run privacy panel waits above the splash: accepted as it is, like a player would.
+    // The tap lands in the next frame and hides the panel, so it is tapped once.
+    if (const SceneObject* accept = world.FindObject(ResolveControl("consent-accept"));
+        accept && accept->activeInHierarchy())
+        return Tap(world, "consent-accept");
     GameUIManager* screen = GameUIManager::Instance(world);
     if (!screen) return;  // not a battle: nothing the bot knows how to play
     if (screen_.Get() != screen) {  // a new battle scene: fingers from the last one are gone

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/simulated_ad_network.h"
+
 namespace dh::sim {
 
 struct SimOptions {
@@ -24,6 +26,7 @@ struct SimOptions {
     bool summary = false;    // human-readable lines on stderr at the end
     bool quiet = false;      // the game's warnings and errors stay out of stderr
     bool bot = false;        // a simulated player plays the battles (sim/bot.h)
+    SimulatedAdConfig ads;   // --ads: how the simulated ad network behaves (sim/ads_option.h)
     bool help = false;
 };
 

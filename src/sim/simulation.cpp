@@ -13,13 +13,17 @@
 #include <vector>
 
 #include "economy/coin_manager.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/analytics/recording_analytics.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
+#include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/log/log.h"
 #include "platform/prefs/file_key_value_store.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "scenes/game_scenes.h"
+#include "services/service_platform.h"
 #include "sim/bot.h"
 #include "sim/run_paths.h"
 #include "sim/run_tally.h"
@@ -34,6 +38,20 @@
 namespace dh::sim {
 
 namespace {
+
+// The ad network, analytics, cross-promotion and address opener the publisher services talk to.
+// Every call on the ad network is traced as {"type": "ad", "call", "args"} (never the account
+// key), every analytics event as {"type": "analytics", "kind", ...}.
+void AddSimulatedServices(World& w, const SimOptions& options, RecordingAnalytics& analytics) {
+    auto& network = w.AddSystem<SimulatedAdNetwork>(options.seed, options.ads);
+    network.SetTrace(&w.trace());
+    auto& crossPromo = w.AddSystem<SimulatedCrossPromo>();
+    analytics.SetTrace(&w.trace());
+    auto& platform = w.AddSystem<ServicePlatform>();
+    platform.ads = &network;
+    platform.analytics = &analytics;
+    platform.crossPromo = &crossPromo;
+}
 
 SimOutcome Refusal(int status, std::string message) {
     SimOutcome out;
@@ -122,8 +140,11 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
     // Before the world: its trace sink uses them until the world is gone.
     RunTally tally;
     bool untilSeen = false;
+    // The outside services, simulated; the analytics recorder outlives the world that reports to it.
+    RecordingAnalytics analytics;
     World w({log, *prefs, &assets}, options.seed);
     world = &w;
+    AddSimulatedServices(w, options, analytics);
 
     w.trace().SetSink([&](const Trace::Record& r) {
         if (writer) writer->Write(r);

@@ -14,6 +14,8 @@
 #include "platform/analytics/recording_analytics.h"
 #include "platform/core/world.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
+#include "platform/input/headless_url_opener.h"
+#include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/button.h"
@@ -38,7 +40,6 @@ struct StartupFixture : ::testing::Test {
     SimulatedCrossPromo& crossPromo = world.AddSystem<SimulatedCrossPromo>(0.5f);
     ServicePlatform& platform = world.AddSystem<ServicePlatform>();
     RecordingAnalytics analytics;
-    std::vector<std::string> opened;  // addresses handed to the opener
     std::vector<std::string> events;  // service events in the order raised
     Button* privacyButton = nullptr;
 
@@ -46,7 +47,6 @@ struct StartupFixture : ::testing::Test {
         platform.ads = &network;
         platform.analytics = &analytics;
         platform.crossPromo = &crossPromo;
-        platform.openUrl = [this](std::string_view url) { opened.emplace_back(url); };
         world.RegisterScene("QX_SplashScreen", BuildSplashScene);
         world.RegisterScene("Menu", [this](World& w) {
             World::CreationBatch batch(w);
@@ -83,6 +83,9 @@ struct StartupFixture : ::testing::Test {
     // At least `s` seconds: one frame more than the exact count, so sums of frame times that fall
     // a rounding error short still pass a wait of `s`.
     void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(s / dt + 0.5f) + 1, dt); }
+
+    // Addresses the engine's opener accepted.
+    const std::vector<std::string>& Opened() { return InputSystem::Of(world).headlessUrlOpener().opened(); }
 
     int Count(std::string_view name) const {
         int n = 0;

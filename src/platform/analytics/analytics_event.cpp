@@ -4,8 +4,8 @@ namespace dh {
 
 nlohmann::ordered_json AnalyticsEvent::ToRecord() const {
     if (kind == Kind::Progression)
-        return {{"event", "progression"}, {"status", ProgressionStatusName(status)}, {"level", levelId}};
-    return {{"event", "ad"},
+        return {{"kind", "progression"}, {"status", ProgressionStatusName(status)}, {"level", levelId}};
+    return {{"kind", "ad"},
             {"action", AdActionName(action)},
             {"adType", AnalyticsAdTypeName(adType)},
             {"adSdk", adSdkName},

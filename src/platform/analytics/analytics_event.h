@@ -22,8 +22,8 @@ struct AnalyticsEvent {
     std::string adSdkName;
     std::string placement;
 
-    // {"event": "progression", "status", "level"} or
-    // {"event": "ad", "action", "adType", "adSdk", "placement"}.
+    // {"kind": "progression", "status", "level"} or
+    // {"kind": "ad", "action", "adType", "adSdk", "placement"}.
     nlohmann::ordered_json ToRecord() const;
 
     friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;

@@ -18,6 +18,7 @@ class RecordingAnalytics : public AnalyticsSdk {
   public:
     // The trace, when given, must outlive this recorder (normally the world's own).
     explicit RecordingAnalytics(Trace* trace = nullptr) : trace_(trace) {}
+    void SetTrace(Trace* trace) { trace_ = trace; }
 
     // Each event is appended to `file` as one JSON line; a file that cannot be written is skipped
     // (analytics must never stop the game).

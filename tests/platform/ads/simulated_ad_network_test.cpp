@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -54,6 +55,63 @@ TEST(SimulatedAdNetworkTest, FillsFollowRateAndSeed) {
     EXPECT_EQ(arrivals(fills(7, 1.0f)), 64);
     EXPECT_GT(arrivals(fills(7, 0.5f)), 16);
     EXPECT_LT(arrivals(fills(7, 0.5f)), 48);
+}
+
+}  // namespace
+}  // namespace dh
+
+namespace dh {
+namespace {
+
+TEST(SimulatedAdNetworkTest, ReportsArriveOnlyWhenAdvancedNeverInsideTheCall) {
+    SimulatedAdConfig config;
+    config.loadLatency = 0.5f;
+    config.initLatency = 1.0f;
+    SimulatedAdNetwork network(1, config);
+    std::vector<std::string> heard;
+    network.SetInitializedHandler([&] { heard.push_back("initialised"); });
+    network.SetReportHandler(AdReportSource::Rewarded, [&](const AdReport& r) {
+        heard.push_back(std::string(AdReportKindName(r.kind)) + " " + r.adUnitId);
+    });
+    network.Initialize();
+    network.LoadAd(AdKind::Rewarded, "r");
+    EXPECT_TRUE(heard.empty());
+    network.Advance(0.49f);
+    EXPECT_TRUE(heard.empty());
+    network.Advance(0.02f);
+    EXPECT_THAT(heard, ElementsAre("loaded r"));
+    network.Advance(0.5f);
+    EXPECT_THAT(heard, ElementsAre("loaded r", "initialised"));
+
+    heard.clear();
+    network.ShowAd(AdKind::Rewarded, "r");
+    EXPECT_TRUE(heard.empty());
+    network.Advance(1);
+    EXPECT_THAT(heard, ElementsAre("displayed r", "reward_received r", "hidden r"));
+}
+
+TEST(SimulatedAdNetworkTest, RewardedOutcomesAndTheKeyStayOutOfTheRecord) {
+    struct Case {
+        RewardedOutcome outcome;
+        std::vector<std::string> reports;
+    };
+    for (const Case& c : {Case{RewardedOutcome::Granted, {"displayed", "reward_received", "hidden"}},
+                          Case{RewardedOutcome::ClosedEarly, {"displayed", "hidden"}},
+                          Case{RewardedOutcome::DisplayFailed, {"display_failed"}}}) {
+        SimulatedAdConfig config;
+        config.rewarded = c.outcome;
+        SimulatedAdNetwork network(1, config);
+        std::vector<std::string> heard;
+        network.SetReportHandler(AdReportSource::Rewarded,
+                                 [&](const AdReport& r) { heard.emplace_back(AdReportKindName(r.kind)); });
+        network.SetSdkKey("very-secret-account-key");
+        network.SetReady(AdKind::Rewarded, true);
+        network.ShowAd(AdKind::Rewarded, "r");
+        network.Advance(1);
+        EXPECT_EQ(heard, c.reports);
+        EXPECT_TRUE(network.hasSdkKey());
+        for (const std::string& call : network.calls()) EXPECT_EQ(call.find("secret"), std::string::npos) << call;
+    }
 }
 
 }  // namespace

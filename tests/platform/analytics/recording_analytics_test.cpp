@@ -1,5 +1,8 @@
 // The recorder's trace records are what the simulator's trace shows for analytics.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -29,10 +32,10 @@ TEST(RecordingAnalyticsTest, KeepsEventsAndTracesEachOne) {
     ASSERT_EQ(trace.size(), 2u);
     EXPECT_EQ(
         trace[0].dump(),
-        R"({"t":0.0,"frame":0,"type":"analytics","event":"progression","status":"complete","level":"2"})");
+        R"({"t":0.0,"frame":0,"type":"analytics","kind":"progression","status":"complete","level":"2"})");
     EXPECT_EQ(
         trace[1].dump(),
-        R"({"t":0.0,"frame":0,"type":"analytics","event":"ad","action":"failed_show","adType":"offer_wall",)"
+        R"({"t":0.0,"frame":0,"type":"analytics","kind":"ad","action":"failed_show","adType":"offer_wall",)"
         R"("adSdk":"simulated","placement":"appopen-1"})");
 }
 
@@ -41,6 +44,37 @@ TEST(RecordingAnalyticsTest, WorksWithoutTrace) {
     analytics.RecordProgression(ProgressionStatus::Start, "Level 1 (SceneObject)");
     ASSERT_EQ(analytics.events().size(), 1u);
     EXPECT_EQ(analytics.events()[0].levelId, "Level 1 (SceneObject)");
+}
+
+}  // namespace
+}  // namespace dh
+
+namespace dh {
+namespace {
+
+TEST(RecordingAnalyticsTest, AppendsOneJsonLinePerEventToItsFile) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("duelhall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".jsonl");
+    std::filesystem::remove(file);
+    for (int run = 0; run < 2; ++run) {  // a later run adds to what an earlier one wrote
+        RecordingAnalytics analytics;
+        analytics.SetFile(file);
+        analytics.RecordProgression(ProgressionStatus::Start, "Level 1 (SceneObject)");
+    }
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove(file);
+    EXPECT_THAT(lines, ::testing::ElementsAre(R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x",
+                                              R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x"));
+}
+
+TEST(RecordingAnalyticsTest, AnUnwritableFileDoesNotStopRecording) {
+    RecordingAnalytics analytics;
+    analytics.SetFile("/nonexistent-folder/analytics.jsonl");
+    analytics.RecordProgression(ProgressionStatus::Fail, "3");
+    EXPECT_EQ(analytics.events().size(), 1u);
 }
 
 }  // namespace
