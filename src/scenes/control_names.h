@@ -9,4 +9,10 @@ namespace dh {
 // The object path of a named control; empty when the name is not known.
 std::string_view ControlPath(std::string_view shortName);
 
+// Controls whose number and place come from data (the menu's "chapter:N", "level:N",
+// "item:weapon:N", "item:skin:N") are named by the builder of their scene as it makes them. The
+// names are shared by every world of the process (each builds the same scene from the same
+// data); naming a control again replaces its path.
+void NameControl(std::string_view shortName, std::string_view path);
+
 }  // namespace dh

@@ -13,6 +13,7 @@
 #include "scenes/managers_builder.h"
 #include "scenes/player_builder.h"
 #include "scenes/service_root_builder.h"
+#include "scenes/tutorial_builder.h"
 
 namespace dh {
 
@@ -27,6 +28,7 @@ void BuildGameplayScene(World& world) {
     BuildEnemyRoster(world);
     BuildBattleHud(world);
     BuildBattleCamera(world);
+    BuildTutorial(world);
     BuildEventSystem(world);
 }
 

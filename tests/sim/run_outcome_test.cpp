@@ -79,7 +79,8 @@ TEST(RunOutcome, ASaveThatCannotBeWrittenStopsTheRunWithSaveFailed) {
     };
     const Case cases[] = {
         {{"--set", "Coins=5"}, 0},                       // before the first frame
-        {{"--scene", "Gameplay", "--script", script}, 90},  // the win at 1.5 s saves coins and level
+        // A fresh install's first battle records at its start that the tutorial was shown.
+        {{"--scene", "Gameplay", "--script", script}, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--prefs", prefs, "--seconds", "4"};

@@ -1,0 +1,76 @@
+#include "scenes/tutorial_builder.h"
+
+#include <string>
+
+#include "platform/anim/animator.h"
+#include "platform/core/world.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "presentation/tutorial_manager.h"
+#include "scenes/menu_scene_widgets.h"
+
+namespace dh {
+
+namespace {
+
+using namespace menu_ui;
+
+// Over the battle screen (1) and the joystick (0).
+constexpr int kTutorialCanvasOrder = 2;
+constexpr int kDemoFighters = 2;
+constexpr const char* kDemoFighterGraph = "tutorial/demo_fighter";
+// Far off every arena, so the demo agents never meet the battle's.
+constexpr Vec3 kDemoPlace{500, 0, 500};
+
+}  // namespace
+
+TutorialManager& BuildTutorial(World& world) {
+    World::CreationBatch batch(world);
+    SceneObject& canvasObject = world.CreateObject("Tutorial Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::ScreenSpace;
+    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = kReferenceResolution;
+    canvas.matchWidthOrHeight = 1;
+    canvas.sortingOrder = kTutorialCanvasOrder;
+    canvasObject.AddComponent<GraphicRaycaster>();
+    TutorialManager& tutorial = canvasObject.AddComponent<TutorialManager>();
+
+    SceneObject& overlay = Stretched(world, canvasObject, "Tutorial");
+    tutorial.tutorial = ObjectRef(&overlay);
+    Label(world, overlay, "Hint", kTop, {0, -200}, {1400, 100}, "Move the joystick to walk", 64);
+
+    SceneObject& start = Element(world, overlay, "Start Panel", kCentre, {0, 250}, {520, 160});
+    tutorial.Startpanel = ObjectRef(&start);
+    MakeButton(world, start, "Start Button", kCentre, {0, 0}, {480, 140}, "Start", 64)
+        .onClick.AddListener(&tutorial, [t = &tutorial] { t->first_Move(); });
+
+    SceneObject& gesture = Element(world, overlay, "First Gesture", kBottomLeft, {100, 480}, {420, 120});
+    Fill(gesture, Color{1, 1, 1, 0.3f}).raycastTarget = false;
+    tutorial.firstGesture = ObjectRef(&gesture);
+    gesture.SetActive(false);
+    SceneObject& hand = Element(world, overlay, "Hand", kBottomLeft, {200, 300}, {120, 120});
+    Fill(hand, Color{1, 1, 1, 0.8f}).raycastTarget = false;
+    tutorial.Handtomove = ObjectRef(&hand);
+
+    for (int i = 0; i < kDemoFighters; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const Vec3 lane{static_cast<float>(i) * 3, 0, 0};
+        SceneObject& fighter = world.CreateObject("Demo Fighter " + number, &overlay);
+        fighter.transform().SetPosition(kDemoPlace + lane);
+        fighter.AddComponent<NavMeshAgent>().SetEnabled(false);
+        fighter.AddComponent<Animator>(std::string(kDemoFighterGraph));
+        SceneObject& target = world.CreateObject("Demo Target " + number, &overlay);
+        target.transform().SetPosition(kDemoPlace + lane + Vec3{0, 0, 8});
+        tutorial.players.emplace_back(&fighter);
+        tutorial.Enemies.emplace_back(&target);
+    }
+
+    overlay.SetActive(false);
+    return tutorial;
+}
+
+}  // namespace dh
