@@ -25,6 +25,12 @@ constexpr std::array kControls{
     Entry{"kick", "Battle Canvas/Gameplay Panel/Kick Button"},
     Entry{"defence", "Battle Canvas/Gameplay Panel/Defence Button"},
     Entry{"joystick", "Joystick Canvas/Joystick"},
+    // The publisher services' privacy panels (first-run and menu share one layout).
+    Entry{"consent-toggle", "Privacy Canvas/Privacy Policy/Panel/Window/Consent Toggle"},
+    Entry{"consent-accept", "Privacy Canvas/Privacy Policy/Panel/Window/Accept Button"},
+    Entry{"policy-link", "Privacy Canvas/Privacy Policy/Panel/Window/Policy Link"},
+    Entry{"policy-save-close", "Privacy Canvas/Privacy Policy/Panel/Window/Save Button"},
+    Entry{"policy-close", "Privacy Canvas/Privacy Policy/Panel/Window/Close Button"},
     // The main menu. Every panel's close button sits in the same place, so "close" taps the one
     // of the open panel; the shop's close button is "shop-close".
     Entry{"play", "Menu Canvas/Main Menu Buttons/Play Button"},
