@@ -32,15 +32,15 @@ Vertices Plane() {
     return v;
 }
 
-Vertices Cube() {
+Vertices Cube(int cells) {
     Vertices v;
-    const float step = 1.0f / kFaceCells;
+    const float step = 1.0f / static_cast<float>(cells);
     // Each face: its normal axis and sign; a grid over the other two axes.
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             const int u = (axis + 1) % 3, w = (axis + 2) % 3;
-            for (int i = 0; i < kFaceCells; ++i)
-                for (int j = 0; j < kFaceCells; ++j) {
+            for (int i = 0; i < cells; ++i)
+                for (int j = 0; j < cells; ++j) {
                     const float a0 = -0.5f + step * static_cast<float>(i), b0 = -0.5f + step * static_cast<float>(j);
                     const float corners[4][2] = {{a0, b0}, {a0 + step, b0}, {a0 + step, b0 + step}, {a0, b0 + step}};
                     for (int k : {0, 1, 2, 0, 2, 3}) {
@@ -116,7 +116,8 @@ MeshBuffer Upload(const Vertices& v) {
 
 void UnitMeshes::Create() {
     buffers_[static_cast<size_t>(UnitMesh::Plane)] = Upload(Plane());
-    buffers_[static_cast<size_t>(UnitMesh::Cube)] = Upload(Cube());
+    buffers_[static_cast<size_t>(UnitMesh::Cube)] = Upload(Cube(1));
+    buffers_[static_cast<size_t>(UnitMesh::CubeFine)] = Upload(Cube(kFaceCells));
     buffers_[static_cast<size_t>(UnitMesh::Sphere)] = Upload(Sphere());
     buffers_[static_cast<size_t>(UnitMesh::Cylinder)] = Upload(Cylinder());
 }

@@ -9,7 +9,8 @@
 
 namespace dh::gl {
 
-enum class UnitMesh : uint8_t { Plane, Cube, Sphere, Cylinder, Count };
+// CubeFine splits each face into a grid, for big boxes (walls) lit per vertex.
+enum class UnitMesh : uint8_t { Plane, Cube, CubeFine, Sphere, Cylinder, Count };
 
 struct MeshBuffer {
     unsigned vao = 0, vbo = 0;

@@ -196,9 +196,12 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             case PrimitiveMesh::Plane:
                 DrawMesh(UnitMesh::Plane, Model(pos, rot, Mul(scale, {s.x, 1, s.z})), colour, texture, glow);
                 break;
-            case PrimitiveMesh::Box:
-                DrawMesh(UnitMesh::Cube, Model(pos, rot, Mul(scale, s)), colour, texture, glow);
+            case PrimitiveMesh::Box: {
+                const Vec3 extent = Mul(scale, s);
+                const bool big = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)}) > 3;
+                DrawMesh(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture, glow);
                 break;
+            }
             case PrimitiveMesh::Sphere:
                 DrawMesh(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
                 break;
