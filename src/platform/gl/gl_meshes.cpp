@@ -18,7 +18,7 @@ void Push(Vertices& v, float x, float y, float z, float nx, float ny, float nz) 
 
 // Flat faces are split into a grid so lighting worked out per vertex still shows a torch's pool
 // of light on the floor and walls.
-constexpr int kFaceCells = 12;
+constexpr int kFaceCells = 8;
 
 Vertices Plane() {
     Vertices v;
@@ -57,7 +57,7 @@ Vertices Cube(int cells) {
 }
 
 Vertices Sphere() {
-    constexpr int kRings = 12, kSegments = 18;
+    constexpr int kRings = 8, kSegments = 14;
     constexpr float kPi = 3.14159265f;
     Vertices v;
     auto point = [&](int ring, int seg) {
