@@ -16,6 +16,7 @@
 #include "platform/ui/ui_system.h"
 #include "player/player.h"
 #include "presentation/game_ui_manager.h"
+#include "presentation/menu.h"
 #include "sim/control_target.h"
 
 namespace dh::sim {
@@ -75,7 +76,7 @@ void Bot::Act(World& world, double now) {
         accept && accept->activeInHierarchy())
         return Tap(world, "consent-accept");
     GameUIManager* screen = GameUIManager::Instance(world);
-    if (!screen) return;  // not a battle: nothing the bot knows how to play
+    if (!screen) return InMenu(world, now);  // not a battle: the menu is the one other screen it plays
     if (screen_.Get() != screen) {  // a new battle scene: fingers from the last one are gone
         screen_ = Ref<GameUIManager>(screen);
         Forget();
@@ -94,6 +95,25 @@ void Bot::Act(World& world, double now) {
         return;
     }
     PlayBattle(world, *player, now);
+}
+
+void Bot::InMenu(World& world, double now) {
+    const Menu* menu = Menu::Instance(world);
+    const SceneObject* play = menu ? world.FindObject(ResolveControl("play")) : nullptr;
+    if (!play || !play->activeInHierarchy() || menu->loading()) {
+        menuSeenAt_ = -1;
+        return;
+    }
+    // Something over the menu (a privacy panel, the quit question) is for scripts to answer.
+    const UiHit hit = UiSystem::Of(world).HitTest(ControlCentre(world, play->Path()));
+    if (hit.control != play) {
+        menuSeenAt_ = -1;
+        return;
+    }
+    if (menuSeenAt_ < 0) menuSeenAt_ = now;
+    if (now - menuSeenAt_ < skill_.panelDelay) return;
+    Tap(world, "play");
+    menuSeenAt_ = -1;
 }
 
 void Bot::OnEndPanel(World& world, std::string_view control, double now) {

@@ -56,6 +56,8 @@ private:
     // A warning sign within reach of the character: the enemy is about to strike it.
     bool ThreatNear(const World& world, const Player& player) const;
     void Forget();
+    // The main menu: taps "play" once it has looked at the menu for a moment.
+    void InMenu(World& world, double now);
 
     BotSkill skill_;
     Random random_;
@@ -74,6 +76,7 @@ private:
     double nextAttackAt_ = 0;
     double nextKickAt_ = 0;
     double panelSeenAt_ = -1;
+    double menuSeenAt_ = -1;     // when the menu's play button was first seen, -1: not in view
 };
 
 }  // namespace dh::sim
