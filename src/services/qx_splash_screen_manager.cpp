@@ -3,10 +3,12 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/ui/slider.h"
+#include "services/qx_ad_manager.h"
 #include "services/qx_event_manager.h"
 #include "services/qx_screen_data.h"
 #include "services/qx_sdk.h"
 #include "services/service_dressing.h"
+#include "services/service_platform.h"
 #include "services/service_time.h"
 
 namespace dh {
@@ -16,6 +18,12 @@ void QXSplashScreenManager::Start() {
         hub->ShowSplashScreenAtStart.AddListener(this, &QXSplashScreenManager::ShowSplashScreen);
         hub->ShowSplashScreenForInterval.AddListener(this, &QXSplashScreenManager::ShowSplashScreenTimed);
     }
+}
+
+bool QXSplashScreenManager::AdNetworkAvailable() const {
+    if (auto* ads = QXAdManager::Instance(); ads && ads->network()) return true;
+    ServicePlatform* platform = ServicePlatform::Of(world());
+    return platform && platform->ads;
 }
 
 void QXSplashScreenManager::SetBar(float value) {
@@ -53,8 +61,9 @@ void QXSplashScreenManager::ShowSplashScreen() {
             SDksReady = AdSdkReady;
         });
     }
-    // Without ads the ad SDK never starts, so it can never report.
-    if (!Qarvex::QXSDK::Settings().enableAds) {
+    // Without ads, or on a host that gives no ad network, the ad SDK never starts, so it can
+    // never report.
+    if (!Qarvex::QXSDK::Settings().enableAds || !AdNetworkAvailable()) {
         AdSdkReady = true;
         SDksReady = AnalyticsSdkReady;
     }

@@ -5,8 +5,8 @@
 // (ShowSplashScreenForInterval): the splash covers the game for the given seconds while the bar
 // fills, before an app-open ad.
 //
-// With ads switched off the ad SDK is never started and never reports, so loading mode does not
-// wait for it. The timed splash runs on game time but on real time while the game is paused, so
+// With ads switched off (or no ad network on this host) the ad SDK is never started and never
+// reports, so loading mode does not wait for it. The timed splash runs on game time but on real time while the game is paused, so
 // it always ends.
 
 #include <memory>
@@ -46,6 +46,7 @@ class QXSplashScreenManager : public Component {
     Routine ShowSplashForTime(float time);
     void SetBar(float value);
     void SetSplashVisible(bool visible);
+    bool AdNetworkAvailable() const;
 };
 
 }  // namespace dh

@@ -89,3 +89,21 @@ TEST_F(TimedSplashTest, HidesItselfAfterAboutFiveSeconds) {
 
 }  // namespace
 }  // namespace dh::testing
+
+namespace dh::testing {
+namespace {
+
+// A host that hands the services no ad network: the ad SDK can never report.
+struct NoAdNetworkTest : StartupFixture {};
+
+TEST_F(NoAdNetworkTest, LoadingSplashWaitsForAnalyticsOnly) {
+    platform.ads = nullptr;
+    prefs.SetInt("START_POLICY_SHOWN", 1);
+    Open();
+    Seconds(1);
+    EXPECT_EQ(Count("AdNetworkLoaded"), 0);
+    EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+}  // namespace
+}  // namespace dh::testing
