@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a scene object. The world calls the steps; a component
 // overrides the ones it needs. Steps of a component that is absent (destroyed) never run.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/ids.h"
@@ -25,9 +26,11 @@ public:
     virtual void Awake() {}
     // Once, before the first frame step, when enabled on an active object.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame steps below: a class that overrides one must not call the base version, which
+    // only tells the world that this component has no such step, so the world stops visiting it.
+    virtual void Update() { missingSteps_ |= kNoUpdate; }
+    virtual void LateUpdate() { missingSteps_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { missingSteps_ |= kNoFixedUpdate; }
     // Another volume began touching one of this object's volumes.
     virtual void OnTriggerEnter(SceneObject& /*other*/) {}
     // The app went to the background (true) or came back to the foreground (false).
@@ -72,6 +75,7 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
     World* world_ = nullptr;
     SceneObject* object_ = nullptr;
     ComponentId id_{};
@@ -79,6 +83,7 @@ private:
     bool alive_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    uint8_t missingSteps_ = 0;  // frame steps found to be the empty base ones
 };
 
 }  // namespace dh

@@ -95,6 +95,7 @@ void World::OnComponentAttached(Component& c) {
     c.id_ = tables_.components.Add(&c);
     components_.push_back(&c);
     pendingStart_.push_back(c.id_);
+    startsMayBeDue_ = true;
     if (batchDepth_ > 0)
         pendingAwake_.push_back(&c);
     else if (c.gameObject().activeInHierarchy())
@@ -104,6 +105,7 @@ void World::OnComponentAttached(Component& c) {
 void World::Awake(Component& c) {
     if (c.awoken_ || !c.alive_) return;
     c.awoken_ = true;
+    startsMayBeDue_ = true;
     c.Awake();
 }
 
@@ -126,6 +128,8 @@ void World::RunPendingAwakes() {
 }
 
 void World::RunPendingStarts() {
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;  // set again by anything in the pass that may make another one due
     startScratch_.clear();
     // Start steps may create components; they are appended and handled in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -134,6 +138,7 @@ void World::RunPendingStarts() {
         if (!c) continue;
         if (c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
             c->started_ = true;
+            stepListsStale_ = true;
             c->Start();
         } else {
             startScratch_.push_back(id);
@@ -186,6 +191,7 @@ void World::FlushDestroyed() {
         }
     }
     std::erase_if(components_, [](Component* c) { return !c->alive_; });
+    stepListsStale_ = true;  // the lists point at freed components
     std::erase_if(pendingAwake_, [](Component* c) { return !c->alive_; });
     routines_.Sweep();
     // Live objects drop their dead components and children; then dead objects are freed.
@@ -317,12 +323,30 @@ void World::ActivateScene(int buildIndex) {
 
 // ---------------------------------------------------------------- frame
 
+void World::RebuildStepLists() {
+    stepListsStale_ = false;
+    fixedSteps_.clear();
+    updateSteps_.clear();
+    lateSteps_.clear();
+    for (Component* c : components_) {
+        if (!c->alive_ || !c->started_) continue;
+        if (!(c->missingSteps_ & Component::kNoFixedUpdate)) fixedSteps_.push_back(c);
+        if (!(c->missingSteps_ & Component::kNoUpdate)) updateSteps_.push_back(c);
+        if (!(c->missingSteps_ & Component::kNoLateUpdate)) lateSteps_.push_back(c);
+    }
+}
+
+// Membership changes only between steps (starts run outside them; components created during a step
+// are not stepped before they start; destroyed ones stay in memory to the end of the frame), so
+// the list stays valid through the loop.
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    // Index loop: steps may create components (they are not stepped before they start).
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->alive_ && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
+void World::RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&& fn) {
+    if (stepListsStale_) RebuildStepLists();
+    for (Component* c : list) {
+        if (!(c->missingSteps_ & missingBit) && c->alive_ && c->enabled_ && c->object_->activeInHierarchy_) {
+            fn(*c);
+            if (c->missingSteps_ & missingBit) stepListsStale_ = true;
+        }
     }
 }
 
@@ -355,7 +379,7 @@ void World::Step(float realDeltaTime) {
     while (time_.fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
         time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.inFixedStep_ = true;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        RunStep(fixedSteps_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         RunSystems(&WorldSystem::FixedStep);
         routines_.ResumeFixed();
         time_.inFixedStep_ = false;
@@ -365,11 +389,11 @@ void World::Step(float realDeltaTime) {
     // pause, a time scale for the next scene) is not undone by this frame's fixed steps.
     RunSystems(&WorldSystem::InterfaceEvents);
 
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunStep(updateSteps_, Component::kNoUpdate, [](Component& c) { c.Update(); });
     RunSystems(&WorldSystem::AfterUpdate);
     routines_.ResumeFrame();
     RunSystems(&WorldSystem::Animate);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunStep(lateSteps_, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
     RunSystems(&WorldSystem::AfterLateUpdate);
     RunSystems(&WorldSystem::Render);
 

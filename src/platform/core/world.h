@@ -147,8 +147,9 @@ private:
     void ApplySceneChange();
     void AdvanceBackgroundLoads();
     void ActivateScene(int buildIndex);
+    void RebuildStepLists();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&& fn);
     void RunSystems(void (WorldSystem::*hook)(World&));
 
     void LogOnce(bool& said, const char* text);
@@ -174,6 +175,14 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<ComponentId> pendingStart_, startScratch_;
     std::vector<Component*> activeFlips_;  // see SceneObject::UpdateActiveInHierarchy
+    // A pending start can only become due when a component is added, woken, enabled or its object
+    // turns active; until then the starts pass is skipped.
+    bool startsMayBeDue_ = false;
+    // Started components that may have each frame step, in creation order: the frame visits only
+    // these instead of every component. Rebuilt from components_ after starts, destructions, or a
+    // component found to have the empty base step.
+    std::vector<Component*> fixedSteps_, updateSteps_, lateSteps_;
+    bool stepListsStale_ = false;
     bool anyDestroyed_ = false;
     bool tearingDown_ = false;
     int batchDepth_ = 0;

@@ -45,7 +45,22 @@ Quat Quat::Normalized() const {
     return {x / len, y / len, z / len, w / len};
 }
 
+// Facing along the floor with the world up (walkers, turning fighters): a turn about y alone,
+// with the same choice of sign as the general case below.
+static Quat FlatLookRotation(float x, float z) {
+    const float length = std::sqrt(x * x + z * z);
+    if (length == 0) return Quat::Identity();
+    const float fx = x / length, fz = z / length;
+    if (fz > -0.5f) {
+        const float w = std::sqrt((1 + fz) * 0.5f);
+        return {0, fx / (2 * w), 0, w};
+    }
+    const float y = std::sqrt((1 - fz) * 0.5f);
+    return {0, y, 0, fx / (2 * y)};
+}
+
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+    if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0) return FlatLookRotation(forward.x, forward.z);
     Vec3 f = forward.Normalized();
     if (f.LengthSquared() == 0) return Identity();
     Vec3 r = Cross(up, f).Normalized();
