@@ -17,10 +17,13 @@
 #include "desktop_controls.h"
 #include "desktop_crowd.h"
 #include "desktop_pose.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/analytics/recording_analytics.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/camera/screen.h"
 #include "platform/core/world.h"
+#include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/window/glfw_window.h"
 #include "scenes/game_scenes.h"
+#include "services/service_platform.h"
 #include "sim/bot.h"
 #include "sim/script.h"
 #include "sim/script_player.h"
@@ -184,6 +188,17 @@ int Run(const Options& options) {
     window.SetInput(&input);
 
     InstallDesktopAudio(world, log, options.mute);
+
+    // The publisher services talk to local stand-ins: test ads on screen, analytics appended to a
+    // file in the user's data folder (nothing leaves the machine), a cross-promotion popup.
+    auto& adNetwork = world.AddSystem<dh::SimulatedAdNetwork>(seed);
+    auto& crossPromo = world.AddSystem<dh::SimulatedCrossPromo>();
+    dh::RecordingAnalytics analytics(&world.trace());
+    if (!options.memoryPrefs) analytics.SetFile(dataDir / "analytics.jsonl");
+    auto& services = world.AddSystem<dh::ServicePlatform>();
+    services.ads = &adNetwork;
+    services.analytics = &analytics;
+    services.crossPromo = &crossPromo;
     dh::DesktopControls controls;
     window.onKey = [&](int key, bool down) { controls.OnKey(world, key, down); };
     window.onFocus = [&](bool focused) { controls.OnFocus(world, focused); };

@@ -33,7 +33,11 @@ TEST(GlfwKeys, MapsTheKeysTheGameReads) {
 
 class WindowGeometryFile : public testing::Test {
 protected:
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "duelhall-desktop-test" / "window.txt";
+    // One folder per test: ctest runs the tests of this fixture side by side in separate processes.
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                 (std::string("duelhall-desktop-test-") +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name()) /
+                                 "window.txt";
     void TearDown() override { std::filesystem::remove_all(file.parent_path()); }
     void Write(const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
