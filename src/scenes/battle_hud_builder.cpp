@@ -22,6 +22,7 @@
 #include "presentation/game_ui_manager.h"
 #include "presentation/progress_bar.h"
 #include "scenes/gameplay_parts.h"
+#include "scenes/ui_widgets.h"
 
 namespace dh {
 
@@ -32,12 +33,9 @@ constexpr Vec2 kReferenceResolution{1920, 1080};
 constexpr int kBattleCanvasOrder = 1;
 constexpr int kJoystickCanvasOrder = 0;
 
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0},
-    kCentre{0.5f, 0.5f};
+using namespace widgets;
 
 constexpr Color kPanelShade{0, 0, 0, 0.65f};
-constexpr Color kButtonColour = Color::FromBytes(52, 58, 70, 230);
-constexpr Color kBarBack = Color::FromBytes(20, 20, 20, 200);
 constexpr Color kHealthColour = Color::FromBytes(200, 40, 40, 255);
 constexpr Color kStaminaColour = Color::FromBytes(230, 190, 40, 255);
 constexpr Color kCoinColour = Color::FromBytes(240, 200, 60, 255);
@@ -46,54 +44,6 @@ constexpr Color kCoinColour = Color::FromBytes(240, 200, 60, 255);
 constexpr Vec2 kPanelButtonSize{380, 130};
 constexpr Vec2 kPanelActionPlace{-230, -160};
 constexpr Vec2 kPanelMainMenuPlace{230, -160};
-
-// An element hanging from `anchor` of its parent, with its pivot there too.
-SceneObject& Element(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
-                     Vec2 size) {
-    SceneObject& o = world.CreateObject(std::move(name), &parent);
-    RectTransform& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.pivot = anchor;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return o;
-}
-
-SceneObject& Stretched(World& world, SceneObject& parent, std::string name) {
-    SceneObject& o = world.CreateObject(std::move(name), &parent);
-    o.AddComponent<RectTransform>().Stretch();
-    return o;
-}
-
-Image& Fill(SceneObject& o, Color colour) {
-    Image& image = o.AddComponent<Image>();
-    image.color = colour;
-    return image;
-}
-
-TextLabel& Label(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
-                 std::string text, float fontSize, TextAlignment alignment = TextAlignment::Center) {
-    TextLabel& label =
-        Element(world, parent, std::move(name), anchor, position, size).AddComponent<TextLabel>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.raycastTarget = false;  // labels never take touches from the controls around them
-    return label;
-}
-
-// A button with a caption; the caption counts as the button for touches.
-Button& MakeButton(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
-                   std::string caption, float fontSize = 52) {
-    SceneObject& o = Element(world, parent, std::move(name), anchor, position, size);
-    Fill(o, kButtonColour);
-    Button& button = o.AddComponent<Button>();
-    TextLabel& label = Stretched(world, o, "Label").AddComponent<TextLabel>();
-    label.text = std::move(caption);
-    label.fontSize = fontSize;
-    label.raycastTarget = false;
-    return button;
-}
 
 ProgressBar& MakeBar(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size,
                      Color colour) {
