@@ -73,6 +73,12 @@ const OperationTable* Enemy::Operations() const {
 // it again.
 void Enemy::Awake() {
     currentHealth_ = maxHealth;
+    // At creation, not at start: an enemy made late in a frame (a wave spawned by a delayed call)
+    // has its animator stepped before its first start, and that step may already enter a state
+    // carrying this callback.
+    if (Animator* animator = gameObject().GetComponent<Animator>())
+        animator->AddStateCallback(
+            "EnemyComboReset", {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
 }
 
 void Enemy::Start() {
@@ -89,9 +95,6 @@ void Enemy::Start() {
     }
     if (SoundManager* sound = SoundManager::Instance())
         if (AudioSource* source = self.GetComponent<AudioSource>()) sound->enemySource = source;
-    if (Animator* animator = anim.Get())
-        animator->AddStateCallback(
-            "EnemyComboReset", {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
     BuildStateMachine();
 }
 
