@@ -77,12 +77,12 @@ bool ApplyPair(std::string_view key, std::string_view value, SimulatedAdConfig& 
 
 }  // namespace
 
-bool ParseAdsSpec(std::string_view spec, SimulatedAdConfig& config, std::string& error) {
+bool ParseAdsSettings(std::string_view settings, SimulatedAdConfig& config, std::string& error) {
     SimulatedAdConfig c = config;
-    while (!spec.empty()) {
-        const size_t comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!settings.empty()) {
+        const size_t comma = settings.find(',');
+        const std::string_view item = settings.substr(0, comma);
+        settings = comma == std::string_view::npos ? std::string_view{} : settings.substr(comma + 1);
         const size_t eq = item.find('=');
         if (eq == std::string_view::npos || eq == 0) {
             error = "--ads needs KEY=VALUE pairs separated by commas, not \"" + std::string(item) + "\"";

@@ -1,5 +1,5 @@
 #pragma once
-// The simulator's --ads SPEC: how the simulated ad network behaves, as comma-separated
+// The simulator's --ads SETTINGS: how the simulated ad network behaves, as comma-separated
 // KEY=VALUE pairs:
 //   fill=R               fill rate in [0, 1] of every ad kind
 //   fill.KIND=R          of one kind: interstitial, rewarded, app_open, banner
@@ -15,7 +15,7 @@
 
 namespace dh::sim {
 
-// Applies SPEC on top of `config`. On failure returns false and sets a one-line error.
-bool ParseAdsSpec(std::string_view spec, SimulatedAdConfig& config, std::string& error);
+// Applies SETTINGS on top of `config`. On failure returns false and sets a one-line error.
+bool ParseAdsSettings(std::string_view settings, SimulatedAdConfig& config, std::string& error);
 
 }  // namespace dh::sim

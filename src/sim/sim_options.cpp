@@ -98,7 +98,7 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
   --summary          also print a short human-readable summary on stderr
   --quiet            keep the game's warnings and errors off stderr (the trace still has them)
   --bot              a simulated player fights the battles and taps on after each one
-  --ads SPEC         the simulated ad network: comma-separated fill=R, fill.KIND=R, latency=S,
+  --ads SETTINGS         the simulated ad network: comma-separated fill=R, fill.KIND=R, latency=S,
                      init=S, rewarded=granted|closed|failed, geo=gdpr|other|unknown
   --help             this text
 
@@ -168,7 +168,7 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(o.traceFile)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(v)) return std::nullopt;
-            if (!ParseAdsSpec(v, o.ads, error)) return std::nullopt;
+            if (!ParseAdsSettings(v, o.ads, error)) return std::nullopt;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             std::pair<std::string, int32_t> preset;

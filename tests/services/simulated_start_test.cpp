@@ -63,13 +63,13 @@ TEST_F(SimulatedStartTest, AdsWithNoFillStillReachTheMenu) {
     EXPECT_THAT(trace, HasSubstr("QXSDK: banner failed to load"));
 }
 
-struct BadAdsSpec {
-    const char* spec;
+struct BadAdsSettings {
+    const char* settings;
     const char* error;
 };
 
-TEST(AdsOptionTest, RefusesBadSpecsNamingThePair) {
-    const BadAdsSpec cases[] = {
+TEST(AdsOptionTest, RefusesBadSettingsNamingThePair) {
+    const BadAdsSettings cases[] = {
         {"fill=2", "--ads fill=2: a fill rate is a number from 0 to 1"},
         {"fill.video=1", "the ad kinds are interstitial, rewarded, app_open and banner"},
         {"latency=-1", "--ads latency=-1: seconds from 0 to 3600"},
@@ -78,18 +78,18 @@ TEST(AdsOptionTest, RefusesBadSpecsNamingThePair) {
         {"speed=3", "unknown key \"speed\""},
         {"fill", "KEY=VALUE pairs"},
     };
-    for (const BadAdsSpec& c : cases) {
+    for (const BadAdsSettings& c : cases) {
         SimulatedAdConfig config;
         std::string error;
-        EXPECT_FALSE(sim::ParseAdsSpec(c.spec, config, error)) << c.spec;
-        EXPECT_THAT(error, HasSubstr(c.error)) << c.spec;
+        EXPECT_FALSE(sim::ParseAdsSettings(c.settings, config, error)) << c.settings;
+        EXPECT_THAT(error, HasSubstr(c.error)) << c.settings;
     }
 }
 
 TEST(AdsOptionTest, AppliesEachKey) {
     SimulatedAdConfig config;
     std::string error;
-    ASSERT_TRUE(sim::ParseAdsSpec("fill=0.5,fill.banner=1,latency=2,init=0.25,rewarded=failed,geo=gdpr", config, error))
+    ASSERT_TRUE(sim::ParseAdsSettings("fill=0.5,fill.banner=1,latency=2,init=0.25,rewarded=failed,geo=gdpr", config, error))
         << error;
     EXPECT_EQ(config.fillRate, (std::array<float, 4>{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(config.loadLatency, 2);
