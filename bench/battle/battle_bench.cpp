@@ -11,6 +11,7 @@
 #include "battle/level_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_manager.h"
+#include "gameplay_world.h"
 #include "measured_frames.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
@@ -42,12 +43,9 @@ double ThreadCpuSeconds() {
 // places, take the attack token in turn (every one of them counts the holders), strike, defend
 // against the player's attacks and are hit by nothing.
 void BM_BattleFrame(benchmark::State& state) {
-    Log log;
-    MemoryKeyValueStore prefs;
-    AssetLibrary assets(DUELHALL_SOURCE_DIR "/assets");
-    World world({log, prefs, &assets}, 1);
-    RegisterGameScenes(world);
-    world.OpenFirstScene("Gameplay");
+    bench::GameplayWorld game;
+    game.OpenGameplay();
+    World& world = game.world;
     world.Step(kFrame);
 
     EnemyManager* roster = EnemyManager::Instance(world);

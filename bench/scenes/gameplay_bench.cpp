@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "gameplay_world.h"
 #include "measured_frames.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
@@ -19,13 +20,10 @@ namespace {
 using namespace dh;
 
 void BM_GameplayFrame(benchmark::State& state) {
-    Log log;
-    MemoryKeyValueStore prefs;
-    prefs.SetInt("CurrentLevel", static_cast<int32_t>(state.range(0)));
-    AssetLibrary assets(DUELHALL_SOURCE_DIR "/assets");
-    World world({log, prefs, &assets}, 1);
-    RegisterGameScenes(world);
-    world.OpenFirstScene("Gameplay");
+    bench::GameplayWorld game;
+    game.prefs.SetInt("CurrentLevel", static_cast<int32_t>(state.range(0)));
+    game.OpenGameplay();
+    World& world = game.world;
     for (int i = 0; i < 240; ++i) world.Step(1.0f / 60.0f);  // settle: every list at full size
 
     bench::MeasureFrames(state, [&] { world.Step(1.0f / 60.0f); });
@@ -38,12 +36,9 @@ BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(29)->Unit(benchmark::kMicrosecond);
 // Arg 0: the sword swings out of reach (the player's side of an attack alone). Arg 1: its blows
 // land, and each one leaves an enemy's damage indicator in the scene for good.
 void BM_GameplayPlayerAttackFrame(benchmark::State& state) {
-    Log log;
-    MemoryKeyValueStore prefs;
-    AssetLibrary assets(DUELHALL_SOURCE_DIR "/assets");
-    World world({log, prefs, &assets}, 1);
-    RegisterGameScenes(world);
-    world.OpenFirstScene("Gameplay");
+    bench::GameplayWorld game;
+    game.OpenGameplay();
+    World& world = game.world;
     world.Step(1.0f / 60.0f);
     Player* player = world.FindObjectOfType<Player>();
     Button* attack = GameUIManager::Instance() ? GameUIManager::Instance()->attackButton.Get() : nullptr;
