@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -45,8 +47,19 @@ std::string Describe(const Json& value) {
 
 std::string FormatFloat(float value) {
     char buffer[32];
+#ifdef __cpp_lib_to_chars
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+#else
+    // Standard libraries without floating-point to_chars (the WebAssembly one): the shortest
+    // %g text that reads back as the same float.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+#endif
 }
 
 std::string IntRangeText(std::int32_t lo, std::int32_t hi) {
