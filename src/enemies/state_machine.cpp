@@ -4,7 +4,12 @@
 
 namespace dh {
 
-constinit const StateMachine::TransitionList StateMachine::EmptyTransitions{};
+// constinit where std::vector is constexpr; elsewhere (the WebAssembly library) an empty vector is
+// still all zeros, which static storage holds before any code runs.
+#ifdef __cpp_lib_constexpr_vector
+constinit
+#endif
+const StateMachine::TransitionList StateMachine::EmptyTransitions{};
 
 void StateMachine::AddTransition(IState& from, IState& to, Predicate predicate) {
     _transitions[std::type_index(typeid(from))].emplace_back(to, std::move(predicate));
