@@ -1,0 +1,298 @@
+// The phone build in a real browser: Chromium with a 390×844 touch screen plays a first run by
+// touch (privacy panel, menu, a battle with the stick and the attack button held by two fingers at
+// once), checks that saves survive a reload, and measures the first frame, the frame time of a
+// crowded battle and the download size.
+//
+//   node phone_test.mjs [--site DIR] [--out DIR] [--rects-tool PATH] [--chromium PATH]
+//
+// Prints one JSON line with the figures on stdout; progress, warnings and failures go to stderr.
+// Exit status 0 only when every functional check passes.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { chromium } from 'playwright-core';
+
+import { ControlLayout } from './lib/control_layout.mjs';
+import { Fingers, sleep } from './lib/fingers.mjs';
+import { gzipSizes } from './lib/gzip_sizes.mjs';
+import { colourStats, decodePng } from './lib/png_colours.mjs';
+import { serveStatic } from './lib/static_server.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { values: opts } = parseArgs({
+  options: {
+    site: { type: 'string', default: join(repo, 'build/web/site') },
+    out: { type: 'string', default: join(repo, 'build/web/screenshots') },
+    'rects-tool': { type: 'string' },
+    chromium: { type: 'string' },
+  },
+});
+
+const kViewport = { width: 390, height: 844 };
+const kScale = 2;
+const kFirstFrameLimitMs = 5000;
+const kGzipBudget = 1.5 * 1024 * 1024;
+const kBenchEnemies = 10;
+const kBenchSeconds = 5;
+const kSiteFiles = ['duelhall.wasm', 'duelhall.js', 'duelhall.data'];
+
+const log = (text) => process.stderr.write(`phone test: ${text}\n`);
+const consoleLines = [];
+let step = 'start';
+let page;
+
+class CheckFailed extends Error {}
+function check(ok, message) {
+  if (!ok) throw new CheckFailed(message);
+}
+
+function chromiumPath() {
+  if (opts.chromium) return opts.chromium;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '/usr/bin/chromium';
+  }
+}
+
+function chromiumArgs() {
+  const args = [
+    '--use-gl=swiftshader',
+    '--enable-unsafe-swiftshader',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+  ];
+  // Chromium's sandbox refuses to start as root; anyone else keeps it.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+const query = () => page.evaluate(() => window.duelhall.query());
+
+// Polls the page's state until `predicate` holds; throws `what` with the last state after `ms`.
+async function waitForState(what, predicate, ms) {
+  const until = Date.now() + ms;
+  let last = null;
+  for (;;) {
+    last = await query();
+    if (predicate(last)) return last;
+    if (Date.now() > until) throw new CheckFailed(`${what} (not within ${ms / 1000} s; last state ${JSON.stringify(last)})`);
+    await sleep(100);
+  }
+}
+
+async function waitForScene(scene, ms) {
+  return waitForState(`scene "${scene}" never came`, (s) => s.scene === scene, ms);
+}
+
+// Waits for the first drawn frame of a page that is loading; returns the first-frame time in ms.
+async function firstFrame() {
+  await page.waitForFunction(() => window.duelhall && window.duelhall.ready, null, { timeout: 30_000 });
+  await page.evaluate(() => window.duelhall.ready.then(() => true));
+  const state = await query();
+  const printed = consoleLines.map((l) => /duelhall: first frame ([\d.]+) ms/.exec(l)).findLast(Boolean);
+  const ms = state.firstFrameMs ?? (printed ? Number(printed[1]) : NaN);
+  check(Number.isFinite(ms), 'the page reported no first-frame time (query().firstFrameMs or the console line)');
+  return ms;
+}
+
+async function openGame(url) {
+  consoleLines.push(`--- open ${url}`);
+  await page.goto(url, { waitUntil: 'load' });
+  return firstFrame();
+}
+
+// Taps a control until the page shows the scene it should lead to.
+async function tapUntilScene(fingers, layout, control, scene, ms) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const at = await layout.find(control);
+    await fingers.tap(1, at.x, at.y);
+    const deadline = Math.min(until, Date.now() + 5000);
+    while (Date.now() < deadline) {
+      if ((await query()).scene === scene) return at;
+      await sleep(100);
+    }
+    if (Date.now() >= until)
+      throw new CheckFailed(`tapping "${control}" at (${at.x.toFixed(0)}, ${at.y.toFixed(0)}) CSS px (from ${at.from}) never led to "${scene}"; last state ${JSON.stringify(await query())}`);
+    log(`"${control}" tapped, still no "${scene}": tapping again`);
+  }
+}
+
+async function screenshot(name) {
+  const png = await page.screenshot();
+  const path = join(opts.out, name);
+  writeFileSync(path, png);
+  const stats = colourStats(decodePng(png));
+  // A blank or single-colour screen has a handful of colours; a drawn 3D scene or menu has many.
+  check(stats.colours >= 64 && stats.commonestShare < 0.9,
+        `${path} does not show a drawn scene: ${stats.colours} colours, the commonest covers ${(stats.commonestShare * 100).toFixed(1)}%`);
+  log(`${path}: ${stats.colours} colours`);
+  return path;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
+const battleMoved = (before, now) =>
+  now.hitsDealt > before.hitsDealt || now.kills > before.kills || now.enemiesAlive < before.enemiesAlive;
+
+// The thumb walks the stick round in a small circle while another finger taps attack, until the
+// battle shows blows landed (and for at least a few seconds).
+async function fight(fingers, layout, shots) {
+  const state = await waitForState('the battle never started', (s) => s.battle && s.battle.active, 20_000);
+  const before = state.battle;
+  const stick = await layout.find('joystick');
+  const attack = await layout.find('attack');
+  const reach = Math.min(70, 0.4 * Math.min(stick.rect.width, stick.rect.height));
+  log(`joystick at (${stick.x.toFixed(0)}, ${stick.y.toFixed(0)}), attack at (${attack.x.toFixed(0)}, ${attack.y.toFixed(0)}) CSS px (from ${stick.from})`);
+  await fingers.press(1, stick.x, stick.y);
+  await fingers.drag(1, stick.x, stick.y - reach, 250, 5);
+  const start = Date.now();
+  let now = before, shot = null;
+  try {
+    while (Date.now() - start < 25_000) {
+      const angle = -Math.PI / 2 + ((Date.now() - start) / 4000) * 2 * Math.PI;
+      await fingers.move(1, stick.x + reach * Math.cos(angle), stick.y + reach * Math.sin(angle));
+      await fingers.tap(2, attack.x, attack.y, 50);
+      await sleep(250);
+      now = (await query()).battle ?? now;
+      if (!shot && Date.now() - start > 2500) shot = await screenshot('battle.png');
+      if (shot && battleMoved(before, now) && Date.now() - start > 4000) break;
+    }
+  } finally {
+    await fingers.releaseAll();
+  }
+  check(battleMoved(before, now),
+        `25 s of walking and attacking changed nothing in the battle: before ${JSON.stringify(before)}, after ${JSON.stringify(now)}`);
+  log(`battle: ${JSON.stringify(before)} -> ${JSON.stringify(now)}`);
+  shots.push(shot);
+  return now;
+}
+
+// Median frame time over kBenchSeconds of a battle with kBenchEnemies enemies.
+async function benchBattle(url, fingers, layout) {
+  await openGame(`${url}?scene=Gameplay&benchEnemies=${kBenchEnemies}`);
+  let state = await query();
+  if (state.scene !== 'Gameplay') {
+    // A page without the scene choice starts at the splash: play the way in.
+    await waitForScene('Menu', 30_000);
+    await sleep(1000);
+    await tapUntilScene(fingers, layout, 'play', 'Gameplay', 30_000);
+  }
+  state = await waitForState('the bench battle never started', (s) => s.battle && s.battle.active, 20_000);
+  await sleep(1000);
+  await sleep(kBenchSeconds * 1000);
+  const times = await page.evaluate(() => window.duelhall.frameTimes());
+  state = await query();
+  const recent = [];
+  let sum = 0;
+  for (let i = times.length - 1; i >= 0 && sum < kBenchSeconds * 1000; --i) {
+    recent.push(times[i]);
+    sum += times[i];
+  }
+  check(recent.length > 0, 'duelhall.frameTimes() returned no frames');
+  return { medianFrameMs: median(recent), frames: recent.length, enemies: state.battle?.enemiesAlive ?? null };
+}
+
+async function main() {
+  const missing = kSiteFiles.concat('index.html').filter((f) => !existsSync(join(opts.site, f)));
+  check(missing.length === 0, `the site in ${opts.site} lacks ${missing.join(', ')} (build it with scripts/build-web)`);
+  mkdirSync(opts.out, { recursive: true });
+  const server = await serveStatic(opts.site);
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs() });
+  const pageErrors = [];
+  try {
+    // A new context is a fresh profile: no saves, so this is a first run.
+    const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: kScale, isMobile: true, hasTouch: true });
+    page = await context.newPage();
+    page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
+    page.on('pageerror', (e) => {
+      pageErrors.push(String(e));
+      consoleLines.push(`[pageerror] ${e}`);
+    });
+    const fingers = await Fingers.on(page);
+    const layout = new ControlLayout(page, opts['rects-tool']);
+    const shots = [];
+
+    step = 'first frame';
+    const firstFrameMs = await openGame(server.url);
+    log(`first frame after ${firstFrameMs.toFixed(0)} ms`);
+
+    step = 'privacy panel';
+    await waitForScene('QX_SplashScreen', 10_000);
+    await sleep(500); // the first-run panel comes up a moment after the splash opens
+    await tapUntilScene(fingers, layout, 'consent-accept', 'Menu', 30_000);
+
+    step = 'menu';
+    await sleep(1500); // the menu's buttons settle
+    shots.push(await screenshot('menu.png'));
+    await tapUntilScene(fingers, layout, 'play', 'Gameplay', 30_000);
+
+    step = 'battle (stick and attack with two fingers)';
+    await fight(fingers, layout, shots);
+
+    step = 'saves across a reload';
+    await sleep(1500); // saves reach the browser's storage within a frame or two
+    const saved = (await query()).prefs;
+    check(saved && Object.keys(saved).length > 0, 'query().prefs is empty after a played battle');
+    consoleLines.push('--- reload');
+    await page.reload({ waitUntil: 'load' });
+    const reloadFirstFrameMs = await firstFrame();
+    // A known player: no first-run panel this time, the splash goes on to the menu by itself.
+    const reloaded = await waitForScene('Menu', 30_000);
+    const lost = Object.entries(saved).filter(([key, value]) => reloaded.prefs?.[key] !== value);
+    check(lost.length === 0,
+          `saves lost in the reload: ${lost.map(([k, v]) => `${k}=${v} became ${reloaded.prefs?.[k]}`).join(', ')}`);
+    log(`${Object.keys(saved).length} saved settings survived the reload`);
+
+    step = `frame time in a battle with ${kBenchEnemies} enemies`;
+    const bench = await benchBattle(server.url, fingers, layout);
+    if (bench.enemies !== null && bench.enemies < kBenchEnemies)
+      log(`WARNING: the measured battle had ${bench.enemies} enemies, not ${kBenchEnemies} (the page ignores ?benchEnemies=)`);
+
+    step = 'page errors';
+    check(pageErrors.length === 0, `the page threw: ${pageErrors.join(' | ')}`);
+
+    const sizes = gzipSizes(opts.site, kSiteFiles);
+    const figures = {
+      viewport: `${kViewport.width}x${kViewport.height}@${kScale}`,
+      firstFrameMs: Math.round(firstFrameMs),
+      reloadFirstFrameMs: Math.round(reloadFirstFrameMs),
+      medianFrameMs: Number(bench.medianFrameMs.toFixed(2)),
+      benchFrames: bench.frames,
+      benchEnemies: bench.enemies,
+      gzip: Object.fromEntries(Object.entries(sizes.files).map(([f, s]) => [f, s.gzip])),
+      gzipTotal: sizes.gzipTotal,
+      screenshots: shots,
+    };
+    process.stdout.write(JSON.stringify(figures) + '\n');
+
+    if (sizes.gzipTotal > kGzipBudget) {
+      const mb = (sizes.gzipTotal / 1024 / 1024).toFixed(2);
+      process.stderr.write(`\n${'!'.repeat(72)}\nphone test: WARNING: the download is ${mb} MB gzip-compressed (${sizes.gzipTotal} bytes), over the 1.5 MB budget\n${'!'.repeat(72)}\n\n`);
+    }
+    step = 'first-frame limit';
+    check(firstFrameMs <= kFirstFrameLimitMs, `the first frame took ${firstFrameMs.toFixed(0)} ms (limit ${kFirstFrameLimitMs} ms, goal 1000 ms)`);
+    log('passed');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+try {
+  await main();
+} catch (e) {
+  process.stderr.write(`\nphone test FAILED at step "${step}": ${e instanceof CheckFailed ? e.message : e.stack ?? e}\n`);
+  process.stderr.write(`--- page console (${consoleLines.length} lines, last 200) ---\n${consoleLines.slice(-200).join('\n')}\n---\n`);
+  process.exit(1);
+}
