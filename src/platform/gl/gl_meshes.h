@@ -1,20 +1,18 @@
 #pragma once
-// The built-in meshes as GL buffers, each in unit size centred on the origin (the plane lies on
-// y = 0): a renderer scales them by the MeshRenderer's size. A capsule is drawn as a cylinder and
-// two spheres, so one unit mesh serves every proportion.
+// The built-in meshes (unit_mesh_data.h) as GL buffers: a renderer scales them by the
+// MeshRenderer's size. A capsule is drawn as a cylinder and two spheres, so one unit mesh serves
+// every proportion.
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "platform/gl/unit_mesh_data.h"
 
 namespace dh::gl {
 
-// CubeFine splits each face into a grid, for big boxes (walls) lit per vertex.
-enum class UnitMesh : uint8_t { Plane, Cube, CubeFine, Sphere, Cylinder, Count };
-
 struct MeshBuffer {
-    unsigned vao = 0, vbo = 0;
-    int vertexCount = 0;  // drawn as triangles
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;  // unsigned shorts, drawn as triangles
 };
 
 class UnitMeshes {

@@ -81,6 +81,7 @@ void ScenePass::Create() {
     uLightColor_ = glGetUniformLocation(program_, "uLightColor");
     uLightCount_ = glGetUniformLocation(program_, "uLightCount");
     renderers_.reserve(1024);
+    items_.reserve(2048);
 }
 
 void ScenePass::Destroy() {
@@ -117,15 +118,38 @@ unsigned ScenePass::TextureFor(const std::string& name) {
     return texture;
 }
 
-void ScenePass::DrawMesh(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow) {
-    const MeshBuffer& b = meshes_.Get(mesh);
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.m.data());
-    glUniform3f(uColor_, colour.x, colour.y, colour.z);
-    glUniform1i(uTextured_, texture != 0);
-    glUniform1i(uGlow_, glow);
-    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(b.vao);
-    glDrawArrays(GL_TRIANGLES, 0, b.vertexCount);
+void ScenePass::Queue(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow) {
+    const BoundingSphere bounds = UnitMeshBounds(model);
+    if (!volume_.SeesSphere(bounds.centre, bounds.radius)) return;
+    const float* m = model.m.data();
+    // A negative determinant (a mirroring scale) turns the triangles' winding round.
+    const float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                      m[8] * (m[1] * m[6] - m[2] * m[5]);
+    const float depth = mesh == UnitMesh::Plane ? 1e30f : viewProj_.Apply(bounds.centre)[3];
+    items_.push_back({model, colour, texture, depth, mesh, glow, det < 0});
+}
+
+void ScenePass::DrawQueued() {
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    // Uniforms and bindings change only when the next shape needs another value.
+    int textured = -1, glowing = -1, mirrored = -1;
+    unsigned boundTexture = 0;
+    UnitMesh boundMesh = UnitMesh::Count;
+    for (const DrawItem& item : items_) {
+        const MeshBuffer& b = meshes_.Get(item.mesh);
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m.data());
+        glUniform3f(uColor_, item.colour.x, item.colour.y, item.colour.z);
+        if (const int t = item.texture != 0; t != textured) glUniform1i(uTextured_, textured = t);
+        if (const int g = item.glow; g != glowing) glUniform1i(uGlow_, glowing = g);
+        if (item.texture && item.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
+        // The view's z flip mirrors the world, so outward faces reach the screen clockwise.
+        if (const int mirror = item.mirrored; mirror != mirrored) glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
+        if (item.mesh != boundMesh) {
+            glBindVertexArray(b.vao);
+            boundMesh = item.mesh;
+        }
+        glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    }
 }
 
 bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
@@ -139,6 +163,9 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     const Mat4 viewProj = Mat4::Perspective(camera->fieldOfView, aspect, 0.1f, 300.0f) *
                           Mat4::View(eye.position(), eye.rotation());
     viewProjOut = viewProj;
+    viewProj_ = viewProj;
+    volume_ = ViewVolume(viewProj);
+    items_.clear();
 
     bool stale = world.objectCount() != seenObjects_ || world.activeSceneBuildIndex() != seenScene_;
     for (const Ref<MeshRenderer>& r : renderers_) stale = stale || !r.Get();
@@ -167,7 +194,8 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // the z flip turns windings round; the shapes are closed anyway
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m.data());
     glUniform4fv(uLights_, kMaxLights, lights_);
@@ -194,32 +222,35 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
         const Vec3 s = r->size;
         switch (r->mesh) {
             case PrimitiveMesh::Plane:
-                DrawMesh(UnitMesh::Plane, Model(pos, rot, Mul(scale, {s.x, 1, s.z})), colour, texture, glow);
+                Queue(UnitMesh::Plane, Model(pos, rot, Mul(scale, {s.x, 1, s.z})), colour, texture, glow);
                 break;
             case PrimitiveMesh::Box: {
                 const Vec3 extent = Mul(scale, s);
                 const bool big = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)}) > 3;
-                DrawMesh(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture, glow);
+                Queue(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture, glow);
                 break;
             }
             case PrimitiveMesh::Sphere:
-                DrawMesh(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
+                Queue(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
                 break;
             case PrimitiveMesh::Cylinder:
-                DrawMesh(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture, glow);
+                Queue(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture, glow);
                 break;
             case PrimitiveMesh::Capsule: {
                 const float d = s.x, h = std::max(s.y, s.x);
                 const Mat4 base = Model(pos, rot, scale);
-                DrawMesh(UnitMesh::Cylinder, base * Mat4::Scale({d, h - d, d}), colour, texture, glow);
+                Queue(UnitMesh::Cylinder, base * Mat4::Scale({d, h - d, d}), colour, texture, glow);
                 for (float end : {-1.0f, 1.0f})
-                    DrawMesh(UnitMesh::Sphere, base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
+                    Queue(UnitMesh::Sphere, base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
                              colour, texture, glow);
                 break;
             }
         }
     }
+    DrawQueued();
     glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
     return true;
 }
 

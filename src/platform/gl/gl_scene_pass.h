@@ -2,8 +2,12 @@
 // Draws the 3D scene: every visible MeshRenderer through the main camera, lit by a low sun and by
 // the flickering point lights of objects with a chosen name (the torches' flames), with the
 // material colour and a generated picture for textured materials. The list of renderers is
-// rebuilt only when the world's object count or scene changes, so a steady frame allocates
-// nothing.
+// rebuilt only when the world's object count or scene changes, and the frame's draw list keeps its
+// room, so a steady frame allocates nothing.
+//
+// A software rasteriser pays for every pixel shaded, so: shapes outside the view are skipped,
+// back faces are culled, and the opaque shapes are drawn nearest first with the ground last, so
+// the depth test throws away hidden pixels before they are shaded.
 
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "platform/core/ref.h"
 #include "platform/gl/gl_math.h"
 #include "platform/gl/gl_meshes.h"
+#include "platform/gl/view_volume.h"
 
 namespace dh {
 class MeshRenderer;
@@ -48,7 +53,21 @@ public:
 private:
     void Refresh(World& world);
     unsigned TextureFor(const std::string& name);
-    void DrawMesh(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow);
+    struct DrawItem {
+        Mat4 model;
+        Vec3 colour;
+        unsigned texture;
+        float depth;  // along the view; the ground sorts after everything
+        UnitMesh mesh;
+        bool glow, mirrored;
+    };
+    // Queues the shape unless its bounding sphere lies outside the view.
+    void Queue(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow);
+    void DrawQueued();
+
+    Mat4 viewProj_;
+    ViewVolume volume_;
+    std::vector<DrawItem> items_;
 
     UnitMeshes meshes_;
     PoseSource* poses_ = nullptr;
