@@ -1,0 +1,75 @@
+#pragma once
+// The game in a browser page: one world on the canvas, stepped once per animation frame on the
+// real clock and drawn by the GL ES renderer (WebGL2), with the desktop's scenes, controls,
+// sound and publisher-service stand-ins. Saved settings live in a browser-stored folder that
+// must be loaded before this is made.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "desktop_pose.h"
+#include "platform/analytics/recording_analytics.h"
+#include "platform/assets/asset_library.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "web_battle_watch.h"
+#include "web_frame_times.h"
+#include "web_input.h"
+#include "web_page.h"
+#include "web_saves.h"
+
+struct GLFWwindow;
+
+namespace dh::gl {
+class GlRenderer;
+}
+
+namespace dh::web {
+
+struct GameOptions {
+    std::string scene;
+    uint64_t seed = 0;  // 0: from the clock
+    bool mute = false;
+};
+
+class WebGame {
+  public:
+    static constexpr const char* kSaveFolder = "/save";
+    static constexpr const char* kAssetsFolder = "/assets";
+
+    // Throws AssetError on bad data, std::runtime_error when there is no WebGL2 context.
+    explicit WebGame(const GameOptions& options);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // One animation frame.
+    void Frame();
+    // duelhall.query(): the state a test or a curious player may ask for, as JSON.
+    std::string QueryJson() const;
+    const FrameTimes& frameTimes() const { return times_; }
+
+  private:
+    void SyncSize();
+
+    Log log_;
+    BrowserSavedSettings prefs_;
+    AssetLibrary assets_;
+    GLFWwindow* window_;
+    uint64_t seed_;
+    World world_;
+    gl::GlRenderer* gl_ = nullptr;  // owned by the world's Screen
+    CharacterPoses poses_;
+    RecordingAnalytics analytics_;
+    PageUrlOpener urls_;
+    std::unique_ptr<PageInput> input_;
+    CanvasSize canvas_;
+    BattleWatch watch_;
+    FrameTimes times_;
+    long frame_ = 0;
+    double lastFrameMs_ = 0;
+    double firstFrameMs_ = -1;
+};
+
+}  // namespace dh::web

@@ -1,0 +1,95 @@
+// duelhall in a browser page (WebAssembly): loads the saved settings from the browser's storage,
+// then runs the game on the page's canvas, one world step per animation frame. The page
+// (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1.
+// For tests and tools the page reaches the running game through duelhall_query() and
+// duelhall_frame_times() (JSON text).
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/assets/asset_error.h"
+#include "web_game.h"
+#include "web_page.h"
+
+namespace {
+
+std::unique_ptr<dh::web::WebGame> game;
+std::string answer;  // the last query's text, alive until the next query
+
+bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i], v = argv[i + 1];
+        try {
+            if (a == "--scene") o.scene = v;
+            else if (a == "--seed") o.seed = std::stoull(v);
+            else if (a == "--mute") o.mute = v != "0";
+            else {
+                std::fprintf(stderr, "duelhall: unknown option %s\n", a.c_str());
+                return false;
+            }
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "duelhall: bad value for %s\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Stop(const char* what) {
+    emscripten_cancel_main_loop();
+    dh::web::ShowFatalError(what);
+}
+
+void Frame() {
+    try {
+        game->Frame();
+    } catch (const std::exception& e) {
+        Stop(e.what());
+    }
+}
+
+void Start(const dh::web::GameOptions& options) {
+    try {
+        game = std::make_unique<dh::web::WebGame>(options);
+    } catch (const std::exception& e) {
+        dh::web::ShowFatalError(e.what());
+        return;
+    }
+    emscripten_set_main_loop(Frame, 0, 0);  // on requestAnimationFrame
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* duelhall_query() {
+    answer = game ? game->QueryJson() : "null";
+    return answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_times() {
+    answer = "[";
+    if (game)
+        for (const double ms : game->frameTimes().Recent()) {
+            if (answer.size() > 1) answer += ',';
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", ms);
+            answer += text;
+        }
+    answer += ']';
+    return answer.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+    dh::web::GameOptions options;
+    if (!Parse(argc, argv, options)) {
+        dh::web::ShowFatalError("bad options in the page's address");
+        return 2;
+    }
+    // The world is made only once the saves are in memory, so it reads the player's progress.
+    dh::web::MountSaves(dh::web::WebGame::kSaveFolder, [options] { Start(options); });
+    return 0;
+}

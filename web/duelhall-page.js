@@ -1,0 +1,89 @@
+// The page around the game: checks for WebGL2, loads the WebAssembly build, shows progress and
+// errors, wakes sound on the first touch, and offers the running game to tests as
+// window.duelhall: query(), frameTimes(), ready (a promise of the first frame's time in ms).
+'use strict';
+
+(function () {
+  const loading = document.getElementById('loading');
+  const loadingText = document.getElementById('loading-text');
+  const canvas = document.getElementById('canvas');
+  let failed = false;
+
+  function showError(text) {
+    if (failed) return;
+    failed = true;
+    console.error('duelhall: ' + text);
+    loading.hidden = true;
+    document.getElementById('error-text').textContent = text;
+    document.getElementById('error').hidden = false;
+  }
+
+  let resolveReady, rejectReady;
+  const ready = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
+  ready.catch(() => {});  // a page that never asks is not an unhandled rejection
+
+  function askGame(fn) {
+    if (typeof Module === 'undefined' || !Module.calledRun) return null;
+    return JSON.parse(Module.ccall(fn, 'string', [], []));
+  }
+  window.duelhall = {
+    ready,
+    query: () => askGame('duelhall_query'),
+    frameTimes: () => askGame('duelhall_frame_times') || [],
+  };
+
+  window.addEventListener('error', (e) => showError(e.message || String(e.error)));
+  window.addEventListener('unhandledrejection', (e) => showError(String(e.reason)));
+
+  if (!document.createElement('canvas').getContext('webgl2')) {
+    showError('This browser has no WebGL2, which the game draws with. Try a current Chrome, Safari or ' +
+              'Firefox, and check that hardware acceleration is on.');
+    rejectReady(new Error('no WebGL2'));
+    return;
+  }
+
+  // Browsers start sound only after a touch, click or key: wake every audio context the game
+  // made at the first one (emscripten's OpenAL makes its own context).
+  const audioContexts = [];
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    const Tracked = function (...args) {
+      const ctx = new NativeAudioContext(...args);
+      audioContexts.push(ctx);
+      return ctx;
+    };
+    Tracked.prototype = NativeAudioContext.prototype;
+    window.AudioContext = Tracked;
+    if (window.webkitAudioContext) window.webkitAudioContext = Tracked;
+  }
+  function wakeSound() {
+    for (const ctx of audioContexts) if (ctx.state === 'suspended') ctx.resume();
+  }
+  for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
+    window.addEventListener(type, wakeSound, { capture: true, passive: true });
+
+  // The address's options (?scene=Gameplay&seed=7&mute=1) become the game's arguments.
+  const args = [];
+  for (const [key, value] of new URLSearchParams(location.search))
+    if (['scene', 'seed', 'mute'].includes(key)) args.push('--' + key, value);
+
+  window.Module = {
+    canvas,
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => { if (text) loadingText.textContent = text; },
+    onAbort: (what) => { showError('The game stopped: ' + what); rejectReady(new Error(String(what))); },
+    duelhallFirstFrame: (ms) => { loading.hidden = true; resolveReady(ms); },
+    duelhallFatal: (text) => { showError(text); rejectReady(new Error(text)); },
+  };
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();
+    showError('The graphics context was lost. Reload the page to play on.');
+  });
+
+  const script = document.createElement('script');
+  script.src = 'duelhall.js';
+  script.onerror = () => showError('Cannot load duelhall.js from the server.');
+  document.body.appendChild(script);
+})();
