@@ -1,8 +1,9 @@
 #pragma once
 // What a browser test wants to know of the battle on screen, gathered after every frame from the
-// game's single instances and the game event hub: the hub's events count kills and mark the
-// start and end of a battle, and falling health counts the hits each side lands (a hit of the
-// player's sword that kills counts too: the watch keeps a fallen enemy until it is gone).
+// game's single instances and the game event hub: the hub's events count kills, start a battle's
+// tally afresh (a level load, or a battle start) and end it (won, lost), and falling health
+// counts the hits each side lands (a hit of the player's sword that kills counts too: the watch
+// keeps a fallen enemy until it is gone). The tally also starts afresh on entering the battle scene.
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,8 @@ namespace dh::web {
 
 struct BattleFacts {
     bool inBattle = false;  // the Gameplay scene is open
-    bool active = false;    // started and not over
+    bool active = false;    // in the scene, not won or lost yet
+    bool paused = false;    // the pause panel shows
     int enemiesAlive = 0;
     int kills = 0;
     float playerHealth = 0;

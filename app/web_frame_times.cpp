@@ -18,7 +18,8 @@ std::vector<double> FrameTimes::Recent() const {
 double FrameTimes::Fps() const {
     double total = 0;
     size_t frames = 0;
-    for (size_t i = 1; i <= count_ && total < 1000; ++i, ++frames) total += ms_[(next_ + kCapacity - i) % kCapacity];
+    for (size_t i = 1; i <= count_ && total < 1000; ++i, ++frames)
+        total += ms_[(next_ + kCapacity - i) % kCapacity];
     return total > 0 ? 1000.0 * static_cast<double>(frames) / total : 0;
 }
 

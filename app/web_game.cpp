@@ -30,7 +30,8 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 Log& PageLog(Log& log) {
     log.AddSink([](LogLevel level, std::string_view text) {
         std::FILE* to = level == LogLevel::Info ? stdout : stderr;
-        std::fprintf(to, "duelhall: %s: %.*s\n", std::string(LogLevelName(level)).c_str(), static_cast<int>(text.size()), text.data());
+        std::fprintf(to, "duelhall: %s: %.*s\n", std::string(LogLevelName(level)).c_str(),
+                     static_cast<int>(text.size()), text.data());
         std::fflush(to);
     });
     return log;
@@ -45,14 +46,16 @@ GLFWwindow* OpenCanvas() {
     glfwWindowHint(GLFW_SAMPLES, 0);     // every sample costs on a phone
     glfwWindowHint(GLFW_ALPHA_BITS, 0);  // an opaque canvas: the page never shows through
     const CanvasSize size = FitCanvasToPage();
-    GLFWwindow* window = glfwCreateWindow(size.framebufferWidth, size.framebufferHeight, "Duelhall", nullptr, nullptr);
+    GLFWwindow* window =
+        glfwCreateWindow(size.framebufferWidth, size.framebufferHeight, "Duelhall", nullptr, nullptr);
     if (!window) throw std::runtime_error("this browser gives the page no WebGL2 context");
     glfwMakeContextCurrent(window);
     return window;
 }
 
 uint64_t ClockSeed() {
-    return static_cast<uint64_t>(std::time(nullptr)) * 1000003u ^ static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+    return static_cast<uint64_t>(std::time(nullptr)) * 1000003u ^
+           static_cast<uint64_t>(emscripten_get_now() * 1000.0);
 }
 
 }  // namespace
@@ -69,8 +72,9 @@ WebGame::WebGame(const GameOptions& options)
     auto renderer = std::make_unique<gl::GlRenderer>(world_, kFontPath);
     gl_ = renderer.get();
     gl_->SetPoseSource(&poses_);
-    world_.AddSystem<Screen>(ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
-                             std::move(renderer));
+    world_.AddSystem<Screen>(
+        ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
+        std::move(renderer));
     InputSystem::Of(world_).SetUrlOpener(&urls_);
     InstallDesktopAudio(world_, log_, options.mute);
 
@@ -132,10 +136,17 @@ std::string WebGame::QueryJson() const {
     q["prefs"] = prefs;
     const BattleFacts& b = watch_.facts();
     if (b.inBattle)
-        q["battle"] = {{"active", b.active},       {"enemiesAlive", b.enemiesAlive}, {"kills", b.kills},
-                       {"playerHealth", b.playerHealth}, {"hitsDealt", b.hitsDealt},    {"hitsTaken", b.hitsTaken},
-                       {"won", b.won},             {"lost", b.lost}};
-    else q["battle"] = nullptr;
+        q["battle"] = {{"active", b.active},
+                       {"enemiesAlive", b.enemiesAlive},
+                       {"kills", b.kills},
+                       {"playerHealth", b.playerHealth},
+                       {"hitsDealt", b.hitsDealt},
+                       {"hitsTaken", b.hitsTaken},
+                       {"won", b.won},
+                       {"lost", b.lost},
+                       {"paused", b.paused}};
+    else
+        q["battle"] = nullptr;
     return q.dump();
 }
 

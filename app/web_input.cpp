@@ -10,6 +10,9 @@
 #include "platform/input/input_system.h"
 #include "platform/window/glfw_keys.h"
 
+// app/web_page_library.js
+extern "C" void duelhall_js_watch_page();
+
 namespace dh::web {
 
 namespace {
@@ -53,21 +56,7 @@ PageInput::PageInput(World& world) : world_(world) {
     if (GLFWwindow* window = glfwGetCurrentContext()) glfwSetKeyCallback(window, OnGlfwKey);
     // Out of sight: hidden (another tab, the phone's home screen), left (pagehide) or another
     // window in front (blur). In sight again when visible and focused.
-    EM_ASM({
-        var seen = null;
-        function report() {
-            var shown = document.visibilityState === 'visible' && Module.duelhallPageFocused !== false && !Module.duelhallPageGone;
-            if (shown === seen) return;
-            seen = shown;
-            Module._duelhall_page_shown(shown ? 1 : 0);
-        }
-        document.addEventListener('visibilitychange', report);
-        window.addEventListener('blur', function() { Module.duelhallPageFocused = false; report(); });
-        window.addEventListener('focus', function() { Module.duelhallPageFocused = true; report(); });
-        window.addEventListener('pagehide', function() { Module.duelhallPageGone = true; report(); });
-        window.addEventListener('pageshow', function() { Module.duelhallPageGone = false; report(); });
-        report();
-    });
+    duelhall_js_watch_page();
 }
 
 PageInput::~PageInput() {
@@ -77,7 +66,8 @@ PageInput::~PageInput() {
 
 Vec2 PageInput::ToFramebuffer(double cssX, double cssY) const {
     const float scale = canvas_.pixelsPerCssPixel;
-    return {static_cast<float>(cssX) * scale, static_cast<float>(canvas_.framebufferHeight) - static_cast<float>(cssY) * scale};
+    return {static_cast<float>(cssX) * scale,
+            static_cast<float>(canvas_.framebufferHeight) - static_cast<float>(cssY) * scale};
 }
 
 int PageInput::PointerOf(long identifier, bool allocate) {
@@ -100,14 +90,16 @@ void PageInput::Touch(int type, const EmscriptenTouchEvent& e) {
         if (!p.isChanged) continue;
         const int slot = PointerOf(p.identifier, type == EMSCRIPTEN_EVENT_TOUCHSTART);
         if (slot < 0) continue;
-        const PointerEvent event{kFirstTouchPointer + slot,
-                                 type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerPhase::Down
-                                 : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
-                                 : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerPhase::Up
-                                                                      : PointerPhase::Cancel,
-                                 ToFramebuffer(static_cast<double>(p.targetX), static_cast<double>(p.targetY))};
+        const PointerEvent event{
+            kFirstTouchPointer + slot,
+            type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerPhase::Down
+            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
+            : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerPhase::Up
+                                                 : PointerPhase::Cancel,
+            ToFramebuffer(static_cast<double>(p.targetX), static_cast<double>(p.targetY))};
         input.QueuePointer(event);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) touchUsed_[slot] = false;
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+            touchUsed_[slot] = false;
     }
 }
 
@@ -115,7 +107,8 @@ void PageInput::Mouse(int type, const EmscriptenMouseEvent& e) {
     if (e.button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return;
     if (type != EMSCRIPTEN_EVENT_MOUSEDOWN && !mouseDown_) return;
     InputSystem& input = InputSystem::Of(world_);
-    const Vec2 at = ToFramebuffer(static_cast<double>(e.clientX) - canvas_.cssLeft, static_cast<double>(e.clientY) - canvas_.cssTop);
+    const Vec2 at = ToFramebuffer(static_cast<double>(e.clientX) - canvas_.cssLeft,
+                                  static_cast<double>(e.clientY) - canvas_.cssTop);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         if (mouseDown_) return;
         mouseDown_ = true;

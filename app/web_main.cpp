@@ -24,9 +24,12 @@ bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         try {
-            if (a == "--scene") o.scene = v;
-            else if (a == "--seed") o.seed = std::stoull(v);
-            else if (a == "--mute") o.mute = v != "0";
+            if (a == "--scene")
+                o.scene = v;
+            else if (a == "--seed")
+                o.seed = std::stoull(v);
+            else if (a == "--mute")
+                o.mute = v != "0";
             else {
                 std::fprintf(stderr, "duelhall: unknown option %s\n", a.c_str());
                 return false;

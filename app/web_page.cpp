@@ -9,15 +9,25 @@
 #include <string>
 #include <utility>
 
-namespace dh::web {
+// app/web_page_library.js
+extern "C" {
+double duelhall_js_canvas_left();
+double duelhall_js_canvas_top();
+int duelhall_js_coarse_pointer();
+void duelhall_js_first_frame(double ms);
+void duelhall_js_fatal(const char* text);
+void duelhall_js_open_url(const char* url);
+void duelhall_js_mount_saves(const char* folder);
+void duelhall_js_sync_saves();
+}
 
+namespace dh::web {
 namespace {
 
 std::function<void()> savesMounted;
 std::function<void(bool)> savesSynced;
 
 }  // namespace
-
 }  // namespace dh::web
 
 extern "C" {
@@ -38,8 +48,8 @@ CanvasSize FitCanvasToPage() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, kMaxPixelRatio);
-    size.cssLeft = EM_ASM_DOUBLE({ return document.getElementById('canvas').getBoundingClientRect().left; });
-    size.cssTop = EM_ASM_DOUBLE({ return document.getElementById('canvas').getBoundingClientRect().top; });
+    size.cssLeft = duelhall_js_canvas_left();
+    size.cssTop = duelhall_js_canvas_top();
     size.cssWidth = std::max(1, static_cast<int>(std::lround(cssW)));
     size.cssHeight = std::max(1, static_cast<int>(std::lround(cssH)));
     size.framebufferWidth = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
@@ -53,47 +63,29 @@ CanvasSize FitCanvasToPage() {
 }
 
 float FramebufferDpi(const CanvasSize& size) {
-    const bool coarse = EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
-    return (coarse ? 160.0f : 96.0f) * size.pixelsPerCssPixel;
+    return (duelhall_js_coarse_pointer() ? 160.0f : 96.0f) * size.pixelsPerCssPixel;
 }
 
 void NotifyFirstFrame(double msSinceNavigation) {
     std::printf("duelhall: first frame %.0f ms\n", msSinceNavigation);
     std::fflush(stdout);
-    EM_ASM({ if (Module.duelhallFirstFrame) Module.duelhallFirstFrame($0); }, msSinceNavigation);
+    duelhall_js_first_frame(msSinceNavigation);
 }
 
 void ShowFatalError(std::string_view text) {
     const std::string copy(text);
     std::fprintf(stderr, "duelhall: %s\n", copy.c_str());
-    EM_ASM({ if (Module.duelhallFatal) Module.duelhallFatal(UTF8ToString($0)); }, copy.c_str());
+    duelhall_js_fatal(copy.c_str());
 }
 
 void MountSaves(const char* folder, std::function<void()> done) {
     savesMounted = std::move(done);
-    EM_ASM({
-        var folder = UTF8ToString($0);
-        try {
-            FS.mkdir(folder);
-            FS.mount(IDBFS, {}, folder);
-        } catch (e) {
-            console.warn('duelhall: saves: cannot mount ' + folder + ': ' + e);
-        }
-        FS.syncfs(true, function(err) {
-            if (err) console.warn('duelhall: saves: cannot load from browser storage: ' + err);
-            Module._duelhall_saves_mounted();
-        });
-    }, folder);
+    duelhall_js_mount_saves(folder);
 }
 
 void SyncSaves(std::function<void(bool)> done) {
     savesSynced = std::move(done);
-    EM_ASM({
-        FS.syncfs(false, function(err) {
-            if (err) console.warn('duelhall: saves: cannot write to browser storage: ' + err);
-            Module._duelhall_saves_synced(err ? 0 : 1);
-        });
-    });
+    duelhall_js_sync_saves();
 }
 
 bool PageUrlOpener::Open(std::string_view url) {
@@ -103,7 +95,7 @@ bool PageUrlOpener::Open(std::string_view url) {
         return false;
     }
     log_.Info("opening " + copy);
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, copy.c_str());
+    duelhall_js_open_url(copy.c_str());
     return true;
 }
 

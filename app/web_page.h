@@ -12,7 +12,7 @@
 namespace dh::web {
 
 struct CanvasSize {
-    double cssLeft = 0, cssTop = 0;         // the canvas's box on the page, CSS pixels
+    double cssLeft = 0, cssTop = 0;  // the canvas's box on the page, CSS pixels
     int cssWidth = 0, cssHeight = 0;
     int framebufferWidth = 0, framebufferHeight = 0;
     float pixelsPerCssPixel = 1;

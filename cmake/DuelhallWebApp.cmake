@@ -16,10 +16,9 @@ target_link_options(duelhall PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=ccall
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web_page_library.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${DUELHALL_WEB_FONT}@${DUELHALL_WEB_FONT}")
 # The packed data changes with the assets, which the linker does not know about.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-set_property(TARGET duelhall APPEND PROPERTY LINK_DEPENDS ${web_assets})
-# EM_ASM's JavaScript names its arguments $0, $1... (a source option, so it comes after -Wpedantic).
-set_source_files_properties(${web_sources} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
+set_property(TARGET duelhall APPEND PROPERTY LINK_DEPENDS ${web_assets} ${CMAKE_CURRENT_SOURCE_DIR}/web_page_library.js)

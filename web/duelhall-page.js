@@ -35,7 +35,9 @@
   window.addEventListener('error', (e) => showError(e.message || String(e.error)));
   window.addEventListener('unhandledrejection', (e) => showError(String(e.reason)));
 
-  if (!document.createElement('canvas').getContext('webgl2')) {
+  // Asked of the game's own canvas with the attributes the game's context uses, so the page makes
+  // one context, not a second one to throw away (the game takes this one over).
+  if (!canvas.getContext('webgl2', { alpha: false, depth: true, stencil: true, antialias: false })) {
     showError('This browser has no WebGL2, which the game draws with. Try a current Chrome, Safari or ' +
               'Firefox, and check that hardware acceleration is on.');
     rejectReady(new Error('no WebGL2'));
