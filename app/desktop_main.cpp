@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +23,11 @@
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/camera/screen.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/gl/test_ad_screen.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/file_key_value_store.h"
@@ -37,6 +40,12 @@
 #include "sim/bot.h"
 #include "sim/script.h"
 #include "sim/script_player.h"
+
+#ifdef DUELHALL_COUNT_ALLOCATIONS
+// A build for tests and measurements counts the game thread's heap allocations (the replaced
+// operator new of bench/common); the game itself ships without it.
+#include "alloc_counter.h"
+#endif
 
 #ifndef DUELHALL_DEFAULT_ASSETS_DIR
 #define DUELHALL_DEFAULT_ASSETS_DIR "assets"
@@ -54,7 +63,7 @@ struct Capture {
 struct Options {
     std::string scene = dh::kSplashSceneName;
     uint64_t seed = 0;  // 0: from the clock
-    std::string script, prefs, assets = DUELHALL_DEFAULT_ASSETS_DIR;
+    std::string script, prefs, trace, assets = DUELHALL_DEFAULT_ASSETS_DIR;
     bool bot = false, memoryPrefs = false, mute = false;
     double dt = 0;       // fixed frame time; 0: the real clock
     long frames = -1;    // stop after this many frames; -1: until the window closes
@@ -76,6 +85,7 @@ const char* kHelp =
     "  --bot                 the simulator's bot plays the battles\n"
     "  --bench-frames N      run N frames, then print median render and frame times as JSON\n"
     "  --bench-enemies N     with --bench-frames in a battle: N enemies that never fall\n"
+    "  --trace FILE          write what happened as JSON Lines, as duelhall-sim does\n"
     "  --prefs FILE          saved settings file (default: the user's data folder)\n"
     "  --memory-prefs        keep saved settings in memory only\n"
     "  --mute                no sound\n"
@@ -97,7 +107,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--mute") o.mute = true;
             else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
                      a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--bench-enemies" || a == "--prefs" ||
-                     a == "--assets") {
+                     a == "--trace" || a == "--assets") {
                 const auto v = value();
                 if (!v) {
                     error = a + " needs a value";
@@ -111,6 +121,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 else if (a == "--bench-enemies") o.benchEnemies = std::stol(*v);
                 else if (a == "--script") o.script = *v;
                 else if (a == "--prefs") o.prefs = *v;
+                else if (a == "--trace") o.trace = *v;
                 else if (a == "--assets") o.assets = *v;
                 else if (a == "--size") {
                     const auto x = v->find('x');
@@ -138,6 +149,19 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     }
     return true;
 }
+
+// Heap allocations made on this thread so far, where the build counts them.
+long AllocationsSoFar() {
+#ifdef DUELHALL_COUNT_ALLOCATIONS
+    return static_cast<long>(dh::bench::AllocationCount());
+#else
+    return -1;
+#endif
+}
+
+// The last frames of a benchmark run, after the waves have spawned and every shader and buffer
+// has been made: what a steady frame costs in allocations.
+constexpr long kSteadyFrames = 60;
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -177,6 +201,7 @@ int Run(const Options& options) {
 
     const uint64_t seed = options.seed ? options.seed
                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::ofstream traceFile;  // before the world, whose last records it takes
     dh::World world({log, *prefs, &assets}, seed);
     auto renderer = std::make_unique<dh::gl::GlRenderer>(world, kFontPath);
     dh::gl::GlRenderer& gl = *renderer;
@@ -192,11 +217,21 @@ int Run(const Options& options) {
     // The publisher services talk to local stand-ins: test ads on screen, analytics appended to a
     // file in the user's data folder (nothing leaves the machine), a cross-promotion popup.
     auto& adNetwork = world.AddSystem<dh::SimulatedAdNetwork>(seed);
+    auto& adScreen = world.AddSystem<dh::gl::TestAdScreen>(world, adNetwork);
+    if (!options.trace.empty()) {
+        traceFile.open(options.trace);
+        if (!traceFile) {
+            std::fprintf(stderr, "duelhall: cannot write %s\n", options.trace.c_str());
+            return 1;
+        }
+        world.trace().SetSink([&traceFile](const dh::Trace::Record& r) { traceFile << r.dump() << '\n'; });
+        adNetwork.SetTrace(&world.trace());
+    }
     auto& crossPromo = world.AddSystem<dh::SimulatedCrossPromo>();
     dh::RecordingAnalytics analytics(&world.trace());
     if (!options.memoryPrefs) analytics.SetFile(dataDir / "analytics.jsonl");
     auto& services = world.AddSystem<dh::ServicePlatform>();
-    services.ads = &adNetwork;
+    services.ads = &adScreen;
     services.analytics = &analytics;
     services.crossPromo = &crossPromo;
     dh::DesktopControls controls;
@@ -226,7 +261,10 @@ int Run(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double runTime = 0;
+    long frameAllocations = 0, renderAllocations = 0;
     for (long frame = 0; lastFrame < 0 || frame < lastFrame; ++frame) {
+        const bool steady = options.benchFrames > 0 && frame >= options.benchFrames - kSteadyFrames;
+        const long frameAllocationsBefore = AllocationsSoFar();
         const auto frameStart = Clock::now();
         window.PollEvents();
         if (window.closeRequested() || world.quitRequested()) break;
@@ -242,8 +280,10 @@ int Run(const Options& options) {
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
         runTime += dt;
         const auto renderStart = Clock::now();
+        const long renderAllocationsBefore = AllocationsSoFar();
         gl.Draw();
         if (options.benchFrames > 0) dh::gl::FinishGl();
+        if (steady) renderAllocations += AllocationsSoFar() - renderAllocationsBefore;
         const auto renderEnd = Clock::now();
         for (const Capture& c : options.captures)
             if (c.frame == frame) {
@@ -256,12 +296,18 @@ int Run(const Options& options) {
             renderTimes.push_back(std::chrono::duration<double, std::milli>(renderEnd - renderStart).count());
             frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
+        if (steady) frameAllocations += AllocationsSoFar() - frameAllocationsBefore;
     }
     if (options.benchFrames > 0) {
         // The first second warms caches and spawns the waves; the median ignores it anyway.
-        std::printf("{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, \"median_frame_ms\": %.3f}\n",
+        std::printf("{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, \"median_frame_ms\": %.3f",
                     frameTimes.size(), window.framebufferWidth(), window.framebufferHeight(), Median(renderTimes),
                     Median(frameTimes));
+        // Allocations over the last frames, where the build counts them.
+        if (AllocationsSoFar() >= 0 && static_cast<long>(frameTimes.size()) >= kSteadyFrames)
+            std::printf(", \"steady_frames\": %ld, \"steady_frame_allocations\": %ld, \"steady_render_allocations\": %ld", kSteadyFrames,
+                        frameAllocations, renderAllocations);
+        std::printf("}\n");
     }
     if (options.width == 0 && !dh::SaveWindowGeometry(geometryFile, window.geometry()))
         std::fprintf(stderr, "duelhall: cannot save the window's size in %s\n", geometryFile.string().c_str());

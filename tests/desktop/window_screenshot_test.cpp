@@ -10,27 +10,9 @@
 #include <ostream>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "xvfb_game.h"
 
 namespace {
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
-    if (!data) return p;
-    p.rgb.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
-    stbi_image_free(data);
-    return p;
-}
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 struct SceneShot {
     const char* name;
@@ -44,27 +26,14 @@ class WindowScreenshot : public testing::TestWithParam<SceneShot> {};
 
 // Runs the game with `args` under Xvfb for `frames` frames; its output goes to NAME.log.
 void RunGame(const std::string& name, const std::string& args, int frames) {
-    const std::string log = std::string(DUELHALL_SCREENSHOT_DIR) + "/" + name + ".log";
-    // A missing display, a hung driver or a stuck frame loop must fail the test, not hang it.
-    // Under the address sanitizer the GL driver's own allocations (strings of modules it loads and
-    // never unloads) count as leaks; they are not the game's, so leak checks are off for this run.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
-                                DUELHALL_GAME_EXE + " --size 1280x720 --dt 0.02 --memory-prefs --mute --seed 7 " + args +
-                                " --frames " + std::to_string(frames) + " >" + log + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_EQ(status, 0) << "the game failed; its output is in " << log;
+    xvfb::RunGameIn(DUELHALL_GAME_EXE, name, "--memory-prefs " + args + " --frames " + std::to_string(frames));
 }
 
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(DUELHALL_SCREENSHOT_DIR);
-    const std::string png = std::string(DUELHALL_SCREENSHOT_DIR) + "/" + name + ".png";
-    std::filesystem::remove(png);
-    return png;
-}
+std::string ShotPath(const std::string& name) { return xvfb::ScreenshotPath(name); }
 
 // Many colours (4 bits per channel), and none covering more than `maxShare` of the frame.
 void ExpectDrawn(const std::string& png, int minColours, double maxShare) {
-    const Picture p = Load(png);
+    const xvfb::Picture p = xvfb::LoadPicture(png);
     ASSERT_EQ(p.width, 1280) << png;
     ASSERT_EQ(p.height, 720) << png;
     std::map<int, size_t> colours;
@@ -78,7 +47,7 @@ void ExpectDrawn(const std::string& png, int minColours, double maxShare) {
 }
 
 TEST_P(WindowScreenshot, DrawsTheScene) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
     const SceneShot& shot = GetParam();
     const std::string png = ShotPath(shot.name);
     RunGame(shot.name, std::string(shot.args) + " --capture-at 150:" + png, 152);
@@ -88,7 +57,7 @@ TEST_P(WindowScreenshot, DrawsTheScene) {
 // A first run as a player makes it: the privacy panel accepted on the splash, the menu, Play, and
 // level 1's battle on screen.
 TEST(WindowPlaythrough, FirstRunReachesTheMenuAndLevelOne) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
     const std::string menu = ShotPath("menu"), battle = ShotPath("level1");
     RunGame("playthrough",
             "--script " DUELHALL_SOURCE_DIR "/tests/desktop/first_level.json --capture-at 300:" + menu +
