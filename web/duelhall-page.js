@@ -1,6 +1,7 @@
 // The page around the game: checks for WebGL2, loads the WebAssembly build, shows progress and
 // errors, wakes sound on the first touch, and offers the running game to tests as
-// window.duelhall: query(), frameTimes(), ready (a promise of the first frame's time in ms).
+// window.duelhall: query(), frameTimes(), audioStates(), ready (a promise of the first frame's
+// time in ms).
 'use strict';
 
 (function () {
@@ -30,6 +31,8 @@
     ready,
     query: () => askGame('duelhall_query'),
     frameTimes: () => askGame('duelhall_frame_times') || [],
+    // The states of the game's audio contexts ("suspended" until the first touch, then "running").
+    audioStates: () => audioContexts.map((ctx) => ctx.state),
   };
 
   window.addEventListener('error', (e) => showError(e.message || String(e.error)));
