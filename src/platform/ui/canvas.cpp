@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene_object.h"
@@ -16,6 +17,8 @@ float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1;
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (matchMode == CanvasMatchMode::ShortSide)
+        return std::min(screenSize.x, screenSize.y) / std::min(referenceResolution.x, referenceResolution.y);
     const float byWidth = screenSize.x / referenceResolution.x;
     const float byHeight = screenSize.y / referenceResolution.y;
     // The pure cases are exact divisions, the same on every platform's maths library.

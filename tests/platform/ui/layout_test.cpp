@@ -31,7 +31,10 @@ TEST_F(Layout, CornerAnchorsFollowTheScaledScreen) {
         float match;
         float scale;
         Rect expected;
+        CanvasMatchMode mode = CanvasMatchMode::WidthOrHeight;
     };
+    constexpr auto kShortSide = CanvasMatchMode::ShortSide;
+    constexpr float kThird = 1.0f / 3;
     for (const Case& c : {
              Case{{1920, 1080}, 1, 1, {1670, 50, 200, 100}},
              Case{{960, 540}, 1, 0.5f, {835, 25, 100, 50}},
@@ -41,9 +44,14 @@ TEST_F(Layout, CornerAnchorsFollowTheScaledScreen) {
                   0.5f,
                   1.41421356f,
                   {3840 - 250 * 1.41421356f, 50 * 1.41421356f, 200 * 1.41421356f, 100 * 1.41421356f}},
+             // By the short side: the same size in the hand held either way up.
+             Case{{640, 360}, 0, kThird, {640 - 250 * kThird, 50 * kThird, 200 * kThird, 100 * kThird}, kShortSide},
+             Case{{360, 640}, 0, kThird, {360 - 250 * kThird, 50 * kThird, 200 * kThird, 100 * kThird}, kShortSide},
+             Case{{1080, 2340}, 1, 1, {830, 50, 200, 100}, kShortSide},
          }) {
         ui.SetScreenSize(c.screen);
         canvas.matchWidthOrHeight = c.match;
+        canvas.matchMode = c.mode;
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
         ExpectRect(rt.ScreenRect(), c.expected);
     }
