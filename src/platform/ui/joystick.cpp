@@ -1,5 +1,7 @@
 #include "platform/ui/joystick.h"
 
+#include <algorithm>
+
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
@@ -74,13 +76,23 @@ void Joystick::Follow(Vec2 screen) {
     SetDeflection(d);
 }
 
+Vec2 Joystick::KeepInsideBackground(Vec2 offset, Vec2 handleSize) const {
+    const RectTransform* bg = backgroundRect();
+    if (!bg) return offset;
+    const Vec2 room = (bg->ScreenRect().size() - handleSize) * 0.5f;
+    const float limit = std::max(0.0f, std::min(room.x, room.y));
+    const float length = offset.Length();
+    return length > limit ? offset * (limit / length) : offset;
+}
+
 void Joystick::SetDeflection(Vec2 d) {
     deflection_ = d;
     if (RectTransform* h = handle.Get()) {
         const UiPlacement p = PlaceObject(h->gameObject(), UiSystem::Of(world()).screenSize());
         const Vec2 t = travel();
-        h->anchoredPosition = {p.parentScale.x != 0 ? d.x * t.x / p.parentScale.x : 0,
-                               p.parentScale.y != 0 ? d.y * t.y / p.parentScale.y : 0};
+        const Vec2 shown = KeepInsideBackground(Vec2{d.x * t.x, d.y * t.y}, p.SurfaceRect().size());
+        h->anchoredPosition = {p.parentScale.x != 0 ? shown.x / p.parentScale.x : 0,
+                               p.parentScale.y != 0 ? shown.y / p.parentScale.y : 0};
     }
     if (feedsInputAxes) {
         InputState& input = InputSystem::Of(world()).state();

@@ -5,8 +5,10 @@
 // feeds the input axes "Horizontal" and "Vertical" and drops back to 0 on release.
 //
 // Fixed: the centre is the background's centre. Floating: the centre jumps to where the press
-// began (the background moves there while held). One pointer holds the stick at a time; other
-// pointers pressing it are ignored.
+// began (the background moves there while held, and back to its resting place on release), so
+// this object's rectangle is the capture area and may be much larger than the background. One
+// pointer holds the stick at a time; other pointers pressing it are ignored. The handle shows the
+// deflection times the travel, pulled in so that it never leaves the background's circle.
 
 #include "platform/core/ref.h"
 #include "platform/math/vec.h"
@@ -43,6 +45,8 @@ class Joystick : public Component, public PointerHandler {
     const RectTransform* backgroundRect() const;
     void Follow(Vec2 screen);
     void SetDeflection(Vec2 d);
+    // A handle offset (screen pixels) shortened so a handle of that size stays inside the background.
+    Vec2 KeepInsideBackground(Vec2 offset, Vec2 handleSize) const;
 
     int pointerId_ = -1;
     Vec2 deflection_;

@@ -114,5 +114,104 @@ TEST_F(JoystickTest, DragHelperMovesOverSeveralFrames) {
     EXPECT_NEAR(seen[3], 1.0f, 1e-5f);
 }
 
+
+// A floating stick as a phone game lays it out: a large capture area (800 x 600 at the bottom-left)
+// with the drawn base (200 x 200, resting at (100, 100)) and its 80 x 80 knob inside, and a button
+// elsewhere on the screen.
+struct FloatingStickTest : UiFixture {
+    SceneObject& area = MakeImage(canvasObject, "Area", {0, 0, 800, 600});
+    Joystick& stick = area.AddComponent<Joystick>();
+    SceneObject& base = MakeImage(area, "Base", {100, 100, 200, 200});
+    SceneObject& knob = MakeKnob();
+    Button& button = MakeButton(canvasObject, "Button", {1200, 100, 200, 200});
+    const Vec2 resting{200, 200};
+
+    FloatingStickTest() {
+        stick.mode = JoystickMode::Floating;
+        stick.deadZone = 0.1f;
+        stick.background = base.GetComponent<RectTransform>();
+        stick.handle = knob.GetComponent<RectTransform>();
+        base.GetComponent<Image>()->raycastTarget = false;
+        knob.GetComponent<Image>()->raycastTarget = false;
+    }
+    SceneObject& MakeKnob() {  // centred in the base, where a zero deflection puts it
+        SceneObject& o = world.CreateObject("Knob", &base);
+        o.AddComponent<RectTransform>().sizeDelta = {80, 80};
+        o.AddComponent<Image>();
+        return o;
+    }
+    Vec2 BaseCentre() const { return base.GetComponent<RectTransform>()->ScreenRect().center(); }
+    Vec2 KnobOffset() const { return knob.GetComponent<RectTransform>()->ScreenRect().center() - BaseCentre(); }
+};
+
+TEST_F(FloatingStickTest, BaseComesUnderTheThumbAnywhereInTheAreaAndRestsAgainOnRelease) {
+    for (const Vec2 press : {Vec2{400, 300}, Vec2{30, 570}, Vec2{790, 10}, resting}) {
+        SCOPED_TRACE(::testing::Message() << press.x << ", " << press.y);
+        input.QueuePointerDown(1, press);
+        input.QueuePointerMove(1, press + Vec2{0, 50});  // half the travel (the base's radius)
+        Frame();
+        ExpectVec(BaseCentre(), press);
+        ExpectVec(stick.deflection(), {0, 0.5f});
+        ExpectVec(KnobOffset(), {0, 50});
+
+        input.QueuePointerUp(1, press + Vec2{0, 50});
+        Frame();
+        EXPECT_FALSE(stick.held());
+        ExpectVec(BaseCentre(), resting);
+        ExpectVec(stick.deflection(), {0, 0});
+        ExpectVec(KnobOffset(), {0, 0});
+    }
+    input.QueuePointerDown(1, {900, 300});  // beside the area
+    Frame();
+    EXPECT_FALSE(stick.held());
+    ExpectVec(BaseCentre(), resting);
+}
+
+TEST_F(FloatingStickTest, DeadZoneStillsATremblingThumbAndTheKnobStaysInsideTheBase) {
+    const Vec2 press{400, 300};
+    struct Case {
+        Vec2 offset;
+        Vec2 deflection;
+        Vec2 knob;
+    };
+    for (const Case& c : {
+             Case{{8, 0}, {0, 0}, {0, 0}},                 // within a tenth of the travel
+             Case{{-6, 7}, {0, 0}, {0, 0}},
+             Case{{0, -30}, {0, -0.3f}, {0, -30}},
+             Case{{60, 80}, {0.6f, 0.8f}, {36, 48}},       // knob at the rim less its own radius, 60
+             Case{{900, 0}, {1, 0}, {60, 0}},               // far past the base: full, knob still inside
+         }) {
+        SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y);
+        input.QueuePointerDown(1, press);
+        input.QueuePointerMove(1, press + c.offset);
+        Frame();
+        ExpectVec(stick.deflection(), c.deflection);
+        ExpectVec(KnobOffset(), c.knob);
+        input.QueuePointerUp(1, press + c.offset);
+        Frame();
+    }
+}
+
+TEST_F(FloatingStickTest, ASecondFingerNeverTakesTheStickAndButtonsWorkWhileItIsHeld) {
+    input.QueuePointerDown(1, {300, 300});
+    input.QueuePointerMove(1, {400, 300});
+    Frame();
+    input.QueuePointerDown(2, {600, 500});  // a second thumb in the capture area
+    input.QueuePointerMove(2, {600, 400});
+    Tap({1300, 200}, 3);                     // and a finger on the button
+    ExpectVec(stick.deflection(), {1, 0});
+    ExpectVec(BaseCentre(), {300, 300});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+
+    input.QueuePointerUp(2, {600, 400});
+    input.QueuePointerMove(1, {300, 250});
+    Frame();
+    EXPECT_TRUE(stick.held());
+    ExpectVec(stick.deflection(), {0, -0.5f});
+    input.QueuePointerUp(1, {300, 250});
+    Frame();
+    EXPECT_FALSE(stick.held());
+}
+
 }  // namespace
 }  // namespace dh::testing
