@@ -1,7 +1,14 @@
 // The battle screen: one screen canvas with the in-battle controls and counters, the pause panel
 // and the two end panels, and the on-screen joystick on a canvas of its own (its raycaster is the
-// switch GameStateManager turns touches on the stick with). Laid out for a 1920 x 1080 landscape
-// screen; the canvases match the screen's height.
+// switch GameStateManager turns touches on the stick with). The canvases match their short side
+// (scenes/ui_widgets.h), and one layout serves a phone held either way:
+//
+// - top row: Pause at the left corner with the health and stamina bars beside it; the coins at the
+//   right corner with the level and wave texts under them;
+// - bottom-right, for the right thumb: Attack in the corner, Kick to its left, Defend above it;
+// - the left 42% of the screen below the top row catches the stick: a press anywhere there brings
+//   the stick's base under the thumb (it rests at the bottom-left), clear of every button on
+//   screens down to 1080 units wide.
 //
 // The three panels put their buttons in the same two places (the panel's own action on the left,
 // "Main Menu" on the right), so a thumb, or a script, finds them in the same spot on every panel.
@@ -28,7 +35,6 @@ namespace dh {
 
 namespace {
 
-constexpr Vec2 kReferenceResolution{1920, 1080};
 // Above the joystick's canvas, so an open panel also keeps touches off the stick.
 constexpr int kBattleCanvasOrder = 1;
 constexpr int kJoystickCanvasOrder = 0;
@@ -41,9 +47,21 @@ constexpr Color kStaminaColour = Color::FromBytes(230, 190, 40, 255);
 constexpr Color kCoinColour = Color::FromBytes(240, 200, 60, 255);
 
 // The panels' two button places.
-constexpr Vec2 kPanelButtonSize{380, 130};
-constexpr Vec2 kPanelActionPlace{-230, -160};
-constexpr Vec2 kPanelMainMenuPlace{230, -160};
+constexpr Vec2 kPanelButtonSize{380, kMinTap};
+constexpr Vec2 kPanelActionPlace{-230, -170};
+constexpr Vec2 kPanelMainMenuPlace{230, -170};
+
+// The thumb buttons, from the bottom-right corner.
+constexpr Vec2 kAttackPlace{-80, 64}, kAttackSize{280, 280};
+constexpr Vec2 kKickPlace{-400, 64}, kKickSize{200, 200};
+constexpr Vec2 kDefencePlace{-120, 384}, kDefenceSize{200, 200};
+// The stick: its capture area's share of the screen's width and the top row it keeps clear of;
+// its base and knob; a dead zone of a tenth of the travel so a resting thumb's tremor stays still.
+constexpr float kStickAreaWidth = 0.42f;
+constexpr float kTopRowHeight = 230;
+constexpr Vec2 kStickRestingPlace{96, 96};
+constexpr float kStickBase = 320, kStickKnob = 140;
+constexpr float kStickDeadZone = 0.1f;
 
 ProgressBar& MakeBar(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size,
                      Color colour) {
@@ -70,23 +88,24 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = Stretched(world, canvas, "Gameplay Panel");  // no picture: touches pass to the stick
     ui.gameplayPanel = ObjectRef(&panel);
 
-    MakeButton(world, panel, "Pause Button", kTopLeft, {40, -40}, {120, 120}, "II", 60)
+    MakeButton(world, panel, "Pause Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {kMinTap, kMinTap}, "II", 60)
         .onClick.AddListener(&ui, &GameUIManager::PauseGame);
-    ui.healthBar = &MakeBar(world, panel, "Health Bar", {200, -50}, {560, 44}, kHealthColour);
-    ui.staminaBar = &MakeBar(world, panel, "Stamina Bar", {200, -112}, {460, 32}, kStaminaColour);
+    ui.healthBar = &MakeBar(world, panel, "Health Bar", {240, -60}, {470, 44}, kHealthColour);
+    ui.staminaBar = &MakeBar(world, panel, "Stamina Bar", {240, -122}, {390, 32}, kStaminaColour);
 
-    ui.levelsText = &Label(world, panel, "Level Text", kTop, {0, -30}, {600, 80}, "", 64);
-    ui.wavesText = &Label(world, panel, "Waves Text", kTop, {0, -110}, {600, 64}, "", 48);
+    ui.levelsText = &Label(world, panel, "Level Text", kTopRight, {-kEdgeMargin, -152}, {400, 72}, "", 60,
+                           TextAlignment::Right);
+    ui.wavesText = &Label(world, panel, "Waves Text", kTopRight, {-kEdgeMargin, -224}, {400, 56}, "", 44,
+                          TextAlignment::Right);
 
-    SceneObject& coins = Element(world, panel, "Coins", kTopRight, {-40, -40}, {300, 100});
+    SceneObject& coins = Element(world, panel, "Coins", kTopRight, {-kEdgeMargin, -kEdgeMargin}, {300, 100});
     Fill(Element(world, coins, "Coin Icon", {0, 0.5f}, {0, 0}, {80, 80}), kCoinColour).raycastTarget = false;
     ui.currentCoinsText =
         &Label(world, coins, "Coins Text", {1, 0.5f}, {0, 0}, {200, 100}, "0", 64, TextAlignment::Right);
 
-    ui.attackButton =
-        &MakeButton(world, panel, "Attack Button", kBottomRight, {-60, 60}, {280, 280}, "Attack");
-    ui.kickButton = &MakeButton(world, panel, "Kick Button", kBottomRight, {-380, 60}, {200, 200}, "Kick");
-    SceneObject& defence = Element(world, panel, "Defence Button", kBottomRight, {-100, 380}, {200, 200});
+    ui.attackButton = &MakeButton(world, panel, "Attack Button", kBottomRight, kAttackPlace, kAttackSize, "Attack");
+    ui.kickButton = &MakeButton(world, panel, "Kick Button", kBottomRight, kKickPlace, kKickSize, "Kick");
+    SceneObject& defence = Element(world, panel, "Defence Button", kBottomRight, kDefencePlace, kDefenceSize);
     Fill(defence, kButtonColour);
     TextLabel& defenceLabel = Stretched(world, defence, "Label").AddComponent<TextLabel>();
     defenceLabel.text = "Defend";
@@ -132,26 +151,28 @@ void BuildEndPanels(World& world, SceneObject& canvas, GameUIManager& ui) {
 }
 
 SceneObject& MakeCanvas(World& world, std::string name, int sortingOrder) {
-    SceneObject& o = world.CreateObject(std::move(name));
-    Canvas& canvas = o.AddComponent<Canvas>();
-    canvas.renderMode = CanvasRenderMode::ScreenSpace;
-    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = kReferenceResolution;
-    canvas.matchWidthOrHeight = 1;
-    canvas.sortingOrder = sortingOrder;
-    o.AddComponent<GraphicRaycaster>();
-    return o;
+    return MakeScreenCanvas(world, std::move(name), sortingOrder).gameObject();
 }
 
+// "Joystick" is the capture area (a clear picture, so touches land on it), "Background" the drawn
+// base inside it, "Handle" the knob.
 void BuildJoystick(World& world) {
     SceneObject& canvas = MakeCanvas(world, "Joystick Canvas", kJoystickCanvasOrder);
-    SceneObject& stick = Element(world, canvas, "Joystick", kBottomLeft, {120, 100}, {360, 360});
-    Fill(stick, Color{1, 1, 1, 0.25f});
-    Joystick& joystick = stick.AddComponent<Joystick>();
-    joystick.mode = JoystickMode::Fixed;
-    joystick.background = stick.GetComponent<RectTransform>();
-    SceneObject& handle = Element(world, stick, "Handle", kCentre, {0, 0}, {160, 160});
+    SceneObject& area = world.CreateObject("Joystick", &canvas);
+    RectTransform& areaRect = area.AddComponent<RectTransform>();
+    areaRect.SetAnchors({0, 0}, {kStickAreaWidth, 1});
+    areaRect.pivot = {0, 0};
+    areaRect.sizeDelta = {0, -kTopRowHeight};
+    Fill(area, Color{1, 1, 1, 0});
+    SceneObject& base = Element(world, area, "Background", kBottomLeft, kStickRestingPlace, {kStickBase, kStickBase});
+    Fill(base, Color{1, 1, 1, 0.25f}).raycastTarget = false;
+    SceneObject& handle = Element(world, base, "Handle", kCentre, {0, 0}, {kStickKnob, kStickKnob});
     Fill(handle, Color{1, 1, 1, 0.6f}).raycastTarget = false;
+
+    Joystick& joystick = area.AddComponent<Joystick>();
+    joystick.mode = JoystickMode::Floating;
+    joystick.deadZone = kStickDeadZone;
+    joystick.background = base.GetComponent<RectTransform>();
     joystick.handle = handle.GetComponent<RectTransform>();
 
     if (GameStateManager* state = world.FindObjectOfType<GameStateManager>())

@@ -14,6 +14,10 @@ namespace {
 constexpr Color kBackdrop{0, 0, 0, 0.6f};
 constexpr Color kWindow{0.12f, 0.11f, 0.1f, 0.95f};
 constexpr Color kButton{0.55f, 0.42f, 0.2f, 1};
+// The window fits the 1080 units across a phone's short side, its buttons a thumb.
+constexpr Vec2 kWindowSize{960, 600};
+constexpr Vec2 kButtonSize{300, 150};
+constexpr float kButtonRow = -190;
 
 RectTransform& Place(SceneObject& object, Vec2 position, Vec2 size) {
     auto& rect = object.AddComponent<RectTransform>();
@@ -33,10 +37,10 @@ TextLabel& Label(World& world, SceneObject& parent, const char* name, Vec2 posit
 
 Button& MakeButton(World& world, SceneObject& parent, const char* name, const char* text, Vec2 position) {
     SceneObject& object = world.CreateObject(name, &parent);
-    Place(object, position, {300, 110});
+    Place(object, position, kButtonSize);
     object.AddComponent<Image>().color = kButton;
     auto& button = object.AddComponent<Button>();
-    Label(world, object, "Label", {0, 0}, {300, 110}, 48).SetText(text);
+    Label(world, object, "Label", {0, 0}, kButtonSize, 48).SetText(text);
     return button;
 }
 
@@ -59,11 +63,11 @@ Frame BuildFrame(World& world, SceneObject& canvas, const char* rootName) {
     panel.SetActive(false);
 
     SceneObject& window = world.CreateObject("Window", &panel);
-    Place(window, {0, 0}, {1000, 560});
+    Place(window, {0, 0}, kWindowSize);
     window.AddComponent<Image>().color = kWindow;
 
-    TextLabel& title = Label(world, window, "Title", {0, 190}, {900, 100}, 64);
-    TextLabel& message = Label(world, window, "Message", {0, 40}, {900, 180}, 44);
+    TextLabel& title = Label(world, window, "Title", {0, 190}, {880, 100}, 64);
+    TextLabel& message = Label(world, window, "Message", {0, 40}, {880, 180}, 44);
     return {&root, &panel, &window, &title, &message};
 }
 
@@ -76,8 +80,8 @@ Dialog& BuildDialog(World& world, SceneObject& canvas) {
     dialog.dialogParent = frame.panel;
     dialog.titleText = frame.title;
     dialog.messageText = frame.message;
-    dialog.yesButton = &MakeButton(world, *frame.window, "Yes Button", "Yes", {-200, -170});
-    dialog.noButton = &MakeButton(world, *frame.window, "No Button", "No", {200, -170});
+    dialog.yesButton = &MakeButton(world, *frame.window, "Yes Button", "Yes", {-200, kButtonRow});
+    dialog.noButton = &MakeButton(world, *frame.window, "No Button", "No", {200, kButtonRow});
     return dialog;
 }
 
@@ -88,7 +92,7 @@ MessageDialog& BuildMessageDialog(World& world, SceneObject& canvas) {
     dialog.dialogParent = frame.panel;
     dialog.titleText = frame.title;
     dialog.messageText = frame.message;
-    dialog.okButton = &MakeButton(world, *frame.window, "OK Button", "OK", {0, -170});
+    dialog.okButton = &MakeButton(world, *frame.window, "OK Button", "OK", {0, kButtonRow});
     return dialog;
 }
 

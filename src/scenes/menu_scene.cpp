@@ -10,7 +10,6 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/menu.h"
@@ -35,8 +34,12 @@ constexpr Color kUnlockedColour = Color::FromBytes(60, 120, 70, 255);
 constexpr Color kLockedColour = Color::FromBytes(60, 60, 60, 255);
 constexpr Color kCoinColour = Color::FromBytes(240, 200, 60, 255);
 constexpr int kLevelColumns = 5;
-constexpr Vec2 kLevelButtonSize{200, 160};
-constexpr Vec2 kLevelButtonStep{240, -200};
+// Two rows of five fit the 1080 units across a phone held upright.
+constexpr Vec2 kLevelButtonSize{180, 160};
+constexpr Vec2 kLevelButtonStep{200, -190};
+// The chapters stand in a column under Play, clear of the corner buttons on every screen.
+constexpr Vec2 kChapterButtonSize{460, kMinTap};
+constexpr float kChapterGap = 20;
 
 struct Chapter {
     std::string title;
@@ -54,49 +57,43 @@ std::vector<Chapter> Chapters(World& world) {
     return chapters;
 }
 
-SceneObject& MakeCanvas(World& world) {
-    SceneObject& o = world.CreateObject("Menu Canvas");
-    Canvas& canvas = o.AddComponent<Canvas>();
-    canvas.renderMode = CanvasRenderMode::ScreenSpace;
-    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = kReferenceResolution;
-    canvas.matchWidthOrHeight = 1;
-    o.AddComponent<GraphicRaycaster>();
-    return o;
-}
-
+// Top row: Quit at the left corner, the coins, Privacy and Music at the right; the title, Play
+// and the chapter column stacked about the centre; Shop at the bottom-left corner.
 void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::vector<Chapter>& chapters) {
     SceneObject& group = Stretched(world, canvas, "Main Menu Buttons");
     menu.MainMenuButtons = ObjectRef(&group);
-    Label(world, group, "Title", kTop, {0, -60}, {1200, 160}, "Duelhall", 120);
-    MakeButton(world, group, "Play Button", kCentre, {0, 140}, {420, 150}, "Play", 72)
+    Label(world, group, "Title", kCentre, {0, 274}, {1000, 120}, "Duelhall", 96);
+    MakeButton(world, group, "Play Button", kCentre, {0, 125}, {420, kMinTap}, "Play", 72)
         .onClick.AddListener(&menu, [m = &menu] { m->StartGame(); });
 
-    SceneObject& list = Element(world, group, "Chapters", kCentre, {0, -80}, {1500, 130});
-    const float width = 460, gap = 40;
-    const float start = -(static_cast<float>(chapters.size()) - 1) * (width + gap) / 2;
+    const float step = kChapterButtonSize.y + kChapterGap;
+    const float height = static_cast<float>(chapters.size()) * step - kChapterGap;
+    SceneObject& list = Element(world, group, "Chapters", kCentre, {0, -206}, {kChapterButtonSize.x, height});
     for (size_t k = 0; k < chapters.size(); ++k) {
         const std::string number = std::to_string(k + 1);
-        MakeButton(world, list, "Chapter " + number + " Button", kCentre,
-                   {start + static_cast<float>(k) * (width + gap), 0}, {width, 130}, chapters[k].title, 44)
+        MakeButton(world, list, "Chapter " + number + " Button", kTop, {0, -static_cast<float>(k) * step},
+                   kChapterButtonSize, chapters[k].title, 44)
             .onClick.AddListener(&menu, [m = &menu, k] { m->OpenChapter(static_cast<int>(k)); });
         NameControl("chapter:" + number, "Menu Canvas/Main Menu Buttons/Chapters/Chapter " + number + " Button");
     }
 
-    MakeButton(world, group, "Shop Button", kBottomLeft, {60, 60}, {320, 140}, "Shop", 60)
+    MakeButton(world, group, "Shop Button", kBottomLeft, {kEdgeMargin, kEdgeMargin}, {320, kMinTap}, "Shop", 60)
         .onClick.AddListener(&menu, [m = &menu] { m->ToggleShopPanel(1); });
-    Button& music = MakeButton(world, group, "Music Button", kTopRight, {-40, -40}, {140, 140}, "", 40);
+    Button& music = MakeButton(world, group, "Music Button", kTopRight, {-kEdgeMargin, -kEdgeMargin},
+                               {kMinTap, kMinTap}, "", 40);
     music.onClick.AddListener(&menu, &Menu::ToggleMusic);
     menu.muteButton = &music;
     menu.muteSprite = kMuteSprite;
     menu.unMuteSprite = kUnMuteSprite;
-    MakeButton(world, group, "Privacy Button", kTopRight, {-200, -40}, {140, 140}, "i", 60);
-    MakeButton(world, group, "Quit Button", kTopLeft, {40, -40}, {220, 120}, "Quit", 52)
+    MakeButton(world, group, "Privacy Button", kTopRight, {-kEdgeMargin - kMinTap - 32, -kEdgeMargin},
+               {kMinTap, kMinTap}, "i", 60);
+    MakeButton(world, group, "Quit Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {220, kMinTap}, "Quit", 52)
         .onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
 }
 
+// Left of the Privacy button, in the top row.
 void BuildCoins(World& world, SceneObject& canvas, Menu& menu) {
-    SceneObject& coins = Element(world, canvas, "Coins", kTopRight, {-380, -50}, {320, 110});
+    SceneObject& coins = Element(world, canvas, "Coins", kTopRight, {-412, -68}, {300, 110});
     Fill(Element(world, coins, "Coin Icon", {0, 0.5f}, {0, 0}, {80, 80}), kCoinColour).raycastTarget = false;
     menu.coinsText = &Label(world, coins, "Coins Text", {1, 0.5f}, {0, 0}, {220, 100}, "0", 64, TextAlignment::Right);
 }
@@ -121,10 +118,10 @@ void BuildLevelPanels(World& world, SceneObject& canvas, Menu& menu, const std::
         const std::string panelName = "Chapter " + std::to_string(k + 1) + " Panel";
         SceneObject& panel = Stretched(world, group, panelName);
         Fill(panel, kPanelShade);
-        Label(world, panel, "Title", kTop, {0, -40}, {1200, 110}, chapters[k].title, 80);
+        Label(world, panel, "Title", kTop, {0, -60}, {660, 110}, chapters[k].title, 80);
         MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu, p = ObjectRef(&panel)] { m->ClosePanel(p); });
         const float rowWidth = kLevelButtonStep.x * (kLevelColumns - 1) + kLevelButtonSize.x;
-        SceneObject& buttons = Element(world, panel, Menu::kButtonsName, kTop, {-rowWidth / 2, -220}, {rowWidth, 700});
+        SceneObject& buttons = Element(world, panel, Menu::kButtonsName, kTop, {-rowWidth / 2, -240}, {rowWidth, 350});
         buttons.GetComponent<RectTransform>()->pivot = kTopLeft;
         for (int slot = 0; slot < chapters[k].levels; ++slot, ++number) {
             BuildLevelButton(world, buttons, menu, number, slot);
@@ -158,7 +155,7 @@ void BuildMenuScene(World& world) {
     Button* privacy = nullptr;
     {
         World::CreationBatch batch(world);
-        SceneObject& canvas = MakeCanvas(world);
+        SceneObject& canvas = widgets::MakeScreenCanvas(world, "Menu Canvas", 0).gameObject();
         Menu& menu = canvas.AddComponent<Menu>();
         BuildMainButtons(world, canvas, menu, chapters);
         BuildCoins(world, canvas, menu);

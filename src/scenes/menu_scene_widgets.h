@@ -18,11 +18,12 @@ class World;
 
 namespace menu_ui {
 
-inline constexpr Vec2 kReferenceResolution{1920, 1080};
 using widgets::kBottomLeft;
 using widgets::kBottomRight;
 using widgets::kButtonColour;
 using widgets::kCentre;
+using widgets::kEdgeMargin;
+using widgets::kMinTap;
 using widgets::kTop;
 using widgets::kTopLeft;
 using widgets::kTopRight;
@@ -34,8 +35,8 @@ using widgets::Stretched;
 
 inline constexpr Color kPanelShade{0, 0, 0, 0.75f};
 // Every panel's close button, so one place closes whichever is open.
-inline constexpr Vec2 kCloseButtonPlace{-40, -40};
-inline constexpr Vec2 kCloseButtonSize{120, 120};
+inline constexpr Vec2 kCloseButtonPlace{-widgets::kEdgeMargin, -widgets::kEdgeMargin};
+inline constexpr Vec2 kCloseButtonSize{widgets::kMinTap, widgets::kMinTap};
 
 // The close button of a panel, at the top right.
 Button& MakeCloseButton(World& world, SceneObject& panel);

@@ -16,6 +16,8 @@ namespace {
 using namespace qx_widgets;
 
 constexpr const char* kTitle = "Your privacy";
+// The side of the smallest control, as on the game's own screens (scenes/ui_widgets.h).
+constexpr float kTapSide = 150;
 constexpr const char* kBody =
     "We use data about how you play and which ads you see to improve the game and show "
     "relevant ads. You can change this at any time from the menu.";
@@ -31,7 +33,9 @@ struct Parts {
 
 template <class Policy>
 Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* acceptName, const char* acceptText) {
-    const Vec2 windowSize = portrait ? Vec2{900, 1400} : Vec2{1300, 860};
+    // Either window fits within the 1080 units across the screen's short side, whichever way the
+    // screen is turned; the parts keep their distance from the window's top and bottom edges.
+    const Vec2 windowSize = portrait ? Vec2{960, 1000} : Vec2{980, 940};
     const float half = windowSize.y / 2;
     SceneObject& root = world.CreateObject("Privacy Policy", parent);
     root.AddComponent<RectTransform>().Stretch();
@@ -46,20 +50,23 @@ Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* a
     Image& window = Panel(world, panel, "Window", {0, 0}, windowSize, Color::White());
     SceneObject& w = window.gameObject();
     data.Background = &window;
-    data.TitleText = &Label(world, w, "Title", {0, half - 100}, {windowSize.x - 80, 110}, 64, kTitle);
-    data.BodyText = &Label(world, w, "Body", {0, half - 330}, {windowSize.x - 120, 300}, 40, kBody);
+    // Narrow enough to leave the top corners to the menu panel's close button.
+    data.TitleText = &Label(world, w, "Title", {0, half - 80}, {windowSize.x - 400, 100}, 64, kTitle);
+    data.BodyText = &Label(world, w, "Body", {0, half - 270}, {windowSize.x - 120, 190}, 40, kBody);
 
-    Image& toggleBox = Panel(world, w, "Consent Toggle", {-windowSize.x / 2 + 140, -40}, {110, 110}, Color::White());
+    Image& toggleBox =
+        Panel(world, w, "Consent Toggle", {-windowSize.x / 2 + 140, 0}, {kTapSide, kTapSide}, Color::White());
     auto& toggle = toggleBox.gameObject().AddComponent<Button>();
-    Image& mark = Panel(world, toggleBox.gameObject(), "On", {0, 0}, {80, 80}, Color{0.2f, 0.6f, 0.25f, 1});
+    Image& mark = Panel(world, toggleBox.gameObject(), "On", {0, 0}, {100, 100}, Color{0.2f, 0.6f, 0.25f, 1});
     mark.raycastTarget = false;
-    Label(world, w, "Consent Label", {90, -40}, {windowSize.x - 320, 110}, 40,
+    Label(world, w, "Consent Label", {90, 0}, {windowSize.x - 340, 110}, 40,
           "I agree to the collection of usage data");
 
-    LabelledButton link = MakeButton(world, w, "Policy Link", "Read the privacy policy", {0, -half + 300}, {700, 90});
+    LabelledButton link =
+        MakeButton(world, w, "Policy Link", "Read the privacy policy", {0, -half + 295}, {700, kTapSide});
     link.image->color = Color{1, 1, 1, 0};
     data.LinkButtonText = link.label;
-    LabelledButton accept = MakeButton(world, w, acceptName, acceptText, {0, -half + 140}, {460, 120});
+    LabelledButton accept = MakeButton(world, w, acceptName, acceptText, {0, -half + 100}, {460, kTapSide});
     data.AcceptButton = accept.image;
     data.AcceptButtonText = accept.label;
 
@@ -98,7 +105,7 @@ SceneTemplate MenuPrivacyTemplate(bool portrait) {
                 p.accept->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(true); });
                 const Vec2 size = p.window->GetComponent<RectTransform>()->sizeDelta;
                 LabelledButton close = MakeButton(world, *p.window, "Close Button", "X",
-                                                  {size.x / 2 - 70, size.y / 2 - 70}, {100, 100});
+                                                  {size.x / 2 - 95, size.y / 2 - 95}, {kTapSide, kTapSide});
                 close.button->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(false); });
                 p.root->GetComponent<QXPrivacyDialogData>()->CloseButton = close.image;
                 return *p.root;

@@ -21,12 +21,13 @@ SceneTemplate SplashScreenTemplate(bool portrait) {
                 bg.AddComponent<RectTransform>().Stretch();
                 data.Background = &bg.AddComponent<Image>();  // also keeps touches off the game
 
-                const Vec2 logoSize = portrait ? Vec2{700, 700} : Vec2{600, 600};
-                data.Logo = &Panel(world, root, "Logo", {0, portrait ? 250.0f : 120.0f}, logoSize, Color::White());
+                // Both layouts stay within the 1080 units across the screen's short side.
+                const Vec2 logoSize = portrait ? Vec2{640, 640} : Vec2{560, 560};
+                data.Logo = &Panel(world, root, "Logo", {0, portrait ? 200.0f : 130.0f}, logoSize, Color::White());
                 data.Logo->raycastTarget = false;
 
-                const Vec2 barSize = portrait ? Vec2{800, 50} : Vec2{1100, 50};
-                const float barY = portrait ? -500.0f : -330.0f;
+                const Vec2 barSize = portrait ? Vec2{800, 50} : Vec2{900, 50};
+                const float barY = portrait ? -380.0f : -300.0f;
                 Image& barBg = Panel(world, root, "Loading Bar", {0, barY}, barSize, Color::White());
                 data.ProgressBGBar = &barBg;
                 SceneObject& fill = world.CreateObject("Fill", &barBg.gameObject());

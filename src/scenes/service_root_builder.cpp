@@ -2,9 +2,9 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/qx_splash_templates.h"
+#include "scenes/ui_widgets.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"
 #include "services/qx_event_manager.h"
@@ -14,13 +14,7 @@
 namespace dh {
 
 SceneObject& BuildServiceCanvas(World& world, const char* name, int sortingOrder, SceneObject* parent) {
-    SceneObject& o = world.CreateObject(name, parent);
-    Canvas& canvas = o.AddComponent<Canvas>();
-    canvas.renderMode = CanvasRenderMode::ScreenSpace;
-    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = {1920, 1080};
-    canvas.sortingOrder = sortingOrder;
-    o.AddComponent<GraphicRaycaster>();
+    SceneObject& o = widgets::MakeScreenCanvas(world, name, sortingOrder, parent).gameObject();
     o.AddComponent<RectTransform>().Stretch();
     return o;
 }

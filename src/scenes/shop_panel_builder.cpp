@@ -96,7 +96,7 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
     shop.shopItemTemplate = {"Shop Item", BuildTile};
     shop.tileOrigin = {0, 0};
     shop.tileStep = {kTileSize.x + 30, -(kTileSize.y + 30)};
-    shop.tileColumns = 4;
+    shop.tileColumns = 2;  // a page of two by two stays clear of the details on every screen
 
     SceneObject& panel = Stretched(world, canvas, "Shop Panel");
     Fill(panel, kPanelShade);
@@ -104,35 +104,40 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
     slide.panel = panel.GetComponent<RectTransform>();
     menu.shopAnim = &slide;
 
-    Label(world, panel, "Title", kTop, {0, -30}, {600, 100}, "Shop", 80);
+    // Top: title and close button; below them the tabs, the page of tiles at the left, the details
+    // at the bottom-right above the buy and watch-ad buttons, so nothing meets whichever way the
+    // screen is turned.
+    Label(world, panel, "Title", kTop, {0, -60}, {400, 110}, "Shop", 80);
     MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu] { m->ToggleShopPanel(0); });
 
-    SceneObject& tabs = Element(world, panel, "Tabs", kTopLeft, {60, -60}, {640, 110});
-    MakeButton(world, tabs, "Weapons Tab", kTopLeft, {0, 0}, {300, 110}, "Weapons")
+    SceneObject& tabs = Element(world, panel, "Tabs", kTopLeft, {kEdgeMargin, -220}, {620, kMinTap});
+    MakeButton(world, tabs, "Weapons Tab", kTopLeft, {0, 0}, {300, kMinTap}, "Weapons")
         .onClick.AddListener(&shop, [s = &shop] { s->OpenTab(0); });
-    MakeButton(world, tabs, "Skins Tab", kTopLeft, {320, 0}, {300, 110}, "Skins")
+    MakeButton(world, tabs, "Skins Tab", kTopLeft, {320, 0}, {300, kMinTap}, "Skins")
         .onClick.AddListener(&shop, [s = &shop] { s->OpenTab(1); });
 
-    SceneObject& pages = Element(world, panel, "Pages", kTopLeft, {60, -200}, {1000, 720});
+    SceneObject& pages = Element(world, panel, "Pages", kTopLeft, {kEdgeMargin, -400}, {470, 470});
     SceneObject& weaponsPage = BuildPage(world, pages, "Weapons Page", shop.gunsItemContainer);
     SceneObject& skinsPage = BuildPage(world, pages, "Skins Page", shop.skinsItemContainer);
     shop.tabs = {ObjectRef(&weaponsPage), ObjectRef(&skinsPage)};
     skinsPage.SetActive(false);  // the weapons page shows first, as the start-up name does
 
-    SceneObject& details = Element(world, panel, "Details", kTopRight, {-60, -200}, {700, 760});
-    shop.selectedItemText = &Label(world, details, "Selected Item Text", kTop, {0, 0}, {700, 90}, "", 60);
-    SceneObject& weaponStats = Element(world, details, "Weapon Stats", kTopLeft, {0, -500}, {700, 120});
+    SceneObject& details = Element(world, panel, "Details", kBottomRight, {-kEdgeMargin, 230}, {640, 230});
+    shop.selectedItemText = &Label(world, details, "Selected Item Text", kTop, {0, 0}, {640, 90}, "", 60);
+    SceneObject& weaponStats = Element(world, details, "Weapon Stats", kBottomLeft, {0, 0}, {640, 120});
     shop.wAttParent = ObjectRef(&weaponStats);
-    shop.damageAttribute = &MakeStatBar(world, weaponStats, "Damage", "Damage", {240, 0}, kDamageColour);
-    SceneObject& characterStats = Element(world, details, "Character Stats", kTopLeft, {0, -500}, {700, 120});
+    shop.damageAttribute = &MakeStatBar(world, weaponStats, "Damage", "Damage", {220, 0}, kDamageColour);
+    SceneObject& characterStats = Element(world, details, "Character Stats", kBottomLeft, {0, 0}, {640, 120});
     shop.chAttParent = ObjectRef(&characterStats);
-    shop.healthAttribute = &MakeStatBar(world, characterStats, "Health", "Health", {240, 0}, kHealthColour);
-    shop.staminaAttribute = &MakeStatBar(world, characterStats, "Stamina", "Stamina", {240, -60}, kStaminaColour);
+    shop.healthAttribute = &MakeStatBar(world, characterStats, "Health", "Health", {220, 0}, kHealthColour);
+    shop.staminaAttribute = &MakeStatBar(world, characterStats, "Stamina", "Stamina", {220, -60}, kStaminaColour);
     characterStats.SetActive(false);
 
     // Made hidden: SelectItem shows them for a locked item.
-    Button& buy = MakeButton(world, panel, "Buy Button", kBottomRight, {-460, 60}, {340, 130}, "0");
-    Button& watch = MakeButton(world, panel, "Watch Ad Button", kBottomRight, {-60, 60}, {340, 130}, "0/0");
+    Button& buy = MakeButton(world, panel, "Buy Button", kBottomRight, {-kEdgeMargin - 372, kEdgeMargin},
+                             {340, kMinTap}, "0");
+    Button& watch = MakeButton(world, panel, "Watch Ad Button", kBottomRight, {-kEdgeMargin, kEdgeMargin},
+                               {340, kMinTap}, "0/0");
     shop.buyButton = &buy;
     shop.watchAdButton = &watch;
     buy.gameObject().SetActive(false);

@@ -7,7 +7,6 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "presentation/tutorial_manager.h"
 #include "scenes/menu_scene_widgets.h"
@@ -17,6 +16,7 @@ namespace dh {
 namespace {
 
 using namespace menu_ui;
+using widgets::MakeScreenCanvas;
 
 // Over the battle screen (1) and the joystick (0).
 constexpr int kTutorialCanvasOrder = 2;
@@ -29,23 +29,18 @@ constexpr Vec3 kDemoPlace{500, 0, 500};
 
 TutorialManager& BuildTutorial(World& world) {
     World::CreationBatch batch(world);
-    SceneObject& canvasObject = world.CreateObject("Tutorial Canvas");
-    Canvas& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.renderMode = CanvasRenderMode::ScreenSpace;
-    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    canvas.referenceResolution = kReferenceResolution;
-    canvas.matchWidthOrHeight = 1;
-    canvas.sortingOrder = kTutorialCanvasOrder;
-    canvasObject.AddComponent<GraphicRaycaster>();
+    SceneObject& canvasObject = MakeScreenCanvas(world, "Tutorial Canvas", kTutorialCanvasOrder).gameObject();
     TutorialManager& tutorial = canvasObject.AddComponent<TutorialManager>();
 
     SceneObject& overlay = Stretched(world, canvasObject, "Tutorial");
     tutorial.tutorial = ObjectRef(&overlay);
-    Label(world, overlay, "Hint", kTop, {0, -200}, {1400, 100}, "Move the joystick to walk", 64);
+    // The hint under the battle screen's top row; the start button below it, right of the centre,
+    // so it covers neither the stick's capture area (the left 42%) nor the thumb buttons.
+    Label(world, overlay, "Hint", kTop, {0, -320}, {1000, 100}, "Move the joystick to walk", 64);
 
-    SceneObject& start = Element(world, overlay, "Start Panel", kCentre, {0, 250}, {520, 160});
+    SceneObject& start = Element(world, overlay, "Start Panel", kCentre, {150, 0}, {440, 170});
     tutorial.Startpanel = ObjectRef(&start);
-    MakeButton(world, start, "Start Button", kCentre, {0, 0}, {480, 140}, "Start", 64)
+    MakeButton(world, start, "Start Button", kCentre, {0, 0}, {400, kMinTap}, "Start", 64)
         .onClick.AddListener(&tutorial, [t = &tutorial] { t->first_Move(); });
 
     SceneObject& gesture = Element(world, overlay, "First Gesture", kBottomLeft, {100, 480}, {420, 120});

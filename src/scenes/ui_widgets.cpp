@@ -4,10 +4,24 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace dh::widgets {
+
+Canvas& MakeScreenCanvas(World& world, std::string name, int sortingOrder, SceneObject* parent) {
+    SceneObject& o = world.CreateObject(std::move(name), parent);
+    Canvas& canvas = o.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::ScreenSpace;
+    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = kReferenceResolution;
+    canvas.matchMode = CanvasMatchMode::ShortSide;
+    canvas.sortingOrder = sortingOrder;
+    o.AddComponent<GraphicRaycaster>();
+    return canvas;
+}
 
 SceneObject& Element(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     SceneObject& o = world.CreateObject(std::move(name), &parent);

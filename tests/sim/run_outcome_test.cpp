@@ -126,7 +126,7 @@ TEST(RunOutcome, WarningsAndErrorsOfTheGameReachStderrUnlessQuiet) {
 TEST(RunOutcome, InputRecordsSayWhatATouchReachedAndComeBeforeWhatTheyCause) {
     ScratchDir dir;
     const std::string script = dir.Write("s.json", R"([
-  {"t": 0.5, "action": "tap", "target": "next-level"},
+  {"t": 0.5, "action": "tap", "target": "main-menu"},
   {"t": 0.7, "action": "tap", "target": "pause"},
   {"t": 0.8, "action": "release", "target": "pause"},
   {"t": 0.9, "action": "tap", "target": "resume"},
@@ -139,7 +139,8 @@ TEST(RunOutcome, InputRecordsSayWhatATouchReachedAndComeBeforeWhatTheyCause) {
 
     const auto inputs = RecordsOf(run.trace, "input");
     ASSERT_EQ(inputs.size(), 7u);
-    // The victory panel is hidden at first: the tap reaches nothing rather than vanishing.
+    // The pause panel is hidden at first: the tap reaches nothing rather than vanishing (its
+    // "Main Menu" place is clear of the battle's buttons and of the stick's area).
     EXPECT_TRUE(inputs[0]["reached"].is_null());
     EXPECT_EQ(inputs[0]["note"], "nothing visible there");
     EXPECT_EQ(inputs[1]["reached"], "Battle Canvas/Gameplay Panel/Pause Button");
