@@ -16,6 +16,7 @@
 #include "platform/camera/screen.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/gl/test_ad_screen.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
@@ -78,11 +79,13 @@ WebGame::WebGame(const GameOptions& options)
     InputSystem::Of(world_).SetUrlOpener(&urls_);
     InstallDesktopAudio(world_, log_, options.mute);
 
-    // The publisher services talk to local stand-ins, as on the desktop; analytics stay in memory.
+    // The publisher services talk to local stand-ins, as on the desktop (test ads on screen, a
+    // cross-promotion popup); analytics stay in memory.
     auto& adNetwork = world_.AddSystem<SimulatedAdNetwork>(seed_);
+    auto& adScreen = world_.AddSystem<gl::TestAdScreen>(world_, adNetwork);
     auto& crossPromo = world_.AddSystem<SimulatedCrossPromo>();
     auto& services = world_.AddSystem<ServicePlatform>();
-    services.ads = &adNetwork;
+    services.ads = &adScreen;
     services.analytics = &analytics_;
     services.crossPromo = &crossPromo;
     input_ = std::make_unique<PageInput>(world_);
