@@ -24,6 +24,7 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/control_names.h"
 #include "scenes/game_scenes.h"
+#include "services/qx_sdk_settings.h"
 
 namespace dh {
 namespace {
@@ -48,7 +49,9 @@ struct Game {
     MemoryKeyValueStore prefs;
     World world{{log, prefs, &assets}, 3};
 
-    Game(Viewport v, const char* scene, bool privacyAccepted) {
+    Game(Viewport v, const char* scene, bool privacyAccepted, bool portraitTemplates = false) {
+        // The service screens come in a portrait and a landscape build, picked by a setting.
+        assets.Get<QXSDK_Settings>(kServiceSettingsResource).isPortrait = portraitTemplates;
         UiSystem::Of(world).SetScreenSize({v.width, v.height});
         Screen::Of(world).SetMetrics({static_cast<int>(v.width), static_cast<int>(v.height), kDpi});
         if (privacyAccepted) prefs.SetInt("START_POLICY_SHOWN", 1);
@@ -173,6 +176,7 @@ struct Screenful {
     bool privacyAccepted;
     std::function<void(Game&)> open;
     std::vector<std::string> expected;  // short control names, or paths, that must be reachable
+    bool portraitTemplates = false;
 };
 
 void Nothing(Game&) {}
@@ -218,12 +222,16 @@ TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
          {"consent-toggle", "policy-link", "policy-save-close", "policy-close"}},
         {"first-run privacy panel", kSplashSceneName, false, Nothing,
          {"consent-toggle", "policy-link", "consent-accept"}},
+        {"portrait menu privacy panel", kMenuSceneName, true, [](Game& g) { g.Tap("privacy"); },
+         {"consent-toggle", "policy-link", "policy-save-close", "policy-close"}, true},
+        {"portrait first-run privacy panel", kSplashSceneName, false, Nothing,
+         {"consent-toggle", "policy-link", "consent-accept"}, true},
     };
     for (const Viewport& v : kViewports)
         for (const Screenful& s : screens) {
             SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(static_cast<int>(v.width)) + "x" +
                          std::to_string(static_cast<int>(v.height)));
-            Game game(v, s.scene, s.privacyAccepted);
+            Game game(v, s.scene, s.privacyAccepted, s.portraitTemplates);
             s.open(game);
             ExpectFits(game.world, s.expected);
         }
