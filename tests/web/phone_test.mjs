@@ -36,6 +36,7 @@ const kFirstFrameLimitMs = 5000;
 const kGzipBudget = 1.5 * 1024 * 1024;
 const kBenchEnemies = 10;
 const kBenchSeconds = 5;
+const kWholeTestMinutes = 10;
 const kSiteFiles = ['duelhall.wasm', 'duelhall.js', 'duelhall.data'];
 
 const log = (text) => process.stderr.write(`phone test: ${text}\n`);
@@ -80,7 +81,7 @@ async function waitForState(what, predicate, ms) {
   let last = null;
   for (;;) {
     last = await query();
-    if (predicate(last)) return last;
+    if (last && predicate(last)) return last;
     if (Date.now() > until) throw new CheckFailed(`${what} (not within ${ms / 1000} s; last state ${JSON.stringify(last)})`);
     await sleep(100);
   }
@@ -96,7 +97,7 @@ async function firstFrame() {
   await page.evaluate(() => window.duelhall.ready.then(() => true));
   const state = await query();
   const printed = consoleLines.map((l) => /duelhall: first frame ([\d.]+) ms/.exec(l)).findLast(Boolean);
-  const ms = state.firstFrameMs ?? (printed ? Number(printed[1]) : NaN);
+  const ms = state?.firstFrameMs ?? (printed ? Number(printed[1]) : NaN);
   check(Number.isFinite(ms), 'the page reported no first-frame time (query().firstFrameMs or the console line)');
   return ms;
 }
@@ -115,7 +116,7 @@ async function tapUntilScene(fingers, layout, control, scene, ms) {
     await fingers.tap(1, at.x, at.y);
     const deadline = Math.min(until, Date.now() + 5000);
     while (Date.now() < deadline) {
-      if ((await query()).scene === scene) return at;
+      if ((await query())?.scene === scene) return at;
       await sleep(100);
     }
     if (Date.now() >= until)
@@ -164,7 +165,7 @@ async function fight(fingers, layout, shots) {
       await fingers.move(1, stick.x + reach * Math.cos(angle), stick.y + reach * Math.sin(angle));
       await fingers.tap(2, attack.x, attack.y, 50);
       await sleep(250);
-      now = (await query()).battle ?? now;
+      now = (await query())?.battle ?? now;
       if (!shot && Date.now() - start > 2500) shot = await screenshot('battle.png');
       if (shot && battleMoved(before, now) && Date.now() - start > 4000) break;
     }
@@ -180,7 +181,8 @@ async function fight(fingers, layout, shots) {
 
 // Median frame time over kBenchSeconds of a battle with kBenchEnemies enemies.
 async function benchBattle(url, fingers, layout) {
-  await openGame(`${url}?scene=Gameplay&benchEnemies=${kBenchEnemies}`);
+  // The same choices as the desktop game's --scene and --bench-enemies.
+  await openGame(`${url}?scene=Gameplay&bench-enemies=${kBenchEnemies}`);
   let state = await query();
   if (state.scene !== 'Gameplay') {
     // A page without the scene choice starts at the splash: play the way in.
@@ -200,7 +202,7 @@ async function benchBattle(url, fingers, layout) {
     sum += times[i];
   }
   check(recent.length > 0, 'duelhall.frameTimes() returned no frames');
-  return { medianFrameMs: median(recent), frames: recent.length, enemies: state.battle?.enemiesAlive ?? null };
+  return { medianFrameMs: median(recent), frames: recent.length, fps: state.fps, enemies: state.battle?.enemiesAlive ?? null };
 }
 
 async function main() {
@@ -242,7 +244,7 @@ async function main() {
 
     step = 'saves across a reload';
     await sleep(1500); // saves reach the browser's storage within a frame or two
-    const saved = (await query()).prefs;
+    const saved = (await query())?.prefs;
     check(saved && Object.keys(saved).length > 0, 'query().prefs is empty after a played battle');
     consoleLines.push('--- reload');
     await page.reload({ waitUntil: 'load' });
@@ -257,7 +259,7 @@ async function main() {
     step = `frame time in a battle with ${kBenchEnemies} enemies`;
     const bench = await benchBattle(server.url, fingers, layout);
     if (bench.enemies !== null && bench.enemies < kBenchEnemies)
-      log(`WARNING: the measured battle had ${bench.enemies} enemies, not ${kBenchEnemies} (the page ignores ?benchEnemies=)`);
+      log(`WARNING: the measured battle had ${bench.enemies} enemies, not ${kBenchEnemies} (does the page read ?bench-enemies=?)`);
 
     step = 'page errors';
     check(pageErrors.length === 0, `the page threw: ${pageErrors.join(' | ')}`);
@@ -269,6 +271,7 @@ async function main() {
       reloadFirstFrameMs: Math.round(reloadFirstFrameMs),
       medianFrameMs: Number(bench.medianFrameMs.toFixed(2)),
       benchFrames: bench.frames,
+      benchFps: bench.fps,
       benchEnemies: bench.enemies,
       gzip: Object.fromEntries(Object.entries(sizes.files).map(([f, s]) => [f, s.gzip])),
       gzipTotal: sizes.gzipTotal,
@@ -289,10 +292,16 @@ async function main() {
   }
 }
 
+function fail(message) {
+  process.stderr.write(`\nphone test FAILED at step "${step}": ${message}\n`);
+  process.stderr.write(`--- page console (${consoleLines.length} lines, last 200) ---\n${consoleLines.slice(-200).join('\n')}\n---\n`);
+  process.exit(1);
+}
+
+// Every wait above has its own limit; this one catches a browser that stops answering.
+setTimeout(() => fail(`the whole test took over ${kWholeTestMinutes} minutes`), kWholeTestMinutes * 60_000).unref();
 try {
   await main();
 } catch (e) {
-  process.stderr.write(`\nphone test FAILED at step "${step}": ${e instanceof CheckFailed ? e.message : e.stack ?? e}\n`);
-  process.stderr.write(`--- page console (${consoleLines.length} lines, last 200) ---\n${consoleLines.slice(-200).join('\n')}\n---\n`);
-  process.exit(1);
+  fail(e instanceof CheckFailed ? e.message : e.stack ?? String(e));
 }

@@ -27,6 +27,7 @@ export class ControlLayout {
         hasOwn: typeof window.duelhall?.controls === 'function',
         own: own && { x: own.x, y: own.y, width: own.width, height: own.height, tapX: own.tapX, tapY: own.tapY },
         canvas: canvas && { width: canvas.width, height: canvas.height, left: box.left, top: box.top, cssWidth: box.width, cssHeight: box.height },
+        coarsePointer: window.matchMedia('(pointer: coarse)').matches,
       };
     }, name);
     if (view.hasOwn) {
@@ -39,7 +40,8 @@ export class ControlLayout {
       throw new Error('the page has no duelhall.controls() and no --rects-tool was given to compute the layout');
     const c = view.canvas;
     const scale = c.cssWidth / c.width;
-    const controls = this.#nativeLayout(c.width, c.height, 96 / scale);
+    // The density the browser host gives the game: 160 dpi per CSS pixel on touch screens, else 96.
+    const controls = this.#nativeLayout(c.width, c.height, (view.coarsePointer ? 160 : 96) / scale);
     const r = controls[name];
     if (!r) throw new Error(`duelhall-control-rects knows no control "${name}"`);
     return {
