@@ -286,6 +286,12 @@ async function main() {
     step = 'first-frame limit';
     check(firstFrameMs <= kFirstFrameLimitMs, `the first frame took ${firstFrameMs.toFixed(0)} ms (limit ${kFirstFrameLimitMs} ms, goal 1000 ms)`);
     log('passed');
+  } catch (e) {
+    // What the screen showed when it went wrong, beside the console log.
+    const path = join(opts.out, 'failure.png');
+    if (page && (await page.screenshot({ path, timeout: 10_000 }).then(() => true, () => false)))
+      consoleLines.push(`--- the screen at the failure: ${path}`);
+    throw e;
   } finally {
     await browser.close();
     await server.close();

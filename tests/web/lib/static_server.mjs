@@ -22,6 +22,10 @@ export function serveStatic(root) {
   const base = normalize(root + sep);
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (path === '/favicon.ico') {
+      res.writeHead(204).end(); // the site has none; a 404 would be noise in the console log
+      return;
+    }
     const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(base)) {
       res.writeHead(403).end();
