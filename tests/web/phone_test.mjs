@@ -108,11 +108,25 @@ async function openGame(url) {
   return firstFrame();
 }
 
+// Where to touch `control`, once the page shows it (a page listing its controls lists only those
+// on screen).
+async function findShown(layout, control, ms) {
+  const until = Date.now() + ms;
+  for (;;) {
+    try {
+      return await layout.find(control);
+    } catch (e) {
+      if (Date.now() > until) throw new CheckFailed(`${e.message} (waited ${ms / 1000} s)`);
+      await sleep(250);
+    }
+  }
+}
+
 // Taps a control until the page shows the scene it should lead to.
 async function tapUntilScene(fingers, layout, control, scene, ms) {
   const until = Date.now() + ms;
   for (;;) {
-    const at = await layout.find(control);
+    const at = await findShown(layout, control, Math.max(0, until - Date.now()));
     await fingers.tap(1, at.x, at.y);
     const deadline = Math.min(until, Date.now() + 5000);
     while (Date.now() < deadline) {
@@ -151,8 +165,8 @@ const battleMoved = (before, now) =>
 async function fight(fingers, layout, shots) {
   const state = await waitForState('the battle never started', (s) => s.battle && s.battle.active, 20_000);
   const before = state.battle;
-  const stick = await layout.find('joystick');
-  const attack = await layout.find('attack');
+  const stick = await findShown(layout, 'joystick', 10_000);
+  const attack = await findShown(layout, 'attack', 10_000);
   const reach = Math.min(70, 0.4 * Math.min(stick.rect.width, stick.rect.height));
   log(`joystick at (${stick.x.toFixed(0)}, ${stick.y.toFixed(0)}), attack at (${attack.x.toFixed(0)}, ${attack.y.toFixed(0)}) CSS px (from ${stick.from})`);
   await fingers.press(1, stick.x, stick.y);
