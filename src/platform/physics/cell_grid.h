@@ -1,12 +1,20 @@
 #pragma once
-// Broad phase kept from step to step: a hashed grid over the ground plane (x, z) in which every
-// box sits in the cells it covers. Only boxes that changed are taken out and put back, so a step
-// costs what moved. Cells are about twice the size of a typical box (fixed at each Rebuild), so a
-// box meets only the few boxes in its cells. Boxes too large for a few cells (long walls) are kept
-// in a list apart and met by a pass over all boxes. No heap use once the pools have grown to the
+// Broad phase kept from step to step: a grid over the ground plane (x, z) in which every box sits
+// in the cells it covers. Only boxes that changed are touched, and one that stays in its cells
+// only has its bounds rewritten there, so a step costs what moved. Cells are about twice the size
+// of a typical box (fixed at each Rebuild), so a box meets only the few boxes in its cells.
+//
+// Cells where most boxes were at the last Rebuild are a flat array; cells beyond it are found
+// through a hash table, so a scene that spreads out stays correct, just a little slower there.
+// A cell's boxes sit together in small pages (ids and bounds side by side), so a walk through a
+// cell reads a few adjacent cache lines. Boxes too large for a few cells (long walls) are kept in
+// a list apart and met by a pass over all boxes. No heap use once the pools have grown to the
 // scene's size.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/physics/world_shape.h"
@@ -18,20 +26,23 @@ class CellGrid {
     static constexpr uint32_t kNone = ~0u;
 
     void Reserve(size_t boxes);
-    // Empties the grid for box ids below `ids` and picks the cell size for `boxes` boxes whose
-    // widths on the ground plane sum to `widthSum`; Insert them afterwards.
-    void Rebuild(size_t ids, size_t boxes, double widthSum);
+    // Empties the grid for box ids below `ids`, sizes the cells for `boxes` (the bounds of the
+    // boxes about to be put in) and lays the flat cells over where most of them are; Insert them
+    // afterwards.
+    void Rebuild(size_t ids, std::span<const Aabb> boxes);
 
     // Box ids are the caller's indices; a box is in the grid at most once.
     void Insert(uint32_t box, const Aabb& bounds);
     void Remove(uint32_t box);
+    // Insert, or move a box already in (cheaply when it stays in the same cells).
+    void Place(uint32_t box, const Aabb& bounds);
     bool Contains(uint32_t box) const { return box < where_.size() && where_[box].inGrid; }
     bool IsLarge(uint32_t box) const { return Contains(box) && where_[box].large; }
     // How many boxes were put in since the last Rebuild, for deciding when to rebuild.
     size_t size() const { return count_; }
 
     // Calls fn(other) once for every box other than `box` whose bounds overlap `bounds` (the ones
-    // `box` was inserted with): those sharing a cell with it, reported from the cell at the pair's
+    // `box` was placed with): those sharing a cell with it, reported from the cell at the pair's
     // overlap corner so a pair sharing several cells comes once. Large boxes are not included: see
     // Large().
     template <class Fn>
@@ -40,48 +51,108 @@ class CellGrid {
     const std::vector<uint32_t>& Large() const { return large_; }
 
   private:
-    struct Node {
-        int32_t x, z;  // the cell
-        uint32_t box;
-        uint32_t next;  // in its bucket, or in the free list
-        Aabb bounds;    // the box's, kept here so a walk down a bucket reads no other memory
+    static constexpr uint32_t kPageSlots = 8;
+    // Part of one cell's boxes, each field in its own row so that one page is tested against a
+    // box in a few vector operations. A cell's first page is the only one that may be part full.
+    struct Page {
+        uint32_t next = kNone;
+        uint32_t count = 0;
+        uint32_t box[kPageSlots] = {};
+        float minX[kPageSlots] = {}, maxX[kPageSlots] = {};
+        float minY[kPageSlots] = {}, maxY[kPageSlots] = {};
+        float minZ[kPageSlots] = {}, maxZ[kPageSlots] = {};
+
+        void Set(uint32_t k, const Aabb& b) {
+            minX[k] = b.min.x, maxX[k] = b.max.x;
+            minY[k] = b.min.y, maxY[k] = b.max.y;
+            minZ[k] = b.min.z, maxZ[k] = b.max.z;
+        }
+        void Copy(uint32_t k, const Page& from, uint32_t j) {
+            box[k] = from.box[j];
+            minX[k] = from.minX[j], maxX[k] = from.maxX[j];
+            minY[k] = from.minY[j], maxY[k] = from.maxY[j];
+            minZ[k] = from.minZ[j], maxZ[k] = from.maxZ[j];
+        }
+        // Bit k is set when slot k is in use and overlaps `b` (touching counts).
+        uint32_t Overlapping(const Aabb& b) const;
     };
-    struct Place {
+    struct Range {
         int32_t x0 = 0, x1 = -1, z0 = 0, z1 = -1;
         bool inGrid = false;
         bool large = false;
     };
+    // A cell outside the flat array; `used` slots stay until the table is remade.
+    struct HashedCell {
+        int32_t x = 0, z = 0;
+        uint32_t head = kNone;
+        uint32_t used = 0;
+    };
 
     int32_t CellOf(float v) const;
-    uint32_t Bucket(int32_t x, int32_t z) const;
-    uint32_t NewNode();
-    void Grow();
+    Range RangeOf(const Aabb& bounds) const;
+    // The first page of a cell, kNone when empty.
+    uint32_t HeadOf(int32_t x, int32_t z) const;
+    // The slot that holds a cell's first page, making a hashed cell if there is none.
+    uint32_t& HeadSlot(int32_t x, int32_t z);
+    size_t HashedSlot(int32_t x, int32_t z) const;
+    void RemakeHashed(size_t capacity);
+    void AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
+    void RemoveFromCell(int32_t x, int32_t z, uint32_t box);
+    void RewriteInCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
 
-    std::vector<Node> nodes_;
-    uint32_t free_ = kNone;
-    std::vector<uint32_t> heads_;  // per bucket: first node
-    std::vector<Place> where_;     // per box
+    std::vector<Page> pages_;
+    uint32_t freePage_ = kNone;
+    // Flat cells: columns x0_ .. x0_ + width_ - 1, rows z0_ .. z0_ + depth_ - 1, by column.
+    std::vector<uint32_t> flat_;
+    int32_t x0_ = 0, z0_ = 0;
+    uint32_t width_ = 0, depth_ = 0;
+    std::vector<HashedCell> hashed_, hashedSpare_;  // open addressing, power-of-two size
+    size_t hashedUsed_ = 0;
+    std::vector<Range> where_;  // per box
     std::vector<uint32_t> large_;
-    size_t count_ = 0, nodesInUse_ = 0;
+    std::vector<float> scratch_;  // box centres while placing the flat cells
+    size_t count_ = 0;
     float cell_ = 1, inverseCell_ = 1;
 };
 
+inline int32_t CellGrid::CellOf(float v) const {
+    // Clamped far from overflow however spread the scene; a floor without a library call.
+    constexpr float kMaxCell = float(1 << 20);
+    const float t = std::min(std::max(v * inverseCell_, -kMaxCell), kMaxCell);
+    const int32_t i = int32_t(t);
+    return i - int32_t(t < float(i));
+}
+
+inline uint32_t CellGrid::HeadOf(int32_t x, int32_t z) const {
+    const uint32_t ux = uint32_t(x - x0_), uz = uint32_t(z - z0_);
+    if (ux < width_ && uz < depth_) return flat_[size_t(ux) * depth_ + uz];
+    if (hashed_.empty()) return kNone;
+    for (size_t s = HashedSlot(x, z);; s = (s + 1) & (hashed_.size() - 1)) {
+        const HashedCell& c = hashed_[s];
+        if (!c.used) return kNone;
+        if (c.x == x && c.z == z) return c.head;
+    }
+}
+
 template <class Fn>
 void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
-    const Place& p = where_[box];
+    const Range& p = where_[box];
     if (!p.inGrid || p.large) return;
     for (int32_t x = p.x0; x <= p.x1; ++x)
         for (int32_t z = p.z0; z <= p.z1; ++z)
-            for (uint32_t n = heads_[Bucket(x, z)]; n != kNone; n = nodes_[n].next) {
-                const Node& node = nodes_[n];
-                if (node.box == box || node.x != x || node.z != z) continue;
-                const Aabb& other = node.bounds;
-                if (!bounds.Overlaps(other)) continue;
-                // A pair shares every cell under its overlap: report it from the overlap's corner.
-                if (CellOf(std::fmax(bounds.min.x, other.min.x)) != x ||
-                    CellOf(std::fmax(bounds.min.z, other.min.z)) != z)
-                    continue;
-                fn(node.box);
+            for (uint32_t n = HeadOf(x, z); n != kNone;) {
+                const Page& page = pages_[n];
+                for (uint32_t hits = page.Overlapping(bounds); hits != 0; hits &= hits - 1) {
+                    const uint32_t k = uint32_t(std::countr_zero(hits));
+                    if (page.box[k] == box) continue;
+                    // A pair shares every cell under its overlap: report it from the overlap's
+                    // corner, the later of the two first cells on each axis. In its own first
+                    // cell `box` is the earlier one.
+                    if (x != p.x0 && CellOf(page.minX[k]) != x) continue;
+                    if (z != p.z0 && CellOf(page.minZ[k]) != z) continue;
+                    fn(page.box[k]);
+                }
+                n = page.next;
             }
 }
 

@@ -66,6 +66,8 @@ SegmentBoxPoints ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half) {
     // The squared distance along the segment is a sum of per-axis terms, each quadratic or zero
     // between the parameters where the segment crosses a face plane: minimise every piece exactly.
     Vec3 d = b - a;
+    // A point (a sphere's core): what the pieces below come to when the segment has no length.
+    if (d.x == 0 && d.y == 0 && d.z == 0) return {a, ClampToBox(a, half), BoxDistanceSquared(a, half)};
     float cuts[8] = {0, 1};
     int n = 2;
     for (int i = 0; i < 3; ++i) {

@@ -1,12 +1,14 @@
 #pragma once
-// The volume pairs in contact, each keyed by the two volumes' registration serials (lower first)
-// and kept sorted by key. A step names the pairs found overlapping among those with a changed
-// volume; pairs of two unchanged volumes stay as they were without a test. Sorted vectors: no
-// heap use once they have grown to the number of contacts.
+// The volume pairs in contact, each keyed by the two volumes' registration serials (lower first).
+// A step names the pairs found overlapping among those with a changed volume; pairs of two
+// unchanged volumes stay as they were without a test. Every operation costs what it touches, not
+// the number of contacts: a pair is found by its key in a hash table, and each volume lists its
+// own contacts, so a step visits only the contacts of the volumes that changed. No heap use once
+// the tables have grown to the number of volumes and contacts.
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <span>
 #include <vector>
 
 namespace dh {
@@ -15,76 +17,86 @@ class ContactSet {
   public:
     static constexpr uint32_t kDropped = ~0u;
 
-    void Reserve(size_t contacts) {
-        pairs_.reserve(contacts);
-        found_.reserve(contacts);
-        merged_.reserve(contacts);
-    }
+    void Reserve(size_t volumes, size_t contacts);
+    // The next volume index (one more than the last) exists.
+    void AddVolume() { heads_.push_back(kNone); }
 
     // A pair overlapping in this step, of which at least one volume changed; the indices are
     // handed back for contacts that began.
-    void AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB) {
-        if (serialB < serialA) {
-            std::swap(serialA, serialB);
-            std::swap(indexA, indexB);
-        }
-        found_.push_back({(uint64_t(serialA) << 32) | serialB, indexA, indexB});
-    }
+    void AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB);
 
-    // Ends the step. A pair in contact with a changed volume (changed(index) is true) stays only
-    // if it was found again. Calls begun(firstIndex, secondIndex) for every found pair that was
-    // not in contact, ordered by the first volume's serial, then the second's.
-    template <class Changed, class Begun>
-    void FinishStep(Changed&& changed, Begun&& begun);
+    // Ends the step. A contact of a changed volume (one listed in `changed`) stays only if it was
+    // found again. Calls begun(firstIndex, secondIndex) for every found pair that was not in
+    // contact, ordered by the first volume's serial, then the second's.
+    template <class Begun>
+    void FinishStep(std::span<const uint32_t> changed, Begun&& begun);
 
-    // Ends at once every contact of the volume with this serial.
-    void EndContactsOf(uint32_t serial) {
-        std::erase_if(pairs_, [serial](const Pair& p) {
-            return uint32_t(p.key >> 32) == serial || uint32_t(p.key) == serial;
-        });
-    }
+    // Ends at once every contact of the volume with this index.
+    void EndContactsOf(uint32_t index);
     // Volumes were dropped and the rest moved down: newIndex[old] is the new index, or kDropped
-    // for a dropped volume, whose contacts end.
-    void Renumber(const std::vector<uint32_t>& newIndex) {
-        std::erase_if(pairs_, [&](Pair& p) {
-            p.first = newIndex[p.first];
-            p.second = newIndex[p.second];
-            return p.first == kDropped || p.second == kDropped;
-        });
-    }
+    // for a dropped volume, whose contacts end. `volumes` are left.
+    void Renumber(const std::vector<uint32_t>& newIndex, size_t volumes);
 
-    // Pairs in contact as of the last finished step.
-    size_t size() const { return pairs_.size(); }
+    // Pairs in contact as of the last finished step, less those ended since.
+    size_t size() const { return size_; }
 
   private:
-    struct Pair {
+    static constexpr uint32_t kNone = ~0u;
+    struct Contact {
+        uint64_t key = 0;  // 0: a free slot
+        uint32_t volume[2] = {kNone, kNone};
+        // Each end's neighbours in that volume's list (a free slot's next free is next[0]).
+        uint32_t next[2] = {kNone, kNone};
+        uint32_t prev[2] = {kNone, kNone};
+        uint32_t seen = 0;  // the last step that found it
+    };
+    struct Slot {
+        uint64_t key = 0;  // 0: empty
+        uint32_t contact = 0;
+    };
+    struct NewPair {
         uint64_t key;
         uint32_t first, second;
     };
-    std::vector<Pair> pairs_, found_, merged_;
+
+    static int End(const Contact& c, uint32_t volume) { return c.volume[1] == volume ? 1 : 0; }
+    size_t Home(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    uint32_t Find(uint64_t key) const;
+    void Index(uint64_t key, uint32_t contact);
+    void Unindex(uint64_t key);
+    void Rehash(size_t slots);
+    void Link(uint32_t c);
+    void Unlink(uint32_t c);
+    uint32_t Add(uint64_t key, uint32_t first, uint32_t second);
+    void Remove(uint32_t c);
+
+    std::vector<Contact> contacts_;
+    uint32_t free_ = kNone;
+    size_t size_ = 0;
+    std::vector<uint32_t> heads_;  // per volume: its newest contact
+    std::vector<Slot> slots_;      // open addressing by key, a power of two long
+    int shift_ = 64;
+    uint32_t step_ = 1;
+    std::vector<NewPair> begun_;
 };
 
-template <class Changed, class Begun>
-void ContactSet::FinishStep(Changed&& changed, Begun&& begun) {
-    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    merged_.clear();
-    size_t old = 0;
-    for (size_t f = 0; f <= found_.size(); ++f) {
-        const uint64_t key = f < found_.size() ? found_[f].key : ~uint64_t(0);
-        if (f > 0 && f < found_.size() && key == found_[f - 1].key) continue;
-        for (; old < pairs_.size() && pairs_[old].key < key; ++old) {
-            const Pair& p = pairs_[old];
-            if (!changed(p.first) && !changed(p.second)) merged_.push_back(p);
+template <class Begun>
+void ContactSet::FinishStep(std::span<const uint32_t> changed, Begun&& begun) {
+    for (uint32_t v : changed)
+        for (uint32_t c = heads_[v]; c != kNone;) {
+            const Contact& contact = contacts_[c];
+            const uint32_t next = contact.next[End(contact, v)];
+            if (contact.seen != step_) Remove(c);
+            c = next;
         }
-        if (f == found_.size()) break;
-        if (old < pairs_.size() && pairs_[old].key == key)
-            ++old;
-        else
-            begun(found_[f].first, found_[f].second);
-        merged_.push_back(found_[f]);
+    std::sort(begun_.begin(), begun_.end(), [](const NewPair& x, const NewPair& y) { return x.key < y.key; });
+    for (const NewPair& b : begun_) begun(b.first, b.second);
+    begun_.clear();
+    if (++step_ == 0) {
+        // After four billion steps: start the count again.
+        for (Contact& c : contacts_) c.seen = 0;
+        step_ = 1;
     }
-    std::swap(pairs_, merged_);
-    found_.clear();
 }
 
 }  // namespace dh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -55,7 +56,8 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     newIndex_.reserve(volumes);
     obstacles_.reserve(volumes);
     broadPhase_.Reserve(volumes);
-    contacts_.Reserve(contacts);
+    rebuildBounds_.reserve(volumes);
+    contacts_.Reserve(volumes, contacts);
     begun_.reserve(contacts);
 }
 
@@ -70,19 +72,25 @@ void PhysicsWorld::Register(Collider& collider) {
     shapes_.emplace_back();
     bounds_.emplace_back();
     changedFlags_.push_back(0);
+    contacts_.AddVolume();
     byObject_.Append(v.object.index);
     Queue(uint32_t(volumes_.size() - 1));
 }
 
-void PhysicsWorld::EndContactsOf(const Collider& collider) {
-    contacts_.EndContactsOf(collider.physicsSerial_);
-}
-
-void PhysicsWorld::Queue(const Collider& collider) {
+uint32_t PhysicsWorld::IndexOf(const Collider& collider) const {
     // Registration order is serial order, and dropping volumes keeps it.
     auto it = std::lower_bound(volumes_.begin(), volumes_.end(), collider.physicsSerial_,
                                [](const Volume& v, uint32_t serial) { return v.serial < serial; });
-    if (it != volumes_.end() && it->serial == collider.physicsSerial_) Queue(uint32_t(it - volumes_.begin()));
+    if (it == volumes_.end() || it->serial != collider.physicsSerial_) return ContactSet::kDropped;
+    return uint32_t(it - volumes_.begin());
+}
+
+void PhysicsWorld::EndContactsOf(const Collider& collider) {
+    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) contacts_.EndContactsOf(i);
+}
+
+void PhysicsWorld::Queue(const Collider& collider) {
+    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) Queue(i);
 }
 
 void PhysicsWorld::Queue(uint32_t i) {
@@ -143,7 +151,7 @@ void PhysicsWorld::DropDestroyed() {
     shapes_.resize(kept);
     bounds_.resize(kept);
     changedFlags_.resize(kept);
-    contacts_.Renumber(newIndex_);
+    contacts_.Renumber(newIndex_, kept);
     std::erase_if(queued_, [this](uint32_t& i) {
         i = newIndex_[i];
         return i == ContactSet::kDropped;
@@ -167,25 +175,25 @@ void PhysicsWorld::Refresh() {
 
 bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
     Volume& v = volumes_[i];
+    // The fresh shape is made in its slot (no temporary to copy) and checked against the old one;
+    // a volume that is out keeps no shape, so its slot may hold anything.
+    WorldShape& shape = shapes_[i];
+    const WorldShape before = shape;
     Role role = Role::Out;
-    WorldShape shape;
     if (c.TakesPartInContacts()) {
-        shape = c.WorldVolume();
+        ::new (static_cast<void*>(&shape)) WorldShape(c.WorldVolume());
         if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
     }
     // A volume that left its contacts since its last test is tested afresh even if it is back
     // exactly where it was.
     const bool changed =
-        role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == shapes_[i]));
+        role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == before));
     if (!changed) return false;
     if (v.role != Role::Out) --taking_;
     if (role != Role::Out) ++taking_;
     v.role = role;
     v.timesLeft = c.timesLeft_;
-    if (role != Role::Out) {
-        shapes_[i] = shape;
-        bounds_[i] = shape.Bounds();
-    }
+    if (role != Role::Out) bounds_[i] = shape.Bounds();
     changedFlags_[i] = 1;
     return true;
 }
@@ -195,12 +203,10 @@ void PhysicsWorld::UpdateBroadPhase() {
     // far from it, and after volumes were dropped (the indices moved).
     const bool drifted = taking_ > 2 * broadPhaseBuiltFor_ + 64 || 2 * taking_ + 64 < broadPhaseBuiltFor_;
     if (broadPhaseStale_ || drifted) {
-        double widthSum = 0;
-        for (size_t i = 0; i < volumes_.size(); ++i) {
-            const Aabb& b = bounds_[i];
-            if (volumes_[i].role != Role::Out) widthSum += std::fmax(b.max.x - b.min.x, b.max.z - b.min.z);
-        }
-        broadPhase_.Rebuild(volumes_.size(), taking_, widthSum);
+        rebuildBounds_.clear();
+        for (size_t i = 0; i < volumes_.size(); ++i)
+            if (volumes_[i].role != Role::Out) rebuildBounds_.push_back(bounds_[i]);
+        broadPhase_.Rebuild(volumes_.size(), rebuildBounds_);
         for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
             if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
         broadPhaseStale_ = false;
@@ -208,8 +214,10 @@ void PhysicsWorld::UpdateBroadPhase() {
         return;
     }
     for (uint32_t i : changed_) {
-        broadPhase_.Remove(i);
-        if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
+        if (volumes_[i].role != Role::Out)
+            broadPhase_.Place(i, bounds_[i]);
+        else
+            broadPhase_.Remove(i);
     }
 }
 
@@ -236,10 +244,9 @@ void PhysicsWorld::FindContacts() {
         }
     }
     begun_.clear();
-    contacts_.FinishStep([this](uint32_t i) { return changedFlags_[i] != 0; },
-                         [this](uint32_t first, uint32_t second) {
-                             begun_.push_back({ObjectRef(volumes_[first].object), ObjectRef(volumes_[second].object)});
-                         });
+    contacts_.FinishStep(changed_, [this](uint32_t first, uint32_t second) {
+        begun_.push_back({ObjectRef(volumes_[first].object), ObjectRef(volumes_[second].object)});
+    });
 }
 
 void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {

@@ -81,6 +81,8 @@ class PhysicsWorld : public WorldSystem {
     };
 
     void Register(Collider& collider);
+    // The volume's index, or ContactSet::kDropped once it has been dropped.
+    uint32_t IndexOf(const Collider& collider) const;
     void EndContactsOf(const Collider& collider);
     // The volume is to be tested at the next fixed step (settings changed, switched).
     void Queue(const Collider& collider);
@@ -102,8 +104,8 @@ class PhysicsWorld : public WorldSystem {
     void Deliver();
 
     std::vector<Volume> volumes_;  // registration order
-    // Indexed like volumes_, apart for the broad and narrow phase: the volume as last tested
-    // (while not out), its bounds, and whether it changed in this step.
+    // Indexed like volumes_, apart for the broad and narrow phase: the volume as last tested and
+    // its bounds (both meaningless while it is out), and whether it changed in this step.
     std::vector<WorldShape> shapes_;
     std::vector<Aabb> bounds_;
     std::vector<uint8_t> changedFlags_;  // all 0 between steps
@@ -118,6 +120,7 @@ class PhysicsWorld : public WorldSystem {
     size_t taking_ = 0;               // volumes not out
     bool anyDropped_ = false;
     CellGrid broadPhase_;
+    std::vector<Aabb> rebuildBounds_;
     bool broadPhaseStale_ = true;
     size_t broadPhaseBuiltFor_ = 0;
     ContactSet contacts_;

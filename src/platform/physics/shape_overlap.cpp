@@ -30,7 +30,8 @@ bool BoxesOverlap(const WorldShape& p, const WorldShape& q) {
 }
 
 SegmentBoxPoints SegmentAgainstBox(const WorldShape& rounded, const WorldShape& box) {
-    return ClosestSegmentBox(box.ToBoxLocal(rounded.a), box.ToBoxLocal(rounded.b), box.half);
+    const Vec3 a = box.ToBoxLocal(rounded.a);
+    return ClosestSegmentBox(a, rounded.b == rounded.a ? a : box.ToBoxLocal(rounded.b), box.half);
 }
 
 bool WithinSquared(float distanceSquared, float reach) {

@@ -14,15 +14,6 @@ Quat UnitRotation(Quat q) {
 }
 }  // namespace
 
-WorldShape WorldShape::Rounded(Vec3 a, Vec3 b, float radius) {
-    WorldShape s;
-    s.kind = ShapeKind::Rounded;
-    s.a = a;
-    s.b = b;
-    s.radius = std::fabs(radius);
-    return s;
-}
-
 WorldShape WorldShape::Box(Vec3 center, Quat rotation, Vec3 half) {
     WorldShape s;
     s.kind = ShapeKind::Box;
@@ -33,28 +24,6 @@ WorldShape WorldShape::Box(Vec3 center, Quat rotation, Vec3 half) {
     s.axis[2] = q * Vec3::Forward();
     s.half = Abs(half);
     return s;
-}
-
-Aabb WorldShape::Bounds() const {
-    if (kind == ShapeKind::Rounded) {
-        Vec3 r{radius, radius, radius};
-        Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-        Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-        return {lo - r, hi + r};
-    }
-    Vec3 extent = Abs(axis[0]) * half.x + Abs(axis[1]) * half.y + Abs(axis[2]) * half.z;
-    return {center - extent, center + extent};
-}
-
-bool WorldShape::IsFinite() const {
-    if (kind == ShapeKind::Rounded) return dh::IsFinite(a) && dh::IsFinite(b) && std::isfinite(radius);
-    return dh::IsFinite(center) && dh::IsFinite(half) && dh::IsFinite(axis[0]) && dh::IsFinite(axis[1]) &&
-           dh::IsFinite(axis[2]);
-}
-
-Vec3 WorldShape::ToBoxLocal(Vec3 world) const {
-    Vec3 d = world - center;
-    return {Dot(d, axis[0]), Dot(d, axis[1]), Dot(d, axis[2])};
 }
 
 Vec3 WorldShape::FromBoxLocal(Vec3 local) const {

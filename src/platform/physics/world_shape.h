@@ -3,6 +3,8 @@
 // Spheres, capsules and movement controllers are a core segment swept by a radius (a sphere's
 // segment has no length); boxes are oriented boxes.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/math/vec.h"
@@ -39,7 +41,13 @@ struct WorldShape {
     Vec3 axis[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
     Vec3 half;
 
-    static WorldShape Rounded(Vec3 a, Vec3 b, float radius);
+    static WorldShape Rounded(Vec3 a, Vec3 b, float radius) {
+        WorldShape s;
+        s.a = a;
+        s.b = b;
+        s.radius = std::fabs(radius);
+        return s;
+    }
     static WorldShape Box(Vec3 center, Quat rotation, Vec3 half);
 
     Aabb Bounds() const;
@@ -74,6 +82,28 @@ inline Vec3 Abs(Vec3 v) {
 }
 inline bool IsFinite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+inline Aabb WorldShape::Bounds() const {
+    if (kind == ShapeKind::Rounded) {
+        Vec3 r{radius, radius, radius};
+        Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        return {lo - r, hi + r};
+    }
+    Vec3 extent = Abs(axis[0]) * half.x + Abs(axis[1]) * half.y + Abs(axis[2]) * half.z;
+    return {center - extent, center + extent};
+}
+
+inline bool WorldShape::IsFinite() const {
+    if (kind == ShapeKind::Rounded) return dh::IsFinite(a) && dh::IsFinite(b) && std::isfinite(radius);
+    return dh::IsFinite(center) && dh::IsFinite(half) && dh::IsFinite(axis[0]) && dh::IsFinite(axis[1]) &&
+           dh::IsFinite(axis[2]);
+}
+
+inline Vec3 WorldShape::ToBoxLocal(Vec3 world) const {
+    Vec3 d = world - center;
+    return {Dot(d, axis[0]), Dot(d, axis[1]), Dot(d, axis[2])};
 }
 
 }  // namespace dh
