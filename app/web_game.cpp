@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop_audio.h"
+#include "desktop_crowd.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/camera/screen.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
@@ -68,7 +69,8 @@ WebGame::WebGame(const GameOptions& options)
       seed_(options.seed ? options.seed : ClockSeed()),
       world_({log_, prefs_, &assets_}, seed_),
       analytics_(&world_.trace()),
-      urls_(log_) {
+      urls_(log_),
+      benchEnemies_(options.benchEnemies) {
     canvas_ = FitCanvasToPage();
     auto renderer = std::make_unique<gl::GlRenderer>(world_, kFontPath);
     gl_ = renderer.get();
@@ -118,6 +120,8 @@ void WebGame::Frame() {
     SyncSize();
     input_->Apply();
     world_.Step(static_cast<float>(dt));
+    if (frame_ == 0 && benchEnemies_ > 0 && !CrowdTheBattle(world_, static_cast<size_t>(benchEnemies_)))
+        log_.Warning("bench-enemies needs a battle (scene=Gameplay)");
     watch_.AfterFrame(world_);
     gl_->Draw();
     prefs_.Flush();

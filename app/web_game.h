@@ -31,6 +31,8 @@ struct GameOptions {
     std::string scene;
     uint64_t seed = 0;  // 0: from the clock
     bool mute = false;
+    long benchEnemies =
+        0;  // a battle with this many enemies that never fall (as the desktop's --bench-enemies)
 };
 
 class WebGame {
@@ -67,6 +69,7 @@ class WebGame {
     CanvasSize canvas_;
     BattleWatch watch_;
     FrameTimes times_;
+    long benchEnemies_;
     long frame_ = 0;
     double lastFrameMs_ = 0;
     double firstFrameMs_ = -1;

@@ -1,6 +1,7 @@
 // duelhall in a browser page (WebAssembly): loads the saved settings from the browser's storage,
 // then runs the game on the page's canvas, one world step per animation frame. The page
-// (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1.
+// (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1,
+// bench-enemies=N.
 // For tests and tools the page reaches the running game through duelhall_query() and
 // duelhall_frame_times() (JSON text).
 
@@ -30,6 +31,8 @@ bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
                 o.seed = std::stoull(v);
             else if (a == "--mute")
                 o.mute = v != "0";
+            else if (a == "--bench-enemies")
+                o.benchEnemies = std::stol(v);
             else {
                 std::fprintf(stderr, "duelhall: unknown option %s\n", a.c_str());
                 return false;

@@ -67,10 +67,11 @@
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
     window.addEventListener(type, wakeSound, { capture: true, passive: true });
 
-  // The address's options (?scene=Gameplay&seed=7&mute=1) become the game's arguments.
+  // The address's options (?scene=Gameplay&seed=7&mute=1&bench-enemies=10) become the game's
+  // arguments.
   const args = [];
   for (const [key, value] of new URLSearchParams(location.search))
-    if (['scene', 'seed', 'mute'].includes(key)) args.push('--' + key, value);
+    if (['scene', 'seed', 'mute', 'bench-enemies'].includes(key)) args.push('--' + key, value);
 
   window.Module = {
     canvas,
@@ -82,8 +83,18 @@
     duelhallFirstFrame: (ms) => { loading.hidden = true; resolveReady(ms); },
     duelhallFatal: (text) => { showError(text); rejectReady(new Error(text)); },
   };
+  // A busy or sleeping GPU may take the context away. Before the first frame nothing is lost by
+  // starting again, so the page reloads itself once; later the player decides.
+  let drawn = false;
+  ready.then(() => { drawn = true; sessionStorage.removeItem('duelhall-reloaded'); }, () => {});
   canvas.addEventListener('webglcontextlost', (e) => {
     e.preventDefault();
+    if (!drawn && !sessionStorage.getItem('duelhall-reloaded')) {
+      sessionStorage.setItem('duelhall-reloaded', '1');
+      console.warn('duelhall: the graphics context was lost while starting: reloading once');
+      location.reload();
+      return;
+    }
     showError('The graphics context was lost. Reload the page to play on.');
   });
 
