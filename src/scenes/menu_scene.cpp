@@ -57,12 +57,13 @@ std::vector<Chapter> Chapters(World& world) {
     return chapters;
 }
 
-// Top row: Quit at the left corner, the coins, Privacy and Music at the right; the title, Play
-// and the chapter column stacked about the centre; Shop at the bottom-left corner.
+// Top row: Quit at the left corner, Privacy and Music at the right, the coins under them; the
+// title, Play and the chapter column stacked about the centre; Shop at the bottom-left corner.
+// The panels' titles take the top row's middle, which stays clear as they shade the menu.
 void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::vector<Chapter>& chapters) {
     SceneObject& group = Stretched(world, canvas, "Main Menu Buttons");
     menu.MainMenuButtons = ObjectRef(&group);
-    Label(world, group, "Title", kCentre, {0, 274}, {1000, 120}, "Duelhall", 96);
+    Label(world, group, "Title", kCentre, {0, 274}, {700, 120}, "Duelhall", 96);
     MakeButton(world, group, "Play Button", kCentre, {0, 125}, {420, kMinTap}, "Play", 72)
         .onClick.AddListener(&menu, [m = &menu] { m->StartGame(); });
 
@@ -91,9 +92,9 @@ void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::
         .onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
 }
 
-// Left of the Privacy button, in the top row.
+// Under the Music button, clear of the panels' titles, tabs and level buttons.
 void BuildCoins(World& world, SceneObject& canvas, Menu& menu) {
-    SceneObject& coins = Element(world, canvas, "Coins", kTopRight, {-412, -68}, {300, 110});
+    SceneObject& coins = Element(world, canvas, "Coins", kTopRight, {-kEdgeMargin, -220}, {300, 110});
     Fill(Element(world, coins, "Coin Icon", {0, 0.5f}, {0, 0}, {80, 80}), kCoinColour).raycastTarget = false;
     menu.coinsText = &Label(world, coins, "Coins Text", {1, 0.5f}, {0, 0}, {220, 100}, "0", 64, TextAlignment::Right);
 }
@@ -121,7 +122,7 @@ void BuildLevelPanels(World& world, SceneObject& canvas, Menu& menu, const std::
         Label(world, panel, "Title", kTop, {0, -60}, {660, 110}, chapters[k].title, 80);
         MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu, p = ObjectRef(&panel)] { m->ClosePanel(p); });
         const float rowWidth = kLevelButtonStep.x * (kLevelColumns - 1) + kLevelButtonSize.x;
-        SceneObject& buttons = Element(world, panel, Menu::kButtonsName, kTop, {-rowWidth / 2, -240}, {rowWidth, 350});
+        SceneObject& buttons = Element(world, panel, Menu::kButtonsName, kTop, {-rowWidth / 2, -350}, {rowWidth, 350});
         buttons.GetComponent<RectTransform>()->pivot = kTopLeft;
         for (int slot = 0; slot < chapters[k].levels; ++slot, ++number) {
             BuildLevelButton(world, buttons, menu, number, slot);

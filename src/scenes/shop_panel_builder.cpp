@@ -106,7 +106,7 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
 
     // Top: title and close button; below them the tabs, the page of tiles at the left, the details
     // at the bottom-right above the buy and watch-ad buttons, so nothing meets whichever way the
-    // screen is turned.
+    // screen is turned (nor the menu's coin counter, which shows through the shade).
     Label(world, panel, "Title", kTop, {0, -60}, {400, 110}, "Shop", 80);
     MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu] { m->ToggleShopPanel(0); });
 
