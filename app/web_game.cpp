@@ -91,6 +91,15 @@ WebGame::WebGame(const GameOptions& options)
     services.analytics = &analytics_;
     services.crossPromo = &crossPromo;
     input_ = std::make_unique<PageInput>(world_);
+    input_->onHidden = [this] {
+        if (frame_ == 0) return;
+        try {
+            Step(false);
+        } catch (const std::exception& e) {
+            emscripten_cancel_main_loop();
+            ShowFatalError(e.what());
+        }
+    };
 
     RegisterGameScenes(world_);
     SyncSize();
@@ -111,9 +120,9 @@ void WebGame::SyncSize() {
     gl_->SetFramebufferSize({w, h});
 }
 
-void WebGame::Frame() {
+void WebGame::Step(bool animationFrame) {
     const double now = emscripten_get_now();
-    if (frame_ > 0) times_.Add(now - lastFrameMs_);
+    if (frame_ > 0 && animationFrame) times_.Add(now - lastFrameMs_);
     const double dt = frame_ == 0 ? 1.0 / 60 : (now - lastFrameMs_) / 1000.0;
     lastFrameMs_ = now;
 

@@ -47,13 +47,15 @@ class WebGame {
     WebGame& operator=(const WebGame&) = delete;
 
     // One animation frame.
-    void Frame();
+    void Frame() { Step(true); }
     // duelhall.query(): the state a test or a curious player may ask for, as JSON.
     std::string QueryJson() const;
     const FrameTimes& frameTimes() const { return times_; }
 
   private:
     void SyncSize();
+    // A frame on the real clock; only animation frames count in the frame times.
+    void Step(bool animationFrame);
 
     Log log_;
     BrowserSavedSettings prefs_;

@@ -140,6 +140,7 @@ void PageInput::PageShown(bool shown) {
             }
     }
     controls_.OnFocus(world_, shown);
+    if (!shown && onHidden) onHidden();
 }
 
 }  // namespace dh::web

@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <array>
+#include <functional>
 
 #include "desktop_controls.h"
 #include "web_page.h"
@@ -39,6 +40,10 @@ class PageInput {
     void Mouse(int type, const EmscriptenMouseEvent& e);
     void Key(int glfwKey, bool down);
     void PageShown(bool shown);
+
+    // Runs once the page has gone out of sight: a hidden page gets no animation frames, so the
+    // host steps the world at once to deliver the pause notice (and save what it changes).
+    std::function<void()> onHidden;
 
   private:
     Vec2 ToFramebuffer(double cssX, double cssY) const;
