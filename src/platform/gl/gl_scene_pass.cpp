@@ -26,6 +26,7 @@ uniform mat4 uModel;
 uniform vec4 uLights[8];
 uniform vec3 uLightColor[8];
 uniform int uLightCount;
+uniform float uGlow;
 out vec2 vUv;
 out vec3 vLight;
 void main() {
@@ -43,25 +44,33 @@ void main() {
         float fall = uLights[i].w / (1.0 + dist * dist * 0.35);
         light += uLightColor[i] * fall * max(dot(n, d / max(dist, 1e-3)), 0.2);
     }
-    vLight = light;
+    // Flames are not lit: they glow a little brighter than their colour.
+    vLight = mix(light, vec3(1.2), uGlow);
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// One fragment program per kind of surface, so no pixel pays for a branch or a texture it does
+// not use: a texture read is most of a pixel's cost in the software renderer.
+const char* kPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vLight;
+uniform vec3 uColor;
+out vec4 outColor;
+void main() {
+    outColor = vec4(uColor * vLight, 1.0);
+}
+)";
+
+const char* kTexturedFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec3 vLight;
 uniform vec3 uColor;
-uniform bool uTextured;
-uniform bool uGlow;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
-    if (uGlow) { outColor = vec4(uColor * 1.2, 1.0); return; }
-    vec3 base = uColor;
-    if (uTextured) base *= texture(uTexture, vUv).r * 1.25;
-    outColor = vec4(base * vLight, 1.0);
+    outColor = vec4(uColor * (texture(uTexture, vUv).r * 1.25) * vLight, 1.0);
 }
 )";
 
@@ -69,17 +78,23 @@ Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 }  // namespace
 
+ScenePass::Program ScenePass::MakeProgram(const char* fragment) {
+    Program p;
+    p.id = BuildProgram(kVertex, fragment);
+    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+    p.model = glGetUniformLocation(p.id, "uModel");
+    p.colour = glGetUniformLocation(p.id, "uColor");
+    p.glow = glGetUniformLocation(p.id, "uGlow");
+    p.lights = glGetUniformLocation(p.id, "uLights");
+    p.lightColours = glGetUniformLocation(p.id, "uLightColor");
+    p.lightCount = glGetUniformLocation(p.id, "uLightCount");
+    return p;
+}
+
 void ScenePass::Create() {
     meshes_.Create();
-    program_ = BuildProgram(kVertex, kFragment);
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uTextured_ = glGetUniformLocation(program_, "uTextured");
-    uGlow_ = glGetUniformLocation(program_, "uGlow");
-    uLights_ = glGetUniformLocation(program_, "uLights");
-    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
-    uLightCount_ = glGetUniformLocation(program_, "uLightCount");
+    programs_[0] = MakeProgram(kPlainFragment);
+    programs_[1] = MakeProgram(kTexturedFragment);
     renderers_.reserve(1024);
     items_.reserve(2048);
 }
@@ -88,8 +103,10 @@ void ScenePass::Destroy() {
     for (const NamedTexture& t : textures_) glDeleteTextures(1, &t.texture);
     textures_.clear();
     meshes_.Destroy();
-    if (program_) glDeleteProgram(program_);
-    program_ = 0;
+    for (Program& p : programs_) {
+        if (p.id) glDeleteProgram(p.id);
+        p = {};
+    }
 }
 
 void ScenePass::Refresh(World& world) {
@@ -110,7 +127,7 @@ unsigned ScenePass::TextureFor(const std::string& name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -129,18 +146,33 @@ void ScenePass::Queue(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned te
     items_.push_back({model, colour, texture, depth, mesh, glow, det < 0});
 }
 
-void ScenePass::DrawQueued() {
-    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+void ScenePass::DrawQueued(int lightCount) {
+    // Plain shapes first (the fighters stand in front of most of the arena), then textured ones,
+    // each nearest first; the ground sorts last of all.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if ((a.texture != 0) != (b.texture != 0)) return a.texture == 0;
+        return a.depth < b.depth;
+    });
     // Uniforms and bindings change only when the next shape needs another value.
-    int textured = -1, glowing = -1, mirrored = -1;
+    const Program* program = nullptr;
+    int glowing = -1, mirrored = -1;
     unsigned boundTexture = 0;
     UnitMesh boundMesh = UnitMesh::Count;
     for (const DrawItem& item : items_) {
+        const Program& wanted = programs_[item.texture != 0 ? 1 : 0];
+        if (program != &wanted) {
+            program = &wanted;
+            glUseProgram(program->id);
+            glUniformMatrix4fv(program->viewProj, 1, GL_FALSE, viewProj_.m.data());
+            glUniform4fv(program->lights, kMaxLights, lights_);
+            glUniform3fv(program->lightColours, kMaxLights, lightColours_);
+            glUniform1i(program->lightCount, lightCount);
+            glowing = -1;
+        }
         const MeshBuffer& b = meshes_.Get(item.mesh);
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m.data());
-        glUniform3f(uColor_, item.colour.x, item.colour.y, item.colour.z);
-        if (const int t = item.texture != 0; t != textured) glUniform1i(uTextured_, textured = t);
-        if (const int g = item.glow; g != glowing) glUniform1i(uGlow_, glowing = g);
+        glUniformMatrix4fv(program->model, 1, GL_FALSE, item.model.m.data());
+        glUniform3f(program->colour, item.colour.x, item.colour.y, item.colour.z);
+        if (const int g = item.glow; g != glowing) glUniform1f(program->glow, static_cast<float>(glowing = g));
         if (item.texture && item.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
         // The view's z flip mirrors the world, so outward faces reach the screen clockwise.
         if (const int mirror = item.mirrored; mirror != mirrored) glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
@@ -155,7 +187,9 @@ void ScenePass::DrawQueued() {
 bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glViewport(0, 0, width, height);
     glClearColor(0.09f, 0.08f, 0.1f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil too, though nothing uses it: the window's depth and stencil share each pixel's word,
+    // and clearing depth alone makes the software renderer keep the stencil bits pixel by pixel.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Camera* camera = Camera::main(world);
     if (!camera || height <= 0) return false;
     const Transform& eye = camera->transform();
@@ -196,11 +230,6 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m.data());
-    glUniform4fv(uLights_, kMaxLights, lights_);
-    glUniform3fv(uLightColor_, kMaxLights, lightColours_);
-    glUniform1i(uLightCount_, lightCount);
     glActiveTexture(GL_TEXTURE0);
 
     for (const Ref<MeshRenderer>& ref : renderers_) {
@@ -211,8 +240,8 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
         const Color c = r->material.color();
         const Vec3 colour{c.r, c.g, c.b};
         const std::string& textureName = r->material.mainTexture();
-        const unsigned texture = textureName.empty() ? 0 : TextureFor(textureName);
         const bool glow = r->gameObject().name() == lightName_;
+        const unsigned texture = textureName.empty() || glow ? 0 : TextureFor(textureName);
         Vec3 pos = tr.position();
         Quat rot = tr.rotation();
         if (DrawPose pose; poses_ && poses_->PoseOf(*r, pose)) {
@@ -247,7 +276,7 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             }
         }
     }
-    DrawQueued();
+    DrawQueued(lightCount);
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

@@ -63,7 +63,7 @@ private:
     };
     // Queues the shape unless its bounding sphere lies outside the view.
     void Queue(UnitMesh mesh, const Mat4& model, Vec3 colour, unsigned texture, bool glow);
-    void DrawQueued();
+    void DrawQueued(int lightCount);
 
     Mat4 viewProj_;
     ViewVolume volume_;
@@ -71,9 +71,12 @@ private:
 
     UnitMeshes meshes_;
     PoseSource* poses_ = nullptr;
-    unsigned program_ = 0;
-    int uViewProj_ = -1, uModel_ = -1, uColor_ = -1, uTextured_ = -1, uGlow_ = -1, uLights_ = -1,
-        uLightCount_ = -1, uLightColor_ = -1;
+    struct Program {
+        unsigned id = 0;
+        int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1, lightCount = -1;
+    };
+    static Program MakeProgram(const char* fragmentSource);
+    Program programs_[2];  // plain, textured
     std::vector<Ref<MeshRenderer>> renderers_;
     size_t seenObjects_ = 0;
     int seenScene_ = -2;
