@@ -6,8 +6,6 @@
 namespace dh {
 
 namespace {
-// A box over more cells than this is "large" and skips the cells.
-constexpr int64_t kMaxCellsPerBox = 32;
 // Flat cells added on every side of the boxes' extent, for boxes that wander a little.
 constexpr int32_t kFlatMargin = 2;
 
@@ -112,16 +110,6 @@ uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
     uint32_t mask = 0;
     for (uint32_t k = 0; k < kPageSlots; ++k) mask |= uint32_t(hit[k]) << k;
     return mask & ((1u << count) - 1);
-}
-
-CellGrid::Range CellGrid::RangeOf(const Aabb& bounds) const {
-    Range r;
-    r.x0 = CellOf(bounds.min.x);
-    r.x1 = CellOf(bounds.max.x);
-    r.z0 = CellOf(bounds.min.z);
-    r.z1 = CellOf(bounds.max.z);
-    r.large = int64_t(r.x1 - r.x0 + 1) * int64_t(r.z1 - r.z0 + 1) > kMaxCellsPerBox;
-    return r;
 }
 
 size_t CellGrid::HashedSlot(int32_t x, int32_t z) const {

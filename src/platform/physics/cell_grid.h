@@ -51,6 +51,8 @@ class CellGrid {
     const std::vector<uint32_t>& Large() const { return large_; }
 
   private:
+    // A box over more cells than this is "large" and skips the cells.
+    static constexpr int64_t kMaxCellsPerBox = 32;
     static constexpr uint32_t kPageSlots = 8;
     // Part of one cell's boxes, each field in its own row so that one page is tested against a
     // box in a few vector operations. A cell's first page is the only one that may be part full.
@@ -121,6 +123,16 @@ inline int32_t CellGrid::CellOf(float v) const {
     const float t = std::min(std::max(v * inverseCell_, -kMaxCell), kMaxCell);
     const int32_t i = int32_t(t);
     return i - int32_t(t < float(i));
+}
+
+inline CellGrid::Range CellGrid::RangeOf(const Aabb& bounds) const {
+    Range r;
+    r.x0 = CellOf(bounds.min.x);
+    r.x1 = CellOf(bounds.max.x);
+    r.z0 = CellOf(bounds.min.z);
+    r.z1 = CellOf(bounds.max.z);
+    r.large = int64_t(r.x1 - r.x0 + 1) * int64_t(r.z1 - r.z0 + 1) > kMaxCellsPerBox;
+    return r;
 }
 
 inline uint32_t CellGrid::HeadOf(int32_t x, int32_t z) const {

@@ -7,7 +7,7 @@
 namespace dh {
 
 namespace {
-constexpr float kTiny = 1e-12f;
+constexpr float kTiny = kNoLength;
 
 float DistanceToIntervalSquared(float x, float h) {
     float d = x > h ? x - h : (x < -h ? x + h : 0.0f);

@@ -15,6 +15,17 @@ struct SegmentPairPoints {
 };
 SegmentPairPoints ClosestSegmentSegment(Vec3 a1, Vec3 b1, Vec3 a2, Vec3 b2);
 
+// Squared lengths up to this count as none: such a segment is a point.
+inline constexpr float kNoLength = 1e-12f;
+// ClosestSegmentSegment's distance when the first segment is a point (a sphere's core), computed
+// the same way, inline for the contact step.
+inline float PointSegmentDistanceSquared(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 d = b - a;
+    const float e = d.LengthSquared();
+    const float t = e <= kNoLength ? 0.0f : Clamp01(Dot(d, p - a) / e);
+    return (p - (a + d * t)).LengthSquared();
+}
+
 struct SegmentBoxPoints {
     Vec3 onSegment, onBox;  // in the box's frame
     float distanceSquared;

@@ -44,7 +44,10 @@ bool Overlaps(const WorldShape& x, const WorldShape& y) {
     if (x.kind == ShapeKind::Box && y.kind == ShapeKind::Box) return BoxesOverlap(x, y);
     if (x.kind == ShapeKind::Box) return Overlaps(y, x);
     if (y.kind == ShapeKind::Box) return WithinSquared(SegmentAgainstBox(x, y).distanceSquared, x.radius);
-    return WithinSquared(ClosestSegmentSegment(x.a, x.b, y.a, y.b).distanceSquared, x.radius + y.radius);
+    const float reach = x.radius + y.radius;
+    if ((x.b - x.a).LengthSquared() <= kNoLength)
+        return WithinSquared(PointSegmentDistanceSquared(x.a, y.a, y.b), reach);
+    return WithinSquared(ClosestSegmentSegment(x.a, x.b, y.a, y.b).distanceSquared, reach);
 }
 
 bool Contains(const WorldShape& shape, Vec3 point) {

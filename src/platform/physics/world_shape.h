@@ -42,11 +42,14 @@ struct WorldShape {
     Vec3 half;
 
     static WorldShape Rounded(Vec3 a, Vec3 b, float radius) {
-        WorldShape s;
-        s.a = a;
-        s.b = b;
-        s.radius = std::fabs(radius);
-        return s;
+        // Every field named: cheaper than defaults overwritten.
+        return {ShapeKind::Rounded,
+                a,
+                b,
+                std::fabs(radius),
+                {},
+                {Vec3::Right(), Vec3::Up(), Vec3::Forward()},
+                {}};
     }
     static WorldShape Box(Vec3 center, Quat rotation, Vec3 half);
 
