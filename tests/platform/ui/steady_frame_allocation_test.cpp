@@ -40,8 +40,14 @@ TEST_F(SteadyFrames, PointerFramesAllocateNothing) {
         label.AddComponent<RectTransform>().Stretch();
         label.AddComponent<TextLabel>().text = "Button label long enough to live on the heap";
     }
+    // A floating stick: its base follows the press and its knob is kept inside the base.
     SceneObject& stickObject = MakeImage(canvasObject, "Stick", {100, 100, 300, 300});
-    stickObject.AddComponent<Joystick>();
+    Joystick& stick = stickObject.AddComponent<Joystick>();
+    stick.mode = JoystickMode::Floating;
+    SceneObject& base = MakeImage(stickObject, "Base", {50, 50, 200, 200});
+    stick.background = base.GetComponent<RectTransform>();
+    SceneObject& knob = world.CreateObject("Knob", &base);
+    stick.handle = &knob.AddComponent<RectTransform>();
 
     auto gestures = [&] {
         input.QueuePointerDown(1, {250, 250});
