@@ -88,7 +88,8 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = Stretched(world, canvas, "Gameplay Panel");  // no picture: touches pass to the stick
     ui.gameplayPanel = ObjectRef(&panel);
 
-    MakeButton(world, panel, "Pause Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {kMinTap, kMinTap}, "II", 60)
+    MakeButton(world, panel, "Pause Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {kMinTap, kMinTap}, "II",
+               60)
         .onClick.AddListener(&ui, &GameUIManager::PauseGame);
     ui.healthBar = &MakeBar(world, panel, "Health Bar", {240, -60}, {470, 44}, kHealthColour);
     ui.staminaBar = &MakeBar(world, panel, "Stamina Bar", {240, -122}, {390, 32}, kStaminaColour);
@@ -103,7 +104,8 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     ui.currentCoinsText =
         &Label(world, coins, "Coins Text", {1, 0.5f}, {0, 0}, {200, 100}, "0", 64, TextAlignment::Right);
 
-    ui.attackButton = &MakeButton(world, panel, "Attack Button", kBottomRight, kAttackPlace, kAttackSize, "Attack");
+    ui.attackButton =
+        &MakeButton(world, panel, "Attack Button", kBottomRight, kAttackPlace, kAttackSize, "Attack");
     ui.kickButton = &MakeButton(world, panel, "Kick Button", kBottomRight, kKickPlace, kKickSize, "Kick");
     SceneObject& defence = Element(world, panel, "Defence Button", kBottomRight, kDefencePlace, kDefenceSize);
     Fill(defence, kButtonColour);
@@ -164,7 +166,8 @@ void BuildJoystick(World& world) {
     areaRect.pivot = {0, 0};
     areaRect.sizeDelta = {0, -kTopRowHeight};
     Fill(area, Color{1, 1, 1, 0});
-    SceneObject& base = Element(world, area, "Background", kBottomLeft, kStickRestingPlace, {kStickBase, kStickBase});
+    SceneObject& base =
+        Element(world, area, "Background", kBottomLeft, kStickRestingPlace, {kStickBase, kStickBase});
     Fill(base, Color{1, 1, 1, 0.25f}).raycastTarget = false;
     SceneObject& handle = Element(world, base, "Handle", kCentre, {0, 0}, {kStickKnob, kStickKnob});
     Fill(handle, Color{1, 1, 1, 0.6f}).raycastTarget = false;

@@ -30,18 +30,19 @@ namespace dh {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-// Viewport sizes in CSS pixels, the way a phone's browser reports them; 160 dpi is one CSS pixel
-// per pixel at a phone's reference density.
-constexpr float kDpi = 160;
-constexpr float kMinTapPixels = 48;
+// Viewport sizes in CSS pixels, the way a phone's browser reports them, at 160 dpi (one CSS pixel
+// per pixel at a phone's reference density); and one phone in device pixels at its own density.
+constexpr float kCssDpi = 160;
+constexpr float kMinTapPixels = 48;  // at 160 dpi, more at denser screens
 // Controls keep this share of the short side from every edge.
 constexpr float kEdgeShare = 0.04f;
 
 struct Viewport {
     float width, height;
+    float dpi = kCssDpi;
 };
-constexpr Viewport kViewports[] = {{360, 640}, {640, 360}, {390, 844}, {844, 390},
-                                   {768, 1024}, {1024, 768}, {1280, 720}};
+constexpr Viewport kViewports[] = {{360, 640},  {640, 360},  {390, 844},        {844, 390},       {768, 1024},
+                                   {1024, 768}, {1280, 720}, {1080, 2340, 420}, {2340, 1080, 420}};
 
 struct Game {
     AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
@@ -53,7 +54,7 @@ struct Game {
         // The service screens come in a portrait and a landscape build, picked by a setting.
         assets.Get<QXSDK_Settings>(kServiceSettingsResource).isPortrait = portraitTemplates;
         UiSystem::Of(world).SetScreenSize({v.width, v.height});
-        Screen::Of(world).SetMetrics({static_cast<int>(v.width), static_cast<int>(v.height), kDpi});
+        Screen::Of(world).SetMetrics({static_cast<int>(v.width), static_cast<int>(v.height), v.dpi});
         if (privacyAccepted) prefs.SetInt("START_POLICY_SHOWN", 1);
         RegisterGameScenes(world);
         world.OpenFirstScene(scene);
@@ -134,7 +135,7 @@ void ExpectFits(World& world, const std::vector<std::string>& expected) {
     const Vec2 screen = UiSystem::Of(world).screenSize();
     const Rect whole{0, 0, screen.x, screen.y};
     const float edge = kEdgeShare * std::min(screen.x, screen.y);
-    const float minSide = kMinTapPixels * Screen::Of(world).dpi() / 160;
+    const float minSide = kMinTapPixels * Screen::Of(world).dpi() / kCssDpi;
     const std::vector<Control> controls = ReachableControls(world);
 
     for (const std::string& name : expected) {
@@ -148,7 +149,8 @@ void ExpectFits(World& world, const std::vector<std::string>& expected) {
         const Control& c = controls[i];
         const std::string name = c.object->Path() + " " + Describe(c.rect);
         // Buttons keep off the edges; the stick's capture area may run to them.
-        EXPECT_TRUE(Inside(c.rect, whole, c.stick ? 0 : edge)) << name << " leaves the screen or its edge margin";
+        EXPECT_TRUE(Inside(c.rect, whole, c.stick ? 0 : edge))
+            << name << " leaves the screen or its edge margin";
         EXPECT_GE(std::min(c.rect.width, c.rect.height), minSide) << name << " is too small for a finger";
         for (size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(Overlap(c.rect, controls[j].rect))
@@ -161,11 +163,12 @@ void ExpectFits(World& world, const std::vector<std::string>& expected) {
         const SceneObject& o = label->gameObject();
         const Rect r = RectOf(o, screen);
         const SceneObject* panel = PanelOf(o);
-        EXPECT_TRUE(Inside(r, RectOf(*panel, screen))) << o.Path() << " " << Describe(r) << " sticks out of "
-                                                       << panel->Path();
+        EXPECT_TRUE(Inside(r, RectOf(*panel, screen)))
+            << o.Path() << " " << Describe(r) << " sticks out of " << panel->Path();
         for (const Control& c : controls) {
             if (c.stick || PanelOf(*c.object) != panel || IsAncestor(*c.object, o)) continue;
-            EXPECT_FALSE(Overlap(r, c.rect)) << o.Path() << " " << Describe(r) << " lies on " << c.object->Path();
+            EXPECT_FALSE(Overlap(r, c.rect))
+                << o.Path() << " " << Describe(r) << " lies on " << c.object->Path();
         }
     }
 }
@@ -184,48 +187,80 @@ void Nothing(Game&) {}
 TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
     const std::vector<Screenful> screens = {
         // A first battle: the tutorial's start button shows over the battle screen.
-        {"battle", kGameplaySceneName, true, Nothing,
-         {"pause", "attack", "kick", "defence", "joystick", "Tutorial Canvas/Tutorial/Start Panel/Start Button"}},
+        {"battle",
+         kGameplaySceneName,
+         true,
+         Nothing,
+         {"pause", "attack", "kick", "defence", "joystick",
+          "Tutorial Canvas/Tutorial/Start Panel/Start Button"}},
         {"pause panel", kGameplaySceneName, true, [](Game& g) { g.Tap("pause"); }, {"resume", "main-menu"}},
-        {"victory panel", kGameplaySceneName, true,
+        {"victory panel",
+         kGameplaySceneName,
+         true,
          [](Game& g) {
              g.Show("Battle Canvas/Victory Panel");
              g.Show("Battle Canvas/End Panel Coins Text");
          },
          {"next-level", "Battle Canvas/Victory Panel/Main Menu Button"}},
-        {"defeat panel", kGameplaySceneName, true,
+        {"defeat panel",
+         kGameplaySceneName,
+         true,
          [](Game& g) {
              g.Show("Battle Canvas/Defeat Panel");
              g.Show("Battle Canvas/End Panel Coins Text");
          },
          {"retry", "Battle Canvas/Defeat Panel/Main Menu Button"}},
-        {"main menu", kMenuSceneName, true, Nothing,
+        {"main menu",
+         kMenuSceneName,
+         true,
+         Nothing,
          {"play", "shop-open", "music", "privacy", "quit", "chapter:1", "chapter:2", "chapter:3"}},
-        {"chapter panel", kMenuSceneName, true, [](Game& g) { g.Tap("chapter:3"); },
+        {"chapter panel",
+         kMenuSceneName,
+         true,
+         [](Game& g) { g.Tap("chapter:3"); },
          {"Menu Canvas/Level Panels/Chapter 3 Panel/Close Button", "level:21", "level:25", "level:26",
-                "level:30"}},
-        {"shop, weapons", kMenuSceneName, true,
+          "level:30"}},
+        {"shop, weapons",
+         kMenuSceneName,
+         true,
          [](Game& g) {
              g.Tap("shop-open");
              g.Show(ControlPath("buy"));
              g.Show(ControlPath("watch-ad"));
          },
          {"shop-close", "tab:weapons", "tab:skins", "buy", "watch-ad", "item:weapon:0", "item:weapon:3"}},
-        {"shop, skins", kMenuSceneName, true,
+        {"shop, skins",
+         kMenuSceneName,
+         true,
          [](Game& g) {
              g.Tap("shop-open");
              g.Tap("tab:skins");
          },
          {"item:skin:0", "item:skin:3"}},
         {"quit question", kMenuSceneName, true, [](Game& g) { g.Tap("quit"); }, {"dialog-yes", "dialog-no"}},
-        {"menu privacy panel", kMenuSceneName, true, [](Game& g) { g.Tap("privacy"); },
+        {"menu privacy panel",
+         kMenuSceneName,
+         true,
+         [](Game& g) { g.Tap("privacy"); },
          {"consent-toggle", "policy-link", "policy-save-close", "policy-close"}},
-        {"first-run privacy panel", kSplashSceneName, false, Nothing,
+        {"first-run privacy panel",
+         kSplashSceneName,
+         false,
+         Nothing,
          {"consent-toggle", "policy-link", "consent-accept"}},
-        {"portrait menu privacy panel", kMenuSceneName, true, [](Game& g) { g.Tap("privacy"); },
-         {"consent-toggle", "policy-link", "policy-save-close", "policy-close"}, true},
-        {"portrait first-run privacy panel", kSplashSceneName, false, Nothing,
-         {"consent-toggle", "policy-link", "consent-accept"}, true},
+        {"portrait menu privacy panel",
+         kMenuSceneName,
+         true,
+         [](Game& g) { g.Tap("privacy"); },
+         {"consent-toggle", "policy-link", "policy-save-close", "policy-close"},
+         true},
+        {"portrait first-run privacy panel",
+         kSplashSceneName,
+         false,
+         Nothing,
+         {"consent-toggle", "policy-link", "consent-accept"},
+         true},
     };
     for (const Viewport& v : kViewports)
         for (const Screenful& s : screens) {
@@ -240,9 +275,10 @@ TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
 // The right thumb's buttons are at least 9 mm across, right of the stick's area and centred in
 // the right half; the stick's area and its resting base are in the left half.
 TEST(ScreenFit, ThumbButtonsRightOfTheStick) {
-    const float nineMm = 9 / 25.4f * kDpi;
     for (const Viewport& v : kViewports) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(v.width)) + "x" + std::to_string(static_cast<int>(v.height)));
+        const float nineMm = 9 / 25.4f * v.dpi;
+        SCOPED_TRACE(std::to_string(static_cast<int>(v.width)) + "x" +
+                     std::to_string(static_cast<int>(v.height)));
         Game game(v, kGameplaySceneName, true);
         auto rect = [&](std::string_view path) {
             return game.world.FindObject(path)->GetComponent<RectTransform>()->ScreenRect();

@@ -35,7 +35,7 @@ class Canvas : public Component {
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920, 1080};
     CanvasMatchMode matchMode = CanvasMatchMode::WidthOrHeight;
-    float matchWidthOrHeight = 1;  // for WidthOrHeight
+    float matchWidthOrHeight = 1;   // for WidthOrHeight
     float constantScaleFactor = 1;  // for ConstantPixelSize
     int sortingOrder = 0;
 

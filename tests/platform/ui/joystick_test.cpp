@@ -114,7 +114,6 @@ TEST_F(JoystickTest, DragHelperMovesOverSeveralFrames) {
     EXPECT_NEAR(seen[3], 1.0f, 1e-5f);
 }
 
-
 // A floating stick as a phone game lays it out: a large capture area (800 x 600 at the bottom-left)
 // with the drawn base (200 x 200, resting at (100, 100)) and its 80 x 80 knob inside, and a button
 // elsewhere on the screen.
@@ -141,7 +140,9 @@ struct FloatingStickTest : UiFixture {
         return o;
     }
     Vec2 BaseCentre() const { return base.GetComponent<RectTransform>()->ScreenRect().center(); }
-    Vec2 KnobOffset() const { return knob.GetComponent<RectTransform>()->ScreenRect().center() - BaseCentre(); }
+    Vec2 KnobOffset() const {
+        return knob.GetComponent<RectTransform>()->ScreenRect().center() - BaseCentre();
+    }
 };
 
 TEST_F(FloatingStickTest, BaseComesUnderTheThumbAnywhereInTheAreaAndRestsAgainOnRelease) {
@@ -175,11 +176,10 @@ TEST_F(FloatingStickTest, DeadZoneStillsATremblingThumbAndTheKnobStaysInsideTheB
         Vec2 knob;
     };
     for (const Case& c : {
-             Case{{8, 0}, {0, 0}, {0, 0}},                 // within a tenth of the travel
-             Case{{-6, 7}, {0, 0}, {0, 0}},
-             Case{{0, -30}, {0, -0.3f}, {0, -30}},
-             Case{{60, 80}, {0.6f, 0.8f}, {36, 48}},       // knob at the rim less its own radius, 60
-             Case{{900, 0}, {1, 0}, {60, 0}},               // far past the base: full, knob still inside
+             Case{{8, 0}, {0, 0}, {0, 0}},  // within a tenth of the travel
+             Case{{-6, 7}, {0, 0}, {0, 0}}, Case{{0, -30}, {0, -0.3f}, {0, -30}},
+             Case{{60, 80}, {0.6f, 0.8f}, {36, 48}},  // knob at the rim less its own radius, 60
+             Case{{900, 0}, {1, 0}, {60, 0}},         // far past the base: full, knob still inside
          }) {
         SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y);
         input.QueuePointerDown(1, press);
@@ -198,7 +198,7 @@ TEST_F(FloatingStickTest, ASecondFingerNeverTakesTheStickAndButtonsWorkWhileItIs
     Frame();
     input.QueuePointerDown(2, {600, 500});  // a second thumb in the capture area
     input.QueuePointerMove(2, {600, 400});
-    Tap({1300, 200}, 3);                     // and a finger on the button
+    Tap({1300, 200}, 3);  // and a finger on the button
     ExpectVec(stick.deflection(), {1, 0});
     ExpectVec(BaseCentre(), {300, 300});
     EXPECT_EQ(clicks, std::vector<std::string>{"Button"});

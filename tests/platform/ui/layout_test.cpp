@@ -34,7 +34,6 @@ TEST_F(Layout, CornerAnchorsFollowTheScaledScreen) {
         CanvasMatchMode mode = CanvasMatchMode::WidthOrHeight;
     };
     constexpr auto kShortSide = CanvasMatchMode::ShortSide;
-    constexpr float kThird = 1.0f / 3;
     for (const Case& c : {
              Case{{1920, 1080}, 1, 1, {1670, 50, 200, 100}},
              Case{{960, 540}, 1, 0.5f, {835, 25, 100, 50}},
@@ -45,8 +44,8 @@ TEST_F(Layout, CornerAnchorsFollowTheScaledScreen) {
                   1.41421356f,
                   {3840 - 250 * 1.41421356f, 50 * 1.41421356f, 200 * 1.41421356f, 100 * 1.41421356f}},
              // By the short side: the same size in the hand held either way up.
-             Case{{640, 360}, 0, kThird, {640 - 250 * kThird, 50 * kThird, 200 * kThird, 100 * kThird}, kShortSide},
-             Case{{360, 640}, 0, kThird, {360 - 250 * kThird, 50 * kThird, 200 * kThird, 100 * kThird}, kShortSide},
+             Case{{1080, 540}, 0, 0.5f, {955, 25, 100, 50}, kShortSide},
+             Case{{540, 960}, 0, 0.5f, {415, 25, 100, 50}, kShortSide},
              Case{{1080, 2340}, 1, 1, {830, 50, 200, 100}, kShortSide},
          }) {
         ui.SetScreenSize(c.screen);
