@@ -37,14 +37,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::SetPosition(Vec3 worldPosition) {
     const Transform* p = ParentOf(*this);
-    localPosition_ = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
-    Moved();
+    Store(localPosition_, p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(Quat worldRotation) {
     const Transform* p = ParentOf(*this);
-    localRotation_ = p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
-    Moved();
+    Store(localRotation_, p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation);
 }
 
 void Transform::ListWithDescendants() {

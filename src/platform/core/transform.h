@@ -1,9 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
-// through the parent chain on demand. Every write lists the object and its subtree in the world's
-// PoseJournal (once per round), so services learn what moved without reading every transform.
+// through the parent chain on demand. Every write that changes a value lists the object and its
+// subtree in the world's PoseJournal (once per round), so services learn what moved without
+// reading every transform.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/pose_journal.h"
 #include "platform/math/vec.h"
@@ -19,18 +21,9 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        Moved();
-    }
-    void SetLocalRotation(Quat r) {
-        localRotation_ = r;
-        Moved();
-    }
-    void SetLocalScale(Vec3 s) {
-        localScale_ = s;
-        Moved();
-    }
+    void SetLocalPosition(Vec3 p) { Store(localPosition_, p); }
+    void SetLocalRotation(Quat r) { Store(localRotation_, r); }
+    void SetLocalScale(Vec3 s) { Store(localScale_, s); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -57,6 +50,15 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    // Writes a local value. Writing back the very bits already there is no move and lists
+    // nothing: a turn that has converged writes the same rotation every frame, and listing the
+    // subtree again would make the physics step re-test its volumes for nothing.
+    template <class T>
+    void Store(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Moved();
+    }
     // The hot path of every write: one comparison once the object is listed in this round.
     void Moved() {
         if (listedRound_ != journal_.round()) ListWithDescendants();

@@ -1,5 +1,6 @@
 // The world's list of objects whose world pose may have changed: every way of changing a pose
-// lists the object and everything below it, once per round, and nothing else is listed.
+// lists the object and everything below it, once per round, and nothing else is listed (a write
+// of the value already there is no move).
 
 #include <functional>
 #include <string>
@@ -49,7 +50,7 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
          below},
         {"translate", [](JournalScene& t) { t.child.transform().Translate({0, 1, 0}); }, below},
         {"rotate", [](JournalScene& t) { t.child.transform().Rotate({0, 45, 0}); }, below},
-        {"look at", [](JournalScene& t) { t.child.transform().LookAt({0, 0, 9}); }, below},
+        {"look at", [](JournalScene& t) { t.child.transform().LookAt({9, 0, 0}); }, below},
         {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); },
          Vs{"Root", "Child", "Grandchild"}},
         {"moved many times", [](JournalScene& t) {
@@ -75,6 +76,20 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
              t.root.transform().Translate({1, 0, 0});
          },
          Vs{"Root", "Child", "Grandchild", "Other"}},
+        // A converged turn writes the same rotation every frame: no move, nothing to re-test.
+        {"writing back the pose already there moves nothing",
+         [](JournalScene& t) {
+             Transform& c = t.child.transform();
+             c.SetLocalPosition(c.localPosition());
+             c.SetLocalRotation(c.localRotation());
+             c.SetLocalScale(c.localScale());
+             c.SetPosition(c.position());
+             c.SetRotation(c.rotation());
+             c.LookAt({0, 0, 9});  // already facing +z
+         },
+         Vs{}},
+        {"a change of sign alone is a change",
+         [](JournalScene& t) { t.child.transform().SetLocalPosition({-0.0f, 0, 0}); }, below},
         {"switching and renaming move nothing",
          [](JournalScene& t) {
              t.child.SetActive(false);
