@@ -14,7 +14,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeI
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (enabled && world_) world_->startsMayBeDue_ = true;
+    // Only a component still waiting for its start can become due by being switched on.
+    if (enabled && !started_ && world_) world_->startsMayBeDue_ = true;
     // Before it is attached nothing can depend on its state yet.
     if (alive_ && object_ && object_->activeInHierarchy()) OnActiveAndEnabledChanged();
 }

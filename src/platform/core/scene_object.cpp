@@ -42,9 +42,9 @@ void SceneObject::UpdateActiveInHierarchy() {
     std::vector<Component*>& flipped = world_.activeFlips_;
     const size_t from = flipped.size();
     RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, flipped);
-    if (flipped.size() > from) world_.startsMayBeDue_ = true;  // a waiting start may now run
     for (size_t i = from; i < flipped.size(); ++i) {
         Component* c = flipped[i];
+        if (!c->started_) world_.startsMayBeDue_ = true;  // a waiting start may now run
         if (c->alive_) c->OnActiveAndEnabledChanged();
     }
     flipped.resize(from);

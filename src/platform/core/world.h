@@ -175,8 +175,8 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<ComponentId> pendingStart_, startScratch_;
     std::vector<Component*> activeFlips_;  // see SceneObject::UpdateActiveInHierarchy
-    // A pending start can only become due when a component is added, woken, enabled or its object
-    // turns active; until then the starts pass is skipped.
+    // A pending start can only become due when a component is added or woken, or a waiting one is
+    // enabled or its object turns active; until then the starts pass is skipped.
     bool startsMayBeDue_ = false;
     // Started components that may have each frame step, in creation order: the frame visits only
     // these instead of every component. Rebuilt from components_ after starts, destructions, or a
