@@ -114,11 +114,13 @@ void Enemy::BuildStateMachine() {
     EnemyStates& s = *states_;
     StateMachine& m = *stateMachine;
 
+    // The conditions only read state, so each tests its cheapest terms first: the idle timer
+    // before the distance, and the walk over the roster for the attack token last.
     m.AddTransition(s.idle, s.runToTarget, [this, &s] {
-        return TargetExists() && !IsInAttackRange() && s.idle.idleTime <= 0 && PlayerEnabled();
+        return s.idle.idleTime <= 0 && TargetExists() && !IsInAttackRange() && PlayerEnabled();
     });
     m.AddTransition(s.idle, s.attack, [this, &s] {
-        return TargetExists() && IsInAttackRange() && CanAttack() && s.idle.idleTime <= 0 && PlayerEnabled();
+        return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && IsInAttackRange() && CanAttack();
     });
     m.AddTransition(s.idle, s.defense,
                     [this] { return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled(); });
@@ -210,14 +212,13 @@ bool Enemy::IsInAttackRange() const {
     return Distance(goal->transform().position(), transform().position()) <= reach;
 }
 
-// The attack token: nobody in the roster is attacking.
+// The attack token: nobody in the roster is attacking (the walk stops at the first holder).
 bool Enemy::CanAttack() const {
     const EnemyManager* roster = EnemyManager::Instance();
     if (!roster) return true;
-    int attacking = 0;
     for (const Ref<Enemy>& other : roster->enemies)
-        if (const Enemy* e = other.Get(); e && e->isAttacking) ++attacking;
-    return attacking < 1;
+        if (const Enemy* e = other.Get(); e && e->isAttacking) return false;
+    return true;
 }
 
 void Enemy::SubscribeToEvents() {
