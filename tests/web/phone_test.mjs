@@ -15,6 +15,7 @@ import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
 
 import { ControlLayout } from './lib/control_layout.mjs';
+import { findFighters } from './lib/fighters_on_screen.mjs';
 import { Fingers, sleep } from './lib/fingers.mjs';
 import { gzipSizes } from './lib/gzip_sizes.mjs';
 import { colourStats, decodePng } from './lib/png_colours.mjs';
@@ -160,8 +161,10 @@ const median = (values) => {
 const battleMoved = (before, now) =>
   now.hitsDealt > before.hitsDealt || now.kills > before.kills || now.enemiesAlive < before.enemiesAlive;
 
-// The thumb walks the stick round in a small circle while another finger taps attack, until the
-// battle shows blows landed (and for at least a few seconds).
+// The thumb walks the character at the enemy with the stick, looking at the screen as a player
+// does (lib/fighters_on_screen.mjs), and holds it still once the enemy is within a sword's reach,
+// while another finger taps attack; until the battle shows blows landed. A swing stops a walk for
+// its length, so taps while walking come only near the enemy.
 async function fight(fingers, layout, shots) {
   const state = await waitForState('the battle never started', (s) => s.battle && s.battle.active, 20_000);
   const before = state.battle;
@@ -169,26 +172,41 @@ async function fight(fingers, layout, shots) {
   const attack = await findShown(layout, 'attack', 10_000);
   const reach = Math.min(70, 0.4 * Math.min(stick.rect.width, stick.rect.height));
   log(`joystick at (${stick.x.toFixed(0)}, ${stick.y.toFixed(0)}), attack at (${attack.x.toFixed(0)}, ${attack.y.toFixed(0)}) CSS px (from ${stick.from})`);
-  await fingers.press(1, stick.x, stick.y);
-  await fingers.drag(1, stick.x, stick.y - reach, 250, 5);
   const start = Date.now();
-  let now = before, shot = null;
+  let now = before, shot = null, walks = 0, swings = 0;
+  await fingers.press(1, stick.x, stick.y);
   try {
-    while (Date.now() - start < 25_000) {
-      const angle = -Math.PI / 2 + ((Date.now() - start) / 4000) * 2 * Math.PI;
-      await fingers.move(1, stick.x + reach * Math.cos(angle), stick.y + reach * Math.sin(angle));
-      await fingers.tap(2, attack.x, attack.y, 50);
-      await sleep(250);
+    while (Date.now() - start < 60_000) {
+      const { player, enemy } = findFighters(decodePng(await page.screenshot()));
+      const gap = player && enemy ? Math.hypot(enemy.x - player.x, enemy.y - player.y) : Infinity;
+      if (player && enemy && gap > 1.6 * player.width) {
+        await fingers.drag(1, stick.x + (reach * (enemy.x - player.x)) / gap, stick.y + (reach * (enemy.y - player.y)) / gap, 90, 3);
+        ++walks;
+        if (gap < 3 * player.width) {
+          await fingers.tap(2, attack.x, attack.y, 50); // with the stick pushed
+          ++swings;
+          await sleep(1000);
+        } else {
+          await sleep(250);
+        }
+      } else {
+        // Within reach, or no enemy in sight (one behind the camera comes for the character).
+        await fingers.drag(1, stick.x, stick.y, 90, 3);
+        await fingers.tap(2, attack.x, attack.y, 50);
+        ++swings;
+        await sleep(1100);
+      }
       now = (await query())?.battle ?? now;
       if (!shot && Date.now() - start > 2500) shot = await screenshot('battle.png');
-      if (shot && battleMoved(before, now) && Date.now() - start > 4000) break;
+      if (shot && battleMoved(before, now)) break;
     }
   } finally {
     await fingers.releaseAll();
   }
+  const spent = `${((Date.now() - start) / 1000).toFixed(1)} s (${walks} stick moves at the enemy, ${swings} attack taps)`;
   check(battleMoved(before, now),
-        `25 s of walking and attacking changed nothing in the battle: before ${JSON.stringify(before)}, after ${JSON.stringify(now)}`);
-  log(`battle: ${JSON.stringify(before)} -> ${JSON.stringify(now)}`);
+        `${spent} of walking and attacking changed nothing in the battle: before ${JSON.stringify(before)}, after ${JSON.stringify(now)}`);
+  log(`battle after ${spent}: ${JSON.stringify(before)} -> ${JSON.stringify(now)}`);
   shots.push(shot);
   return now;
 }
