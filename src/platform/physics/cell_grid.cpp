@@ -154,14 +154,20 @@ void CellGrid::Insert(uint32_t box, const Aabb& bounds) {
     if (box >= where_.size()) where_.resize(box + 1);
     Range r = RangeOf(bounds);
     r.inGrid = true;
-    where_[box] = r;
     ++count_;
     if (r.large) {
+        where_[box] = r;
         large_.push_back(box);
         return;
     }
+    const bool known = r.Known();
+    uint32_t cell = 0;
     for (int32_t x = r.x0; x <= r.x1; ++x)
-        for (int32_t z = r.z0; z <= r.z1; ++z) AddToCell(x, z, box, bounds);
+        for (int32_t z = r.z0; z <= r.z1; ++z, ++cell) {
+            const uint32_t entry = AddToCell(x, z, box, bounds);
+            if (known) r.entry[cell] = entry;
+        }
+    where_[box] = r;
 }
 
 void CellGrid::Remove(uint32_t box) {
@@ -173,16 +179,19 @@ void CellGrid::Remove(uint32_t box) {
         large_.erase(std::find(large_.begin(), large_.end(), box));
         return;
     }
+    const bool known = r.Known();
+    uint32_t cell = 0;
     for (int32_t x = r.x0; x <= r.x1; ++x)
-        for (int32_t z = r.z0; z <= r.z1; ++z) RemoveFromCell(x, z, box);
+        for (int32_t z = r.z0; z <= r.z1; ++z, ++cell)
+            RemoveFromCell(x, z, box, known ? r.entry[cell] : kNone);
 }
 
 void CellGrid::Place(uint32_t box, const Aabb& bounds) {
     if (!Contains(box)) return Insert(box, bounds);
     Range r = RangeOf(bounds);
-    r.inGrid = true;
     Range& old = where_[box];
     if (old.large && r.large) {
+        r.inGrid = true;
         old = r;  // large boxes keep no bounds of their own
         return;
     }
@@ -190,11 +199,18 @@ void CellGrid::Place(uint32_t box, const Aabb& bounds) {
         Remove(box);
         return Insert(box, bounds);
     }
+    // The same cells: only the bounds change.
+    if (old.Known()) {
+        const uint32_t cells = uint32_t((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
+        for (uint32_t cell = 0; cell < cells; ++cell)
+            pages_[old.entry[cell] / kPageSlots].Set(old.entry[cell] % kPageSlots, bounds);
+        return;
+    }
     for (int32_t x = r.x0; x <= r.x1; ++x)
         for (int32_t z = r.z0; z <= r.z1; ++z) RewriteInCell(x, z, box, bounds);
 }
 
-void CellGrid::AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds) {
+uint32_t CellGrid::AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds) {
     uint32_t& head = HeadSlot(x, z);
     if (head == kNone || pages_[head].count == kPageSlots) {
         uint32_t n = freePage_;
@@ -209,29 +225,30 @@ void CellGrid::AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds)
         head = n;
     }
     Page& page = pages_[head];
-    page.box[page.count] = box;
-    page.Set(page.count, bounds);
-    ++page.count;
+    const uint32_t k = page.count++;
+    page.box[k] = box;
+    page.Set(k, bounds);
+    return head * kPageSlots + k;
 }
 
-void CellGrid::RemoveFromCell(int32_t x, int32_t z, uint32_t box) {
+void CellGrid::RemoveFromCell(int32_t x, int32_t z, uint32_t box, uint32_t entry) {
     uint32_t& head = HeadSlot(x, z);
+    for (uint32_t n = head; entry == kNone; n = pages_[n].next)
+        for (uint32_t k = 0; k < pages_[n].count; ++k)
+            if (pages_[n].box[k] == box) entry = n * kPageSlots + k;
+    // The cell's last entry (in its part-full first page) fills the gap.
     Page& first = pages_[head];
-    for (uint32_t n = head; n != kNone; n = pages_[n].next) {
-        Page& page = pages_[n];
-        for (uint32_t k = 0; k < page.count; ++k) {
-            if (page.box[k] != box) continue;
-            // The cell's last entry (in its part-full first page) fills the gap.
-            const uint32_t last = first.count - 1;
-            page.Copy(k, first, last);
-            if (--first.count == 0) {
-                const uint32_t emptied = head;
-                head = first.next;
-                first.next = freePage_;
-                freePage_ = emptied;
-            }
-            return;
-        }
+    const uint32_t last = head * kPageSlots + first.count - 1;
+    if (entry != last) {
+        const uint32_t moved = first.box[first.count - 1];
+        pages_[entry / kPageSlots].Copy(entry % kPageSlots, first, first.count - 1);
+        Repoint(moved, last, entry);
+    }
+    if (--first.count == 0) {
+        const uint32_t emptied = head;
+        head = first.next;
+        first.next = freePage_;
+        freePage_ = emptied;
     }
 }
 
@@ -244,6 +261,17 @@ void CellGrid::RewriteInCell(int32_t x, int32_t z, uint32_t box, const Aabb& bou
                 return;
             }
     }
+}
+
+void CellGrid::Repoint(uint32_t box, uint32_t from, uint32_t to) {
+    Range& r = where_[box];
+    if (!r.Known()) return;
+    const uint32_t cells = uint32_t((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
+    for (uint32_t cell = 0; cell < cells; ++cell)
+        if (r.entry[cell] == from) {
+            r.entry[cell] = to;
+            return;
+        }
 }
 
 }  // namespace dh

@@ -78,10 +78,17 @@ class CellGrid {
         // Bit k is set when slot k is in use and overlaps `b` (touching counts).
         uint32_t Overlapping(const Aabb& b) const;
     };
+    // Entries of a box in this many cells or fewer are remembered (the usual moving box), so it
+    // finds them without a search.
+    static constexpr uint32_t kKnownEntries = 4;
     struct Range {
         int32_t x0 = 0, x1 = -1, z0 = 0, z1 = -1;
         bool inGrid = false;
         bool large = false;
+        // Cell by cell (x, then z): page * kPageSlots + slot, when Known().
+        uint32_t entry[kKnownEntries] = {};
+
+        bool Known() const { return !large && (x1 - x0 + 1) * (z1 - z0 + 1) <= int32_t(kKnownEntries); }
     };
     // A cell outside the flat array; `used` slots stay until the table is remade.
     struct HashedCell {
@@ -98,9 +105,13 @@ class CellGrid {
     uint32_t& HeadSlot(int32_t x, int32_t z);
     size_t HashedSlot(int32_t x, int32_t z) const;
     void RemakeHashed(size_t capacity);
-    void AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
-    void RemoveFromCell(int32_t x, int32_t z, uint32_t box);
+    // Returns where the entry went.
+    uint32_t AddToCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
+    // `entry` is where the box's entry is, or kNone to look for it.
+    void RemoveFromCell(int32_t x, int32_t z, uint32_t box, uint32_t entry);
     void RewriteInCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
+    // A box's entry moved within its cell.
+    void Repoint(uint32_t box, uint32_t from, uint32_t to);
 
     std::vector<Page> pages_;
     uint32_t freePage_ = kNone;
