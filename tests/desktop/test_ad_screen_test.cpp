@@ -102,7 +102,7 @@ TEST_P(TestAdScreen, ShowsALabelledTestAdThatClosesAndGrantsAfterItsCountdown) {
     const json saves = json::parse(xvfb::ReadFile(prefs));
     if (c.granted) {
         ASSERT_TRUE(reward) << trace;
-        EXPECT_GE(*reward - *show, 5 - kFrameSeconds) << "granted before the countdown ran out";
+        EXPECT_GE(*reward - *show, 5 - 1e-6) << "granted before the countdown ran out";
         EXPECT_LT(*reward, *click);
         EXPECT_EQ(saves.value("Weapon2", 0), 1) << "the shop did not count the watched ad";
     } else {

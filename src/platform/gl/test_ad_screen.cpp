@@ -100,6 +100,7 @@ void TestAdScreen::OnNetworkReport(AdReportSource source, const AdReport& report
 
 void TestAdScreen::Open() {
     secondsLeft_ = shown_->kind == AdKind::Rewarded ? rewardSeconds_ : 0;
+    openedAt_ = world_.time().unscaledTime();
     networkGrants_ = rewardSent_ = false;
     countdownShown_ = -1;
     const World::CreationBatch batch(world_);
@@ -148,7 +149,9 @@ void TestAdScreen::ShowCountdown() {
 
 void TestAdScreen::Input(World& world) {
     if (shown_ && shown_->kind == AdKind::Rewarded) {
-        secondsLeft_ = std::max(0.0f, secondsLeft_ - world.time().unscaledDeltaTime());
+        // From the frame it appeared in, whichever of the network and this screen steps first.
+        const double shownFor = world.time().unscaledTime() - openedAt_;
+        secondsLeft_ = std::max(0.0f, rewardSeconds_ - static_cast<float>(shownFor));
         if (secondsLeft_ <= 0 && networkGrants_ && !rewardSent_) {
             rewardSent_ = true;
             Send(AdReportKind::RewardReceived);

@@ -86,6 +86,7 @@ private:
     std::array<AdReportHandler, 4> handlers_{};
     std::optional<Shown> requested_, shown_;
     float secondsLeft_ = 0;
+    double openedAt_ = 0;
     bool networkGrants_ = false, rewardSent_ = false;
     int countdownShown_ = -1;
     std::vector<Outgoing> outgoing_, sending_;
