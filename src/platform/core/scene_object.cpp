@@ -8,7 +8,7 @@
 namespace dh {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this, world.poseJournal_) {}
+    : world_(world), transform_(*this, world.poseJournal_), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

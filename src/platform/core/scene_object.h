@@ -88,7 +88,11 @@ private:
     void UpdateActiveInHierarchy();
 
     World& world_;
+    // The transform's round mark (its last field), the id and the child list side by side: what
+    // the pose journal's walk over a moved subtree reads of each object (Transform::List).
+    Transform transform_;
     ObjectId id_{};
+    std::vector<SceneObject*> children_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
@@ -96,9 +100,7 @@ private:
     bool alive_ = true;
     bool keep_ = false;
     int sceneSerial_ = 0;
-    Transform transform_;
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

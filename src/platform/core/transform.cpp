@@ -45,13 +45,16 @@ void Transform::SetRotation(Quat worldRotation) {
     Store(localRotation_, p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation);
 }
 
-void Transform::ListWithDescendants() {
-    listedRound_ = journal_.round();
-    journal_.Add(owner_.id());
-    for (SceneObject* child : owner_.children()) {
-        Transform& t = child->transform();
-        if (t.listedRound_ != listedRound_) t.ListWithDescendants();
-    }
+void Transform::ListWithDescendants() { List(owner_, journal_, journal_.round()); }
+
+// A moving crowd lists thousands of objects per round, each a separate allocation, so the walk
+// waits on memory rather than computing: it reads only each object's round mark, id and child
+// list, which SceneObject keeps side by side.
+void Transform::List(SceneObject& object, PoseJournal& journal, uint32_t round) {
+    object.transform().listedRound_ = round;
+    journal.Add(object.id());
+    for (SceneObject* child : object.children())
+        if (child->transform().listedRound_ != round) List(*child, journal, round);
 }
 
 void Transform::LookAt(Vec3 worldTarget) {

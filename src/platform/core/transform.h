@@ -67,13 +67,15 @@ private:
     // descendants are always listed too (new children and new parents list themselves), so the
     // walk stops at listed ones.
     void ListWithDescendants();
+    static void List(SceneObject& object, PoseJournal& journal, uint32_t round);
 
     SceneObject& owner_;
     PoseJournal& journal_;
-    uint32_t listedRound_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    // Last: SceneObject keeps its id and child list right behind it, see List.
+    uint32_t listedRound_ = 0;
 };
 
 }  // namespace dh
