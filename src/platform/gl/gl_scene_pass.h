@@ -6,8 +6,9 @@
 // room, so a steady frame allocates nothing.
 //
 // A software rasteriser pays for every pixel shaded, so: shapes outside the view are skipped,
-// back faces are culled, and the opaque shapes are drawn nearest first with the ground last, so
-// the depth test throws away hidden pixels before they are shaded.
+// back faces are culled, each kind of surface has its own fragment program, and the shapes are
+// drawn nearest first (plain ones, then textured ones, the ground last), so the depth test throws
+// away hidden pixels before they are shaded.
 
 #include <string>
 #include <vector>
