@@ -73,8 +73,13 @@
   for (const [key, value] of new URLSearchParams(location.search))
     if (['scene', 'seed', 'mute', 'bench-enemies'].includes(key)) args.push('--' + key, value);
 
+  // scripts/build-web stamps each build, so a phone that cached the last one fetches the new files.
+  const build = '@BUILD@';
+  const versioned = (file) => file + '?build=' + encodeURIComponent(build);
+
   window.Module = {
     canvas,
+    locateFile: (file) => versioned(file),
     arguments: args,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -99,7 +104,7 @@
   });
 
   const script = document.createElement('script');
-  script.src = 'duelhall.js';
+  script.src = versioned('duelhall.js');
   script.onerror = () => showError('Cannot load duelhall.js from the server.');
   document.body.appendChild(script);
 })();
