@@ -256,7 +256,9 @@ void Enemy::ShowHealthDeductionUI() {
 
 void Enemy::CheckForWalls() {
     Animator* animator = anim.Get();
-    if (!animator) return;
+    // With root motion already off the ray could only switch it off again; in a crowd, blades
+    // meet shields every frame and each ray is a pass over every volume.
+    if (!animator || !animator->applyRootMotion()) return;
     RaycastHit hit;
     const Vec3 origin = transform().position() + Vec3::Up() * kWallCheckHeight;
     if (PhysicsWorld::Of(world()).Raycast(origin, -transform().forward(), kWallCheckDistance, hit))
