@@ -53,6 +53,8 @@ void Transform::ListWithDescendants() { List(owner_, journal_, journal_.round())
 void Transform::List(SceneObject& object, PoseJournal& journal, uint32_t round) {
     object.transform().listedRound_ = round;
     journal.Add(object.id());
+    // All the children's marks are asked for before the first is read, so their loads overlap.
+    for (SceneObject* child : object.children()) __builtin_prefetch(&child->transform().listedRound_);
     for (SceneObject* child : object.children())
         if (child->transform().listedRound_ != round) List(*child, journal, round);
 }
