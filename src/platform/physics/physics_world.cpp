@@ -163,8 +163,8 @@ void PhysicsWorld::DropDestroyed() {
 
 void PhysicsWorld::Refresh() {
     changed_.clear();
-    // Ascending, as the broad and narrow phase expect; a handful of indices in a usual step.
-    std::sort(queued_.begin(), queued_.end());
+    // Ascending, so the volumes' records are read in memory order; often so already.
+    if (!std::is_sorted(queued_.begin(), queued_.end())) std::sort(queued_.begin(), queued_.end());
     for (uint32_t i : queued_) {
         volumes_[i].queued = false;
         if (const Collider* c = volumes_[i].collider.Get())
