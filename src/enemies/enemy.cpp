@@ -212,13 +212,10 @@ bool Enemy::IsInAttackRange() const {
     return Distance(goal->transform().position(), transform().position()) <= reach;
 }
 
-// The attack token: nobody in the roster is attacking (the walk stops at the first holder).
+// The attack token: nobody in the roster is attacking.
 bool Enemy::CanAttack() const {
-    const EnemyManager* roster = EnemyManager::Instance();
-    if (!roster) return true;
-    for (const Ref<Enemy>& other : roster->enemies)
-        if (const Enemy* e = other.Get(); e && e->isAttacking) return false;
-    return true;
+    EnemyManager* roster = EnemyManager::Instance();
+    return !roster || !roster->FindAttacker();
 }
 
 void Enemy::SubscribeToEvents() {

@@ -57,6 +57,19 @@ void EnemyManager::RemoveEnemyFromList(int32_t index) {
     UpdateEnemyList();
 }
 
+const Enemy* EnemyManager::FindAttacker() {
+    if (const Enemy* last = lastAttacker_.Get(); last && last->isAttacking) {
+        const auto at = static_cast<size_t>(last->enemyIndex);
+        if (last->enemyIndex >= 0 && at < enemies.size() && enemies[at].Get() == last) return last;
+    }
+    for (const Ref<Enemy>& ref : enemies)
+        if (Enemy* e = ref.Get(); e && e->isAttacking) {
+            lastAttacker_ = e;
+            return e;
+        }
+    return nullptr;
+}
+
 void EnemyManager::UpdateEnemyList() {
     if (enemies.empty())
         if (EventManager* hub = EventManager::Instance()) hub->OnWaveEnded.Invoke();

@@ -37,8 +37,15 @@ class EnemyManager : public Component, public SingleInstance<EnemyManager> {
     void SpawnEnemies(const Wave& wave);
     // The killing blow of the enemy at `index`.
     void RemoveEnemyFromList(int32_t index);
+    // A listed enemy holding the attack token, or null when the token is free.
+    const Enemy* FindAttacker();
 
   private:
+    // Idle enemies in reach ask for the token every frame while one enemy holds it for seconds,
+    // so the holder found last is asked first; it counts only while it still attacks and still
+    // stands in the list, so the answer is always the list's own.
+    Ref<Enemy> lastAttacker_;
+
     void UpdateEnemyList();
     void SubscribeToEvents();
 };

@@ -49,6 +49,25 @@ TEST_F(Roster, AKillingBlowRenumbersTheSurvivorsInOrder) {
     EXPECT_EQ(counter().wavesEnded, 3);
 }
 
+// The token holder is looked for among the listed enemies only, whoever held it before.
+TEST_F(Roster, TheAttackTokenIsHeldByAListedAttackingEnemy) {
+    levels = {{4}};
+    Open();
+    const std::vector<Enemy*> e = Listed();
+    EXPECT_EQ(roster().FindAttacker(), nullptr);
+    e[1]->isAttacking = true;
+    EXPECT_EQ(roster().FindAttacker(), e[1]);
+    e[1]->isAttacking = false;
+    e[3]->isAttacking = true;
+    EXPECT_EQ(roster().FindAttacker(), e[3]) << "the last holder let go";
+    Kill(*e[0]);  // the holder moves down one place
+    EXPECT_EQ(roster().FindAttacker(), e[3]);
+    Kill(*e[3]);  // out of the list while still in its Attack state
+    EXPECT_EQ(roster().FindAttacker(), nullptr);
+    e[2]->isAttacking = true;
+    EXPECT_EQ(roster().FindAttacker(), e[2]);
+}
+
 TEST_F(Roster, TheLastEnemyOfAWaveSpawnsTheNextInTheSameCallNumberedFromZero) {
     levels = {{1, 2, 1}};
     Open();
