@@ -342,7 +342,12 @@ void World::RebuildStepLists() {
 template <class Fn>
 void World::RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&& fn) {
     if (stepListsStale_) RebuildStepLists();
-    for (Component* c : list) {
+    // Components are separate allocations: the ones a few places ahead are asked for early, so a
+    // crowd's step does not wait on memory for each flag it tests.
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+        Component* c = list[i];
         if (!(c->missingSteps_ & missingBit) && c->alive_ && c->enabled_ && c->object_->activeInHierarchy_) {
             fn(*c);
             if (c->missingSteps_ & missingBit) stepListsStale_ = true;
