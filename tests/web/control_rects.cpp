@@ -1,9 +1,10 @@
 // duelhall-control-rects --size WxH [--dpi D]: plays a first run headless (the simulator's bot
 // accepts the privacy panel, taps Play and fights) on a screen of WxH pixels and prints one JSON
-// object with, per control the browser test touches, its screen rectangle and a point inside it
-// where a finger reaches that control (its centre unless something lies over it). Coordinates
-// are pixels from the top-left corner, as a browser counts them. Each control keeps the last
-// place it was seen tappable, so panels that slide or pop in are measured where they settle.
+// object with, per control the browser test touches, its screen rectangle and a point of it on
+// the screen where a finger reaches that control (its centre unless something lies over it).
+// Coordinates are pixels from the top-left corner, as a browser counts them. Each control keeps
+// the last place it was seen reachable, so panels that slide or pop in are measured where they
+// settle. Exit status 1, naming them, when some control was never seen reachable.
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/control_names.h"
@@ -54,17 +56,19 @@ constexpr float kDt = 1.0f / 60;
 constexpr double kBattleSeconds = 3.0;  // looked at after the battle starts: the HUD has settled
 constexpr double kGiveUpSeconds = 90.0;
 
-// A point of the rectangle (bottom-left origin) where a press reaches the control: the centre,
-// else the grid point nearest to it.
+// A point of the rectangle (bottom-left origin) on the screen where a press reaches the control:
+// the centre, else the grid point nearest to it.
 std::optional<dh::Vec2> ReachingPoint(const dh::UiSystem& ui, const dh::SceneObject& control, dh::Rect r) {
-    if (ui.HitTest(r.center()).control == &control) return r.center();
+    const dh::Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
+    auto reaches = [&](dh::Vec2 p) { return screen.Contains(p) && ui.HitTest(p).control == &control; };
+    if (reaches(r.center())) return r.center();
     std::optional<dh::Vec2> best;
     float bestDistance = 0;
     constexpr int kSteps = 12;
     for (int i = 1; i < kSteps; ++i)
         for (int j = 1; j < kSteps; ++j) {
             const dh::Vec2 p{r.x + r.width * static_cast<float>(i) / kSteps, r.y + r.height * static_cast<float>(j) / kSteps};
-            if (ui.HitTest(p).control != &control) continue;
+            if (!reaches(p)) continue;
             const float d = std::hypot(p.x - r.center().x, p.y - r.center().y);
             if (!best || d < bestDistance) best = p, bestDistance = d;
         }
