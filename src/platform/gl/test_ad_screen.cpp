@@ -107,6 +107,8 @@ void TestAdScreen::Open() {
     SceneObject& root = world_.CreateObject(kCanvasName);
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = {1920, 1080};
+    // Laid out within the reference's short side, so it fits a phone held either way.
+    canvas.matchMode = CanvasMatchMode::ShortSide;
     canvas.sortingOrder = kSortingOrder;
     root.AddComponent<GraphicRaycaster>();
     world_.KeepAcrossLoads(root);
@@ -115,19 +117,21 @@ void TestAdScreen::Open() {
     backdrop.AddComponent<RectTransform>().Stretch();
     backdrop.AddComponent<Image>().color = kBackdrop;
 
-    SceneObject& banner = Element(world_, root, "Banner", {0.5f, 0.5f}, {0, 170}, {1100, 260});
+    SceneObject& banner = Element(world_, root, "Banner", {0.5f, 0.5f}, {0, 200}, {900, 240});
     banner.AddComponent<Image>().color = kBanner;
-    Label(world_, banner, "Title", {0, 0}, {1100, 260}, "TEST AD", 170, kInk);
+    Label(world_, banner, "Title", {0, 0}, {900, 240}, "TEST AD", 150, kInk);
     const bool rewarded = shown_->kind == AdKind::Rewarded;
-    Label(world_, root, "Kind", {0, -60}, {1600, 90},
+    Label(world_, root, "Kind", {0, -20}, {1000, 90},
           rewarded ? "Rewarded test ad" : shown_->kind == AdKind::Interstitial ? "Interstitial test ad" : "App-open test ad", 64,
           Color::White());
-    Label(world_, root, "Note", {0, -150}, {1600, 70}, "From the simulated ad network: not a real advertisement", 40,
+    Label(world_, root, "Note", {0, -110}, {1000, 60}, "From the simulated ad network:", 40,
           Color::FromBytes(210, 200, 225, 255));
-    countdown_ = &Label(world_, root, "Countdown", {0, -260}, {1600, 80}, "", 56, kBanner);
+    Label(world_, root, "Note 2", {0, -160}, {1000, 60}, "not a real advertisement", 40,
+          Color::FromBytes(210, 200, 225, 255));
+    countdown_ = &Label(world_, root, "Countdown", {0, -270}, {1000, 80}, "", 56, kBanner);
     ShowCountdown();
 
-    SceneObject& close = Element(world_, root, kCloseButtonName, {1, 1}, {-140, -100}, {220, 120});
+    SceneObject& close = Element(world_, root, kCloseButtonName, {1, 1}, {-160, -120}, {220, 120});
     close.AddComponent<Image>().color = kCloseColour;
     close.AddComponent<Button>().onClick.AddListener([this] { Close(); });
     Label(world_, close, "Label", {0, 0}, {220, 120}, "Close", 56, Color::White());
