@@ -286,7 +286,7 @@ async function main() {
     const lost = Object.entries(saved).filter(([key, value]) => reloaded.prefs?.[key] !== value);
     check(lost.length === 0,
           `saves lost in the reload: ${lost.map(([k, v]) => `${k}=${v} became ${reloaded.prefs?.[k]}`).join(', ')}`);
-    log(`${Object.keys(saved).length} saved settings survived the reload`);
+    log(`${Object.keys(saved).length} saved settings survived the reload: ${Object.entries(saved).map(([k, v]) => `${k}=${v}`).join(' ')}`);
 
     step = `frame time in a battle with ${kBenchEnemies} enemies`;
     const bench = await benchBattle(server.url, fingers, layout);
