@@ -1,7 +1,7 @@
 #pragma once
 // The objects of a world whose world pose may have changed since its reader last cleared the
-// list: a local position, rotation or scale was set, the parent changed, the object is new, or
-// the same happened to an ancestor. Each object is listed once per round. Lets a service that
+// list: a local position, rotation or scale was set to different bits, the parent changed, the
+// object is new, or the same happened to an ancestor. Each object is listed once per round. Lets a service that
 // follows transforms (the physics step) visit only what moved instead of reading every transform.
 //
 // Whether an object is listed is a round number on its transform, so clearing costs nothing per
