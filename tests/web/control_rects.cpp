@@ -43,12 +43,9 @@ struct Wanted {
 };
 
 constexpr Wanted kWanted[] = {
-    {dh::kSplashSceneName, "consent-accept"},
-    {dh::kMenuSceneName, "play"},
-    {dh::kGameplaySceneName, "joystick"},
-    {dh::kGameplaySceneName, "attack"},
-    {dh::kGameplaySceneName, "kick"},
-    {dh::kGameplaySceneName, "defence"},
+    {dh::kSplashSceneName, "consent-accept"}, {dh::kMenuSceneName, "play"},
+    {dh::kGameplaySceneName, "joystick"},     {dh::kGameplaySceneName, "attack"},
+    {dh::kGameplaySceneName, "kick"},         {dh::kGameplaySceneName, "defence"},
     {dh::kGameplaySceneName, "pause"},
 };
 
@@ -67,7 +64,8 @@ std::optional<dh::Vec2> ReachingPoint(const dh::UiSystem& ui, const dh::SceneObj
     constexpr int kSteps = 12;
     for (int i = 1; i < kSteps; ++i)
         for (int j = 1; j < kSteps; ++j) {
-            const dh::Vec2 p{r.x + r.width * static_cast<float>(i) / kSteps, r.y + r.height * static_cast<float>(j) / kSteps};
+            const dh::Vec2 p{r.x + r.width * static_cast<float>(i) / kSteps,
+                             r.y + r.height * static_cast<float>(j) / kSteps};
             if (!reaches(p)) continue;
             const float d = std::hypot(p.x - r.center().x, p.y - r.center().y);
             if (!best || d < bestDistance) best = p, bestDistance = d;
@@ -76,7 +74,8 @@ std::optional<dh::Vec2> ReachingPoint(const dh::UiSystem& ui, const dh::SceneObj
 }
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "duelhall-control-rects: %s\nusage: duelhall-control-rects --size WxH [--dpi D]\n", why);
+    std::fprintf(stderr, "duelhall-control-rects: %s\nusage: duelhall-control-rects --size WxH [--dpi D]\n",
+                 why);
     return 2;
 }
 
@@ -90,7 +89,8 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return Usage("an option without its value");
         const char* v = argv[++i];
         if (a == "--size") {
-            if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width < 100 || height < 100) return Usage("bad --size");
+            if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width < 100 || height < 100)
+                return Usage("bad --size");
         } else if (a == "--dpi") {
             dpi = std::strtof(v, nullptr);
             if (!(dpi > 0)) return Usage("bad --dpi");
@@ -133,12 +133,8 @@ int main(int argc, char** argv) {
             const dh::Rect r = rect->ScreenRect();
             const std::optional<dh::Vec2> at = ReachingPoint(ui, *control, r);
             if (!at) continue;
-            seen[w.name] = {{"scene", w.scene},
-                            {"x", r.x},
-                            {"y", flip(r.y + r.height)},
-                            {"width", r.width},
-                            {"height", r.height},
-                            {"tapX", at->x},
+            seen[w.name] = {{"scene", w.scene},   {"x", r.x},           {"y", flip(r.y + r.height)},
+                            {"width", r.width},   {"height", r.height}, {"tapX", at->x},
                             {"tapY", flip(at->y)}};
         }
         bot.Act(world, now);
@@ -146,14 +142,18 @@ int main(int argc, char** argv) {
         now += kDt;
     }
 
-    nlohmann::ordered_json out{{"width", width}, {"height", height}, {"dpi", dpi}, {"controls", nlohmann::ordered_json::object()}};
+    nlohmann::ordered_json out{
+        {"width", width}, {"height", height}, {"dpi", dpi}, {"controls", nlohmann::ordered_json::object()}};
     std::vector<std::string_view> missing;
     for (const Wanted& w : kWanted) {
-        if (auto it = seen.find(w.name); it != seen.end()) out["controls"][std::string(w.name)] = it->second;
-        else missing.push_back(w.name);
+        if (auto it = seen.find(w.name); it != seen.end())
+            out["controls"][std::string(w.name)] = it->second;
+        else
+            missing.push_back(w.name);
     }
     std::cout << out.dump() << '\n';
     for (std::string_view name : missing)
-        std::fprintf(stderr, "duelhall-control-rects: \"%.*s\" was never seen tappable\n", static_cast<int>(name.size()), name.data());
+        std::fprintf(stderr, "duelhall-control-rects: \"%.*s\" was never seen reachable\n",
+                     static_cast<int>(name.size()), name.data());
     return missing.empty() ? 0 : 1;
 }
