@@ -16,74 +16,37 @@ constexpr float kPassingRoom = 0.1f;
 constexpr float kAvoidGain = 1.5f;
 // Discs this close count as touching when settling.
 constexpr float kTouch = 0.1f;
+// A member stops looking once it has met this many others within reach, or looked over this
+// many in the cells round it. A crowd spread on the floor never has so many that near; in one
+// piled on a spot, the next few are as good as any.
+constexpr size_t kReachBudget = 32;
+constexpr size_t kScanBudget = 256;
+
+// Counts what one member has looked at against the budgets.
+struct LookBudget {
+    size_t scanned = 0, reached = 0;
+    bool Scan() { return ++scanned <= kScanBudget; }
+    bool Reach() { return ++reached < kReachBudget; }
+};
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
     members_.reserve(count);
     turn_.reserve(count);
     moved_.reserve(count);
-    cellOf_.reserve(count);
-    byCell_.reserve(count);
-    cellStart_.reserve(4 * count + 66);
+    partners_.reserve(count * kNearest);
+    partnerCount_.reserve(count);
+    grid_.Reserve(count);
 }
 
-void Crowd::FillCells(float reach) {
-    const size_t n = members_.size();
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const CrowdMember& m : members_) {
-        lo = {std::min(lo.x, m.position.x), std::min(lo.y, m.position.y)};
-        hi = {std::max(hi.x, m.position.x), std::max(hi.y, m.position.y)};
-    }
-    // Cells no narrower than the reach, and no more of them than a few per member: a crowd spread
-    // thin gets coarser cells.
-    const float width = std::max(hi.x - lo.x, 0.0f), depth = std::max(hi.y - lo.y, 0.0f);
-    const float maxCells = static_cast<float>(4 * n + 64);
-    cell_ = std::max({reach, 1e-3f, std::sqrt(width * depth / maxCells), width / maxCells, depth / maxCells});
-    origin_ = lo;
-    columns_ = static_cast<uint32_t>(width / cell_) + 1;
-    rows_ = static_cast<uint32_t>(depth / cell_) + 1;
-    cellStart_.assign(size_t(columns_) * rows_ + 1, 0);
-    cellOf_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 p = members_[i].position;
-        uint32_t cx = std::min(columns_ - 1, static_cast<uint32_t>((p.x - lo.x) / cell_));
-        uint32_t cz = std::min(rows_ - 1, static_cast<uint32_t>((p.y - lo.y) / cell_));
-        cellOf_[i] = cz * columns_ + cx;
-        ++cellStart_[cellOf_[i] + 1];
-    }
-    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    byCell_.resize(n);
-    // Filled from the back, each cell's end moving down to its start, so each cell ends up in
-    // index order; then cellStart_[c + 1] holds the start of cell c.
-    for (size_t i = n; i-- > 0;) byCell_[--cellStart_[cellOf_[i] + 1]] = static_cast<uint32_t>(i);
-    for (size_t c = 0; c + 1 < cellStart_.size(); ++c) cellStart_[c] = cellStart_[c + 1];
-    cellStart_.back() = static_cast<uint32_t>(n);
+float Crowd::MaxRadius() const {
+    float widest = 0;
+    for (const CrowdMember& m : members_) widest = std::max(widest, m.radius);
+    return widest;
 }
 
-template <class Fn>
-void Crowd::ForEachPairWithin(float range, Fn&& fn) {
-    const size_t n = members_.size();
-    if (n < 2) return;
-    float maxRadius = 0;
-    for (const CrowdMember& m : members_) maxRadius = std::max(maxRadius, m.radius);
-    FillCells(2 * maxRadius + range);
-    for (uint32_t i = 0; i < n; ++i) {
-        const CrowdMember& a = members_[i];
-        const uint32_t cx = cellOf_[i] % columns_, cz = cellOf_[i] / columns_;
-        for (uint32_t z = cz > 0 ? cz - 1 : 0; z <= std::min(cz + 1, rows_ - 1); ++z)
-            for (uint32_t x = cx > 0 ? cx - 1 : 0; x <= std::min(cx + 1, columns_ - 1); ++x) {
-                const uint32_t c = z * columns_ + x;
-                for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                    const uint32_t j = byCell_[k];
-                    if (j <= i) continue;
-                    const CrowdMember& b = members_[j];
-                    float reach = a.radius + b.radius + range;
-                    if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
-                        continue;
-                    fn(i, j);
-                }
-            }
-    }
+void Crowd::FillGrid(float cell) {
+    grid_.Build(members_.size(), cell, [this](size_t i) { return members_[i].position; });
 }
 
 void Crowd::Steer() {
@@ -122,10 +85,28 @@ void Crowd::Steer() {
         // Away from the side it is on; straight ahead, to the right.
         turn_[self] = turn_[self] + RightOf(me.heading) * (side > 0 ? -weight : weight);
     };
-    ForEachPairWithin(kLookAhead, [&](uint32_t i, uint32_t j) {
-        look(i, j);
-        look(j, i);
-    });
+    // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
+    // each pair is met once, from whichever of the two the grid has first.
+    const float maxRadius = MaxRadius();
+    FillGrid((2 * maxRadius + kLookAhead) / 2);
+    for (uint32_t i = 0; i < n; ++i) {
+        const CrowdMember& a = members_[i];
+        const float widest = a.radius + maxRadius + kLookAhead;
+        LookBudget budget;
+        grid_.ForEachLaterNear(i, 2, [&](uint32_t j, Vec2 at) {
+            if (!budget.Scan()) return false;
+            // First against the widest reach, on the grid's own copy of the positions.
+            if (std::fabs(at.x - a.position.x) > widest || std::fabs(at.y - a.position.y) > widest) return true;
+            const CrowdMember& b = members_[j];
+            if (a.speed <= 0 && b.speed <= 0) return true;
+            const float reach = a.radius + b.radius + kLookAhead;
+            if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
+                return true;
+            look(i, j);
+            look(j, i);
+            return budget.Reach();
+        });
+    }
 
     for (size_t i = 0; i < n; ++i) {
         CrowdMember& m = members_[i];
@@ -135,8 +116,49 @@ void Crowd::Steer() {
     }
 }
 
+void Crowd::FindPartners() {
+    // Cells as wide as the widest pair of bodies, so the cells round a member's cover all it can
+    // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
+    // most overlapping (ties to the lower index).
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    const float maxRadius = MaxRadius();
+    FillGrid(2 * maxRadius);
+    partners_.resize(size_t(n) * kNearest);
+    partnerCount_.assign(n, 0);
+    struct Partner {
+        float depth;  // squared distance less squared bodies: the more negative, the deeper
+        uint32_t index;
+        bool operator<(const Partner& o) const { return depth < o.depth || (depth == o.depth && index < o.index); }
+    };
+    Partner kept[kNearest];
+    for (uint32_t i = 0; i < n; ++i) {
+        const CrowdMember& a = members_[i];
+        const float widest = a.radius + maxRadius;
+        size_t count = 0;
+        LookBudget budget;
+        grid_.ForEachLaterNear(i, 1, [&](uint32_t j, Vec2 at) {
+            if (!budget.Scan()) return false;
+            const float d2 = DistanceSquared(at, a.position);
+            if (!(d2 < widest * widest)) return true;
+            const CrowdMember& b = members_[j];
+            const float bodies = a.radius + b.radius;
+            if (!(d2 < bodies * bodies) || a.give + b.give <= 0) return true;
+            const Partner p{d2 - bodies * bodies, j};
+            if (count < kNearest || p < kept[kNearest - 1]) {
+                size_t slot = count < kNearest ? count++ : kNearest - 1;
+                for (; slot > 0 && p < kept[slot - 1]; --slot) kept[slot] = kept[slot - 1];
+                kept[slot] = p;
+            }
+            return budget.Reach();
+        });
+        partnerCount_[i] = static_cast<uint8_t>(count);
+        for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
+    }
+}
+
 void Crowd::Separate(const NavArea& area, int rounds) {
-    moved_.assign(members_.size(), 0);
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    moved_.assign(n, 0);
     auto pushApart = [this](uint32_t i, uint32_t j) {
         CrowdMember& a = members_[i];
         CrowdMember& b = members_[j];
@@ -156,8 +178,11 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         if (b.give > 0) moved_[j] = 1;
     };
     for (int round = 0; round < rounds; ++round) {
-        ForEachPairWithin(0, pushApart);
-        for (size_t i = 0; i < members_.size(); ++i) {
+        // Found again each round: in a crowd pressed together, a push makes new overlaps.
+        FindPartners();
+        for (uint32_t i = 0; i < n; ++i)
+            for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
+        for (size_t i = 0; i < n; ++i) {
             if (!moved_[i]) continue;
             members_[i].position = PushIntoClear(area, members_[i].position, members_[i].radius, 1);
             moved_[i] = 0;

@@ -1,14 +1,17 @@
 #pragma once
 // The agents of one step seen together: walkers turn aside from those in their way, arrivals at a
-// shared goal settle against those already there, and overlapping discs are pushed apart. Pairs are
-// found through a grid of cells as wide as the farthest reach, so a member meets only those in the
-// cells around it however crowded the floor; nothing allocates once the crowd has reached its size.
+// shared goal settle against those already there, and overlapping discs are pushed apart. Pairs
+// are found through a hashed grid of cells as wide as the farthest reach, so a member meets only
+// those around it however far the crowd spreads; it looks at a fixed number of others at most and
+// is pushed against its kNearest nearest, so a step costs the same per member however densely
+// the crowd packs. Nothing allocates once the crowd has reached its size.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/math/vec.h"
+#include "platform/nav/neighbour_grid.h"
 
 namespace dh {
 class NavArea;
@@ -34,6 +37,10 @@ struct CrowdMember {
 
 class Crowd {
 public:
+    // The most others one member takes on to push apart from in a step (more may take it on):
+    // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
+    static constexpr size_t kNearest = 8;
+
     void Reserve(size_t count);
     void Clear() { members_.clear(); }
     void Add(const CrowdMember& member) { members_.push_back(member); }
@@ -47,22 +54,18 @@ public:
     void Separate(const NavArea& area, int rounds);
 
 private:
-    // Sorts the members into cells at least `reach` wide over the ground they cover.
-    void FillCells(float reach);
-    // fn(i, j), i < j, for every pair whose discs, each grown by `range`/2, may touch; by i, then
-    // by cell, then by j.
-    template <class Fn>
-    void ForEachPairWithin(float range, Fn&& fn);
+    float MaxRadius() const;
+    void FillGrid(float cell);
+    // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
+    void FindPartners();
 
     std::vector<CrowdMember> members_;
-    std::vector<Vec2> turn_;         // per member, summed avoidance
-    std::vector<uint8_t> moved_;     // per member, pushed in this round of separation
-    std::vector<uint32_t> cellOf_;   // per member
-    std::vector<uint32_t> byCell_;   // members by cell, in index order within each
-    std::vector<uint32_t> cellStart_;
-    Vec2 origin_;
-    float cell_ = 1;
-    uint32_t columns_ = 1, rows_ = 1;
+    std::vector<Vec2> turn_;      // per member, summed avoidance
+    std::vector<uint8_t> moved_;  // per member, pushed in this round of separation
+    // Per member, the others it is pushed against: kNearest slots each, and how many.
+    std::vector<uint32_t> partners_;
+    std::vector<uint8_t> partnerCount_;
+    NeighbourGrid grid_;
 };
 
 }  // namespace dh::nav

@@ -1,0 +1,89 @@
+#pragma once
+// Points sorted into square cells of one width, on a table of a few cells per point that repeats
+// across the floor: cell (x, z) goes to the table's (x mod columns, z mod rows). However far apart
+// the points lie, a table entry holds only those near each other (and the odd far one that
+// repeats onto it), so finding the neighbours of a point costs what the crowd around it holds,
+// not what the floor spans. Nothing allocates once Reserve has seen the largest count.
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/vec.h"
+
+namespace dh::nav {
+
+class NeighbourGrid {
+public:
+    void Reserve(size_t count);
+    // Sorts `count` points, point i at positionOf(i), into cells `cell` wide.
+    template <class PositionOf>
+    void Build(size_t count, float cell, PositionOf&& positionOf);
+
+    // visit(j, where j was at Build) for the points j in the cells within `rings` cells of point
+    // i's (along x and z) that come after i in the grid's own order, until visit returns false.
+    // Each pair of points that near is met once, from whichever comes first; the order depends
+    // only on the points' cells and indices. Points of far cells that repeat onto these are
+    // visited too: callers test the distance.
+    template <class Visit>
+    void ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) const;
+
+private:
+    // Coordinates stay well inside int32 whatever the point; one that is not finite goes to 0.
+    static int32_t Coordinate(float scaled) {
+        constexpr float kLimit = 1 << 30;
+        if (!(scaled > -kLimit && scaled < kLimit)) return 0;
+        return static_cast<int32_t>(std::floor(scaled));
+    }
+    void Begin(size_t count, float cell);
+    void Place(uint32_t index, Vec2 p) {
+        const auto x = static_cast<uint32_t>(Coordinate(p.x * inverse_)) & (side_ - 1);
+        const auto z = static_cast<uint32_t>(Coordinate(p.y * inverse_)) & (side_ - 1);
+        entry_[index] = z * side_ + x;
+        positions_[index] = p;
+    }
+    void Sort();
+
+    float inverse_ = 1;
+    uint32_t side_ = 8;  // columns and rows of the table, a power of two
+    std::vector<uint32_t> entry_;       // per point, its table entry
+    std::vector<Vec2> positions_;
+    std::vector<uint32_t> slot_;        // per point, its place in byEntry_
+    std::vector<uint32_t> byEntry_;     // points by table entry, in index order within each
+    std::vector<uint32_t> entryStart_;  // side_² + 1 entries
+    std::vector<Vec2> sortedPositions_;  // of byEntry_'s points, so a walk reads memory in order
+};
+
+template <class PositionOf>
+void NeighbourGrid::Build(size_t count, float cell, PositionOf&& positionOf) {
+    Begin(count, cell);
+    for (size_t i = 0; i < count; ++i) Place(static_cast<uint32_t>(i), positionOf(i));
+    Sort();
+}
+
+template <class Visit>
+void NeighbourGrid::ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) const {
+    const uint32_t home = entry_[i], mask = side_ - 1;
+    const uint32_t homeX = home & mask, homeZ = home / side_;
+    const auto r = static_cast<uint32_t>(rings);
+    // Entries before i's are met from their own points; in i's own, only the points after it.
+    // A row's run of entries is contiguous in the table unless it wraps round the edge.
+    auto walkRun = [&](uint32_t first, uint32_t last) {
+        if (last < home) return true;
+        const uint32_t end = entryStart_[last + 1];
+        for (uint32_t k = first > home ? entryStart_[first] : slot_[i] + 1; k < end; ++k)
+            if (!visit(byEntry_[k], sortedPositions_[k])) return false;
+        return true;
+    };
+    const uint32_t left = (homeX - r) & mask, right = (homeX + r) & mask;
+    for (uint32_t dz = 0; dz <= 2 * r; ++dz) {
+        const uint32_t row = ((homeZ - r + dz) & mask) * side_;
+        if (left <= right) {
+            if (!walkRun(row + left, row + right)) return;
+        } else if (!walkRun(row, row + right) || !walkRun(row + left, row + mask)) {
+            return;
+        }
+    }
+}
+
+}  // namespace dh::nav
