@@ -32,6 +32,16 @@ bool OutlineAllows(const NavArea& area, Vec2 a, Vec2 b, float clearance) {
     return true;
 }
 
+// An axis-aligned box round a segment.
+struct Bounds {
+    Vec2 lo, hi;
+    static Bounds Of(Vec2 a, Vec2 b) { return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}; }
+    // Whether the box from `lo` to `hi`, grown by `margin`, misses this one.
+    bool Apart(Vec2 otherLo, Vec2 otherHi, float margin) const {
+        return otherHi.x + margin < lo.x || otherLo.x - margin > hi.x || otherHi.y + margin < lo.y || otherLo.y - margin > hi.y;
+    }
+};
+
 // Shapes whose bounding circle is farther than this from the swept segment cannot touch it.
 bool FarFrom(Vec2 center, float reach, Vec2 a, Vec2 b) {
     return PointSegmentDistanceSquared(center, a, b) > Squared(reach);
@@ -62,8 +72,7 @@ Vec2 PushOutOfBox(Vec2 p, const NavBox& box, float radius) {
 }
 
 Vec2 PushOffWall(Vec2 p, const NavWall& wall, float radius) {
-    float reach = Distance(wall.from, wall.to) * 0.5f + radius;
-    if (DistanceSquared(p, (wall.from + wall.to) * 0.5f) > reach * reach) return p;
+    if (Bounds::Of(wall.from, wall.to).Apart(p, p, radius)) return p;
     Vec2 nearest = ClosestPointOnSegment(p, wall.from, wall.to);
     Vec2 d = p - nearest;
     float d2 = LengthSquared(d);
@@ -107,14 +116,21 @@ bool DiscClear(const NavArea& area, Vec2 p, float radius) { return SweepClear(ar
 
 bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
     const float c = std::max(0.0f, radius - kClearSlack);
-    for (const NavCircle& circle : area.circles())
+    // Most shapes lie well away from a short sweep: their bounds against the sweep's decide.
+    const Bounds sweep = Bounds::Of(a, b);
+    for (const NavCircle& circle : area.circles()) {
+        if (sweep.Apart(circle.center, circle.center, circle.radius + c)) continue;
         if (PointSegmentDistanceSquared(circle.center, a, b) < Squared(circle.radius + c)) return false;
+    }
     for (const NavBox& box : area.boxes()) {
+        const float extent = box.half.x + box.half.y;  // at least the half diagonal
+        if (sweep.Apart(box.center, box.center, extent + c)) continue;
         if (FarFrom(box.center, Length(box.half) + c, a, b)) continue;
         if (SegmentBoxDistanceSquared(box.ToLocal(a), box.ToLocal(b), box.half) < Squared(c)) return false;
     }
     for (const NavWall& wall : area.walls()) {
-        if (FarFrom((wall.from + wall.to) * 0.5f, Distance(wall.from, wall.to) * 0.5f + c, a, b)) continue;
+        const Bounds span = Bounds::Of(wall.from, wall.to);
+        if (sweep.Apart(span.lo, span.hi, c)) continue;
         if (SegmentSegmentDistanceSquared(a, b, wall.from, wall.to) < Squared(c)) return false;
     }
     return OutlineAllows(area, a, b, c);

@@ -153,15 +153,17 @@ void NavSystem::Replan(NavMeshAgent& agent, float radius) {
     agent.plannedGoal_ = agent.destination_;
 }
 
-bool NavSystem::FollowMovedGoal(NavMeshAgent& agent, float radius) {
+bool NavSystem::FollowMovedGoal(NavMeshAgent& agent, float radius, bool& endInSight) {
     nav::AgentPath& path = agent.path_;
     if (path.empty() || !path.reachesGoal() || agent.plannedRadius_ != radius) return false;
     if (nav::Distance(nav::ToPlane(agent.destination_), nav::ToPlane(agent.plannedGoal_)) > kGoalFollowDistance)
         return false;
     Vec2 goal = ClearGoal(agent.destination_, radius);
-    if (!nav::SweepClear(area_, path.BeforeEnd(agent.position_), goal, radius)) return false;
+    const Vec2 from = path.BeforeEnd(agent.position_);
+    if (!nav::SweepClear(area_, from, goal, radius)) return false;
     path.MoveEnd(goal);
     agent.replan_ = false;
+    endInSight = from == agent.position_;
     return true;
 }
 
@@ -174,10 +176,14 @@ void NavSystem::Aim(NavMeshAgent& agent, CrowdMember& member, float deltaTime) {
     }
     const float radius = PlanRadius(agent);
     const Vec2 p = agent.position_;
-    if ((agent.replan_ && !FollowMovedGoal(agent, radius)) || agent.plannedRadius_ != radius) Replan(agent, radius);
+    // Set when following the moved goal has just found the path's end in sight from here (then
+    // the end is the corner walked to, and needs no second look).
+    bool endInSight = false;
+    if (agent.replan_ || agent.plannedRadius_ != radius)
+        if (!agent.replan_ || !FollowMovedGoal(agent, radius, endInSight)) Replan(agent, radius);
     agent.replanWait_ = std::max(0.0f, agent.replanWait_ - deltaTime);
     agent.path_.Advance(area_, p, radius);
-    if (agent.replanWait_ <= 0 && nav::DistanceSquared(p, agent.path_.Target()) > 1e-8f &&
+    if (agent.replanWait_ <= 0 && !endInSight && nav::DistanceSquared(p, agent.path_.Target()) > 1e-8f &&
         !nav::SweepClear(area_, p, agent.path_.Target(), radius)) {
         // Pushed out of sight of the next corner: find the way from here.
         Replan(agent, radius);

@@ -56,8 +56,9 @@ private:
     Vec2 ClearGoal(Vec3 destination, float radius);
     void Replan(NavMeshAgent& agent, float radius);
     // A new destination near the old one: the same way with its end moved, when the end's last
-    // leg stays clear. False when a plan is needed.
-    bool FollowMovedGoal(NavMeshAgent& agent, float radius);
+    // leg stays clear. False when a plan is needed. `endInSight` tells whether that leg starts
+    // where the agent stands.
+    bool FollowMovedGoal(NavMeshAgent& agent, float radius, bool& endInSight);
     // Path following: what the agent wants this step.
     void Aim(NavMeshAgent& agent, nav::CrowdMember& member, float deltaTime);
     // Speeds up or brakes towards what it wants and moves, held clear of the area's shapes.
