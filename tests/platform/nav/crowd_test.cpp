@@ -113,5 +113,54 @@ TEST(CrowdRepeat, SameSceneSameRun) {
     EXPECT_EQ(run(), run());
 }
 
+
+// Agents dropped in a heap: each takes on only its nearest few, yet the heap spreads until no two
+// overlap, and it spreads the same way every time.
+struct HeapCase {
+    const char* what;
+    int count;
+    float jitter;       // how far from the heap's centre each is dropped, at most
+    bool sentToCentre;  // all sent to the heap's centre, or left standing
+    int frames;
+};
+
+std::vector<Vec3> SpreadHeap(const HeapCase& c, float* worstAtEnd) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world({log, prefs}, 3);
+    NavSystem::Of(world).SetArea(NavArea::Rectangle({-30, -30}, {30, 30}));
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < c.count; ++i) {
+        SceneObject& o = world.CreateObject("Agent");
+        // A fixed scatter: a spiral of growing radius.
+        float angle = static_cast<float>(i) * 2.4f, reach = c.jitter * static_cast<float>(i) / static_cast<float>(c.count);
+        o.transform().SetPosition({reach * std::cos(angle), 0, reach * std::sin(angle)});
+        NavMeshAgent& agent = o.AddComponent<NavMeshAgent>();
+        agent.radius = 0.4f;
+        if (c.sentToCentre) agent.SetDestination({0, 0, 0});
+        agents.push_back(&agent);
+    }
+    for (int frame = 0; frame < c.frames; ++frame) world.Step(kFrame);
+    *worstAtEnd = WorstOverlap(agents);
+    std::vector<Vec3> out;
+    for (NavMeshAgent* agent : agents) out.push_back(agent->transform().position());
+    return out;
+}
+
+TEST(CrowdHeap, SpreadsUntilNoneOverlapTheSameWayEveryTime) {
+    const HeapCase cases[] = {
+        {"a few on one spot", 6, 0, false, 120},
+        {"a crowd dropped in a heap", 150, 0.05f, false, 600},
+        {"a tight heap sent to its centre", 300, 0.5f, true, 600},
+    };
+    for (const HeapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        float worst = 0, again = 0;
+        std::vector<Vec3> first = SpreadHeap(c, &worst);
+        EXPECT_LE(worst, kOverlapTolerance);
+        EXPECT_EQ(first, SpreadHeap(c, &again));
+    }
+}
+
 }  // namespace
 }  // namespace dh::testing

@@ -1,0 +1,88 @@
+// The crowd's grid must meet every pair of near points exactly once, however the points spread:
+// packed, strung far across the floor so cells repeat onto each other, round far outliers, piled
+// on one spot, or straddling the table's edges.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/nav/neighbour_grid.h"
+
+namespace dh::testing {
+namespace {
+
+struct GridCase {
+    const char* what;
+    std::vector<Vec2> points;
+    float cell;
+    int rings;
+};
+
+// Reproducible points in a square, without relying on a library's distributions.
+std::vector<Vec2> Scatter(int count, Vec2 center, float half, uint32_t seed) {
+    std::vector<Vec2> out;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    };
+    for (int i = 0; i < count; ++i) {
+        float x = next();
+        out.push_back({center.x + half * x, center.y + half * next()});
+    }
+    return out;
+}
+
+TEST(NeighbourGrid, MeetsEveryNearPairOnce) {
+    std::vector<GridCase> cases = {
+        {"packed", Scatter(300, {0, 0}, 6, 1), 0.8f, 1},
+        {"strung across a wide floor", Scatter(40, {0, 0}, 200, 2), 1.0f, 1},
+        {"two rings round small cells", Scatter(200, {-3, 5}, 5, 3), 0.5f, 2},
+        {"straddling the table's edges", Scatter(100, {0, 0}, 4.5f, 4), 1.0f, 1},
+    };
+    std::vector<Vec2> outliers = Scatter(100, {0, 0}, 5, 5);
+    outliers.push_back({500, 500});
+    outliers.push_back({503, 500});
+    outliers.push_back({-1e9f, 3});
+    cases.push_back({"far outliers", outliers, 1.0f, 1});
+    cases.push_back({"piled on one spot", std::vector<Vec2>(50, Vec2{2.5f, -1}), 1.0f, 1});
+
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        nav::NeighbourGrid grid;
+        grid.Build(c.points.size(), c.cell, [&](size_t i) { return c.points[i]; });
+        std::map<std::pair<uint32_t, uint32_t>, int> met;
+        bool positionsRight = true;
+        for (uint32_t i = 0; i < c.points.size(); ++i)
+            grid.ForEachLaterNear(i, c.rings, [&](uint32_t j, Vec2 at) {
+                positionsRight = positionsRight && at == c.points[j] && j != i;
+                ++met[{std::min(i, j), std::max(i, j)}];
+                return true;
+            });
+        EXPECT_TRUE(positionsRight);
+        for (const auto& [pair, times] : met) EXPECT_EQ(times, 1) << pair.first << " and " << pair.second;
+        // Points less than `rings` cells apart along both axes lie in cells that near.
+        const float near = c.cell * static_cast<float>(c.rings);
+        int missed = 0;
+        for (uint32_t i = 0; i < c.points.size(); ++i)
+            for (uint32_t j = i + 1; j < c.points.size(); ++j) {
+                Vec2 d = c.points[j] - c.points[i];
+                if (std::fabs(d.x) < near && std::fabs(d.y) < near && !met.count({i, j})) ++missed;
+            }
+        EXPECT_EQ(missed, 0);
+    }
+}
+
+TEST(NeighbourGrid, StopsWhenTheVisitSaysSo) {
+    nav::NeighbourGrid grid;
+    std::vector<Vec2> pile(20, Vec2{1, 1});
+    grid.Build(pile.size(), 1, [&](size_t i) { return pile[i]; });
+    int visits = 0;
+    grid.ForEachLaterNear(0, 1, [&](uint32_t, Vec2) { return ++visits < 5; });
+    EXPECT_EQ(visits, 5);
+}
+
+}  // namespace
+}  // namespace dh::testing
