@@ -19,21 +19,38 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
-// Tileable value noise in [0, 1] with `cells` cells across.
-float ValueNoise(float u, float v, int cells, uint32_t seed) {
-    const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int cx, int cy) {
-        cx = ((cx % cells) + cells) % cells;
-        cy = ((cy % cells) + cells) % cells;
-        return static_cast<float>(Hash(seed ^ (static_cast<uint32_t>(cx) * 73856093u + static_cast<uint32_t>(cy) * 19349663u)) & 0xffff) / 65535.0f;
-    };
-    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-    const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-    return a + (b - a) * sy;
-}
+// Tileable value noise in [0, 1] with `cells` cells across. The lattice's values are worked out
+// once per picture rather than four times per sample: hashing them was most of the time a ground
+// texture took at start.
+class ValueNoise {
+public:
+    ValueNoise(int cells, uint32_t seed) : cells_(cells), lattice_(static_cast<size_t>(cells) * static_cast<size_t>(cells)) {
+        for (int cy = 0; cy < cells; ++cy)
+            for (int cx = 0; cx < cells; ++cx) {
+                const uint32_t h = Hash(seed ^ (static_cast<uint32_t>(cx) * 73856093u + static_cast<uint32_t>(cy) * 19349663u));
+                lattice_[Slot(cx, cy)] = static_cast<float>(h & 0xffff) / 65535.0f;
+            }
+    }
+
+    float operator()(float u, float v) const {
+        const float x = u * static_cast<float>(cells_), y = v * static_cast<float>(cells_);
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        const int xa = Wrap(x0), xb = Wrap(x0 + 1), ya = Wrap(y0), yb = Wrap(y0 + 1);
+        const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+        const float a = At(xa, ya) + (At(xb, ya) - At(xa, ya)) * sx;
+        const float b = At(xa, yb) + (At(xb, yb) - At(xa, yb)) * sx;
+        return a + (b - a) * sy;
+    }
+
+private:
+    int Wrap(int c) const { return ((c % cells_) + cells_) % cells_; }
+    size_t Slot(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(cells_) + static_cast<size_t>(cx); }
+    float At(int cx, int cy) const { return lattice_[Slot(cx, cy)]; }
+
+    int cells_;
+    std::vector<float> lattice_;
+};
 
 }  // namespace
 
@@ -49,12 +66,13 @@ std::vector<uint8_t> MakePattern(std::string_view name, int size) {
     uint32_t seed = 2166136261u;
     for (char c : name) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
     const TexturePattern pattern = PatternForName(name);
+    const ValueNoise fineNoise(32, seed), coarseNoise(4, seed + 1), grainNoise(16, seed + 2);
     std::vector<uint8_t> out(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float u = static_cast<float>(x) / static_cast<float>(size);
             const float v = static_cast<float>(y) / static_cast<float>(size);
-            const float fine = ValueNoise(u, v, 32, seed), coarse = ValueNoise(u, v, 4, seed + 1);
+            const float fine = fineNoise(u, v), coarse = coarseNoise(u, v);
             float l = 0.8f;
             switch (pattern) {
                 case TexturePattern::Tiles: {
@@ -72,7 +90,7 @@ std::vector<uint8_t> MakePattern(std::string_view name, int size) {
                 case TexturePattern::Planks: {
                     const float plank = v * 6;
                     const float ey = std::abs(plank - std::round(plank));
-                    l = ey < 0.05f ? 0.3f : 0.65f + 0.2f * ValueNoise(u * 0.25f, v, 16, seed + 2) + 0.1f * fine;
+                    l = ey < 0.05f ? 0.3f : 0.65f + 0.2f * grainNoise(u * 0.25f, v) + 0.1f * fine;
                     break;
                 }
                 case TexturePattern::Noise: l = 0.7f + 0.2f * coarse + 0.1f * fine; break;
