@@ -39,8 +39,7 @@ void main() {
 }  // namespace
 
 void Batch2D::Create() {
-    program_ = BuildProgram(kVertex, kFragment);
-    projLocation_ = glGetUniformLocation(program_, "uProj");
+    program_ = StartProgram(kVertex, kFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -56,6 +55,11 @@ void Batch2D::Create() {
     vertices_.reserve(16384);
 }
 
+void Batch2D::Finish() {
+    FinishProgram(program_);
+    projLocation_ = glGetUniformLocation(program_, "uProj");
+}
+
 void Batch2D::Destroy() {
     if (texture_) glDeleteTextures(1, &texture_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -68,7 +72,7 @@ void Batch2D::SetFont(const Font* font) {
     font_ = font;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, Font::kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
                  font->atlas().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -12,8 +12,11 @@ namespace dh::gl {
 
 class Batch2D {
 public:
+    // Starts the program's compile; Finish waits for it (see StartProgram).
     void Create();
+    void Finish();
     void Destroy();
+    // Uploads the font's atlas.
     void SetFont(const Font* font);
     const Font* font() const { return font_; }
 

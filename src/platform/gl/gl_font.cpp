@@ -1,7 +1,7 @@
 #include "platform/gl/gl_font.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -9,15 +9,23 @@
 namespace dh::gl {
 
 bool Font::Load(const std::string& ttfPath, std::string& error) {
-    std::ifstream in(ttfPath, std::ios::binary);
-    if (!in) {
-        error = "cannot read font " + ttfPath;
-        return false;
+    // One read of the whole file: in the browser build, reading it a byte at a time through a
+    // stream took ten times as long as baking it.
+    std::vector<unsigned char> ttf;
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(ttfPath.c_str(), "rb"), &std::fclose);
+        const long size = in && std::fseek(in.get(), 0, SEEK_END) == 0 ? std::ftell(in.get()) : -1;
+        if (size > 0) ttf.resize(static_cast<size_t>(size));
+        const bool read = size > 0 && std::fseek(in.get(), 0, SEEK_SET) == 0 &&
+                          std::fread(ttf.data(), 1, ttf.size(), in.get()) == ttf.size();
+        if (!read) {
+            error = "cannot read font " + ttfPath;
+            return false;
+        }
     }
-    const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    atlas_.assign(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
     std::array<stbtt_bakedchar, kCharCount> baked{};
-    const int rows = stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, atlas_.data(), kAtlasSize, kAtlasSize - 8,
+    const int rows = stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, atlas_.data(), kAtlasWidth, kAtlasHeight - 8,
                                           kFirstChar, kCharCount, baked.data());
     if (rows <= 0) {
         error = "font " + ttfPath + " does not fit its atlas or is not a TrueType font";
@@ -33,10 +41,8 @@ bool Font::Load(const std::string& ttfPath, std::string& error) {
     ascent_ = static_cast<float>(ascent) * scale;
     lineGap_ = static_cast<float>(ascent - descent + gap) * scale;
     // The solid patch: the bottom rows of the atlas, kept free above.
-    for (int y = kAtlasSize - 4; y < kAtlasSize; ++y)
-        for (int x = 0; x < 4; ++x) atlas_[static_cast<size_t>(y) * kAtlasSize + static_cast<size_t>(x)] = 255;
-    solidUv_ = 2.0f / kAtlasSize;
-    solidUv_ = 2.0f / kAtlasSize;
+    for (int y = kAtlasHeight - 4; y < kAtlasHeight; ++y)
+        for (int x = 0; x < 4; ++x) atlas_[static_cast<size_t>(y) * kAtlasWidth + static_cast<size_t>(x)] = 255;
     return true;
 }
 
@@ -53,17 +59,17 @@ float Font::Advance(char32_t codePoint, float pixels) const {
 GlyphQuad Font::Glyph(char32_t codePoint, float pixels, float& penX) const {
     const Baked& b = chars_[static_cast<size_t>(Index(codePoint))];
     const float s = pixels / kBakePixels;
-    const float inv = 1.0f / kAtlasSize;
+    const float invW = 1.0f / kAtlasWidth, invH = 1.0f / kAtlasHeight;
     GlyphQuad q{};
     q.x0 = penX + b.xoff * s;
     q.x1 = q.x0 + static_cast<float>(b.x1 - b.x0) * s;
     // stb's y runs down from the baseline; ours runs up.
     q.y1 = -b.yoff * s;
     q.y0 = q.y1 - static_cast<float>(b.y1 - b.y0) * s;
-    q.u0 = static_cast<float>(b.x0) * inv;
-    q.u1 = static_cast<float>(b.x1) * inv;
-    q.v0 = static_cast<float>(b.y1) * inv;  // bottom of the glyph
-    q.v1 = static_cast<float>(b.y0) * inv;
+    q.u0 = static_cast<float>(b.x0) * invW;
+    q.u1 = static_cast<float>(b.x1) * invW;
+    q.v0 = static_cast<float>(b.y1) * invH;  // bottom of the glyph
+    q.v1 = static_cast<float>(b.y0) * invH;
     penX += b.xadvance * s;
     return q;
 }

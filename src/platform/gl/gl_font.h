@@ -19,15 +19,18 @@ class Font {
 public:
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 224;  // up to U+00FF
-    static constexpr int kAtlasSize = 1024;
+    // Latin-1 at 56 pixels fills about 300 rows of 1024 columns; half a square leaves room and
+    // halves the upload of a square atlas.
+    static constexpr int kAtlasWidth = 1024;
+    static constexpr int kAtlasHeight = 512;
     static constexpr float kBakePixels = 56;
 
     // Reads and bakes the TTF file; false (with `error`) when it cannot.
     bool Load(const std::string& ttfPath, std::string& error);
     const std::vector<unsigned char>& atlas() const { return atlas_; }
     // Texture coordinates of the solid patch's centre.
-    float solidU() const { return solidUv_; }
-    float solidV() const { return solidUv_; }
+    float solidU() const { return 2.0f / kAtlasWidth; }
+    float solidV() const { return 2.0f / kAtlasHeight; }
 
     // One glyph at `pixels` size; advances `penX`. Unknown code points draw as '?'.
     GlyphQuad Glyph(char32_t codePoint, float pixels, float& penX) const;
@@ -46,7 +49,6 @@ private:
     std::vector<unsigned char> atlas_;
     std::array<Baked, kCharCount> chars_{};
     float ascent_ = 0, lineGap_ = 0;
-    float solidUv_ = 0;
 };
 
 // The next code point of UTF-8 text starting at `i` (advanced past it); U+FFFD for bad bytes.

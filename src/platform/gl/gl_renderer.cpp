@@ -13,10 +13,14 @@ namespace dh::gl {
 void FinishGl() { glFinish(); }
 
 GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world) {
+    // The programs compile (in a browser, in the GPU process) while the font bakes here.
+    scene_.Create();
+    ui_.Create();
     std::string error;
     if (!font_.Load(fontPath, error)) throw std::runtime_error(error);
-    scene_.Create();
-    ui_.Create(&font_);
+    ui_.SetFont(&font_);
+    scene_.Finish();
+    ui_.Finish();
 }
 
 GlRenderer::~GlRenderer() {

@@ -78,25 +78,27 @@ Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 }  // namespace
 
-ScenePass::Program ScenePass::MakeProgram(const char* fragment) {
-    Program p;
-    p.id = BuildProgram(kVertex, fragment);
-    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
-    p.model = glGetUniformLocation(p.id, "uModel");
-    p.colour = glGetUniformLocation(p.id, "uColor");
-    p.glow = glGetUniformLocation(p.id, "uGlow");
-    p.lights = glGetUniformLocation(p.id, "uLights");
-    p.lightColours = glGetUniformLocation(p.id, "uLightColor");
-    p.lightCount = glGetUniformLocation(p.id, "uLightCount");
-    return p;
+void ScenePass::Program::Find() {
+    FinishProgram(id);
+    viewProj = glGetUniformLocation(id, "uViewProj");
+    model = glGetUniformLocation(id, "uModel");
+    colour = glGetUniformLocation(id, "uColor");
+    glow = glGetUniformLocation(id, "uGlow");
+    lights = glGetUniformLocation(id, "uLights");
+    lightColours = glGetUniformLocation(id, "uLightColor");
+    lightCount = glGetUniformLocation(id, "uLightCount");
 }
 
 void ScenePass::Create() {
+    programs_[0].id = StartProgram(kVertex, kPlainFragment);
+    programs_[1].id = StartProgram(kVertex, kTexturedFragment);
     meshes_.Create();
-    programs_[0] = MakeProgram(kPlainFragment);
-    programs_[1] = MakeProgram(kTexturedFragment);
     renderers_.reserve(1024);
     items_.reserve(2048);
+}
+
+void ScenePass::Finish() {
+    for (Program& p : programs_) p.Find();
 }
 
 void ScenePass::Destroy() {

@@ -44,7 +44,10 @@ class ScenePass {
 public:
     // Not owned; null draws every renderer as it is.
     void SetPoseSource(PoseSource* poses) { poses_ = poses; }
+    // Starts the programs' compiles and uploads the meshes; Finish waits for the programs, so
+    // work done in between overlaps the driver's.
     void Create();
+    void Finish();
     void Destroy();
     // Objects with this name glow and light their surroundings.
     void SetLightObjectName(std::string name) { lightName_ = std::move(name); }
@@ -75,8 +78,9 @@ private:
     struct Program {
         unsigned id = 0;
         int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1, lightCount = -1;
+        // Waits for the link and looks up the uniforms.
+        void Find();
     };
-    static Program MakeProgram(const char* fragmentSource);
     Program programs_[2];  // plain, textured
     std::vector<Ref<MeshRenderer>> renderers_;
     size_t seenObjects_ = 0;

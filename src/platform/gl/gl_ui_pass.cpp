@@ -64,10 +64,11 @@ bool Skips(char32_t c) { return c == U'\r'; }
 
 }  // namespace
 
-void UiPass::Create(const Font* font) {
-    batch_.Create();
-    batch_.SetFont(font);
-}
+void UiPass::Create() { batch_.Create(); }
+
+void UiPass::SetFont(const Font* font) { batch_.SetFont(font); }
+
+void UiPass::Finish() { batch_.Finish(); }
 
 void UiPass::DrawImage(const Image& image, Box box) {
     const Color c = ControlTint(image, image.color);

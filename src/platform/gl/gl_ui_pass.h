@@ -20,7 +20,10 @@ namespace dh::gl {
 
 class UiPass {
 public:
-    void Create(const Font* font);
+    // Starts the program's compile; the font comes next, then Finish waits for the program.
+    void Create();
+    void SetFont(const Font* font);
+    void Finish();
     void Destroy() { batch_.Destroy(); }
     // `viewProj` places world canvases; `hasView` is false when the scene has no camera.
     void Draw(World& world, int width, int height, const Mat4& viewProj, bool hasView);
