@@ -71,6 +71,15 @@ std::string_view ControlPath(std::string_view shortName) {
     return {};
 }
 
+std::vector<std::string> ControlNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : kControls) names.emplace_back(entry.first);
+    NamedControls& named = Named();
+    const std::lock_guard lock(named.mutex);
+    for (const auto& entry : named.paths) names.push_back(entry.first);
+    return names;
+}
+
 void NameControl(std::string_view shortName, std::string_view path) {
     NamedControls& named = Named();
     const std::lock_guard lock(named.mutex);

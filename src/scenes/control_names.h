@@ -2,12 +2,17 @@
 // Short names for the interface controls that scripts and tools drive ("pause", "attack"), each
 // standing for the control's object path in the scene that shows it.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dh {
 
 // The object path of a named control; empty when the name is not known.
 std::string_view ControlPath(std::string_view shortName);
+
+// Every name ControlPath knows at this moment, the fixed ones first (for tools that list controls).
+std::vector<std::string> ControlNames();
 
 // Controls whose number and place come from data (the menu's "chapter:N", "level:N",
 // "item:weapon:N", "item:skin:N") are named by the builder of their scene as it makes them. The

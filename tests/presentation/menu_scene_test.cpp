@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,6 +67,14 @@ TEST_F(MenuScene, EveryMenuControlNameLeadsToAControl) {
         EXPECT_NE(o->GetComponent<Button>(), nullptr) << name;
     }
     EXPECT_EQ(ControlPath("level:31"), "");
+}
+
+TEST_F(MenuScene, ControlNamesListsEveryKnownNameOnce) {
+    Open();
+    const std::vector<std::string> names = ControlNames();
+    for (const std::string& name : names) EXPECT_NE(ControlPath(name), "") << name;
+    for (const char* wanted : {"pause", "joystick", "consent-accept", "play", "chapter:3", "level:30", "item:skin:3"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), wanted), 1) << wanted;
 }
 
 TEST_F(MenuScene, PlayLoadsTheBattleOfTheStoredLevelBehindTheLoadingScreen) {
