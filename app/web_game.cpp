@@ -22,6 +22,8 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
+#include "web_battle_view.h"
+#include "web_controls.h"
 
 namespace dh::web {
 
@@ -141,7 +143,7 @@ void WebGame::Step(bool animationFrame) {
     ++frame_;
 }
 
-std::string WebGame::QueryJson() const {
+std::string WebGame::QueryJson() {
     nlohmann::ordered_json q;
     q["frame"] = frame_;
     q["scene"] = world_.activeSceneName();
@@ -151,7 +153,7 @@ std::string WebGame::QueryJson() const {
     for (const auto& [key, value] : prefs_.Entries()) prefs[key] = value;
     q["prefs"] = prefs;
     const BattleFacts& b = watch_.facts();
-    if (b.inBattle)
+    if (b.inBattle) {
         q["battle"] = {{"active", b.active},
                        {"enemiesAlive", b.enemiesAlive},
                        {"kills", b.kills},
@@ -161,9 +163,15 @@ std::string WebGame::QueryJson() const {
                        {"won", b.won},
                        {"lost", b.lost},
                        {"paused", b.paused}};
-    else
+        AddFighterPlaces(world_, canvas_, q["battle"]);
+    } else {
         q["battle"] = nullptr;
+    }
     return q.dump();
+}
+
+std::string WebGame::ControlsJson() const {
+    return web::ControlsJson(world_, canvas_);
 }
 
 }  // namespace dh::web

@@ -49,7 +49,9 @@ class WebGame {
     // One animation frame.
     void Frame() { Step(true); }
     // duelhall.query(): the state a test or a curious player may ask for, as JSON.
-    std::string QueryJson() const;
+    std::string QueryJson();
+    // duelhall.controls(): where the scene's named controls are on the page, as JSON.
+    std::string ControlsJson() const;
     const FrameTimes& frameTimes() const { return times_; }
 
   private:

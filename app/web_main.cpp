@@ -2,8 +2,8 @@
 // then runs the game on the page's canvas, one world step per animation frame. The page
 // (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1,
 // bench-enemies=N.
-// For tests and tools the page reaches the running game through duelhall_query() and
-// duelhall_frame_times() (JSON text).
+// For tests and tools the page reaches the running game through duelhall_query(),
+// duelhall_controls() and duelhall_frame_times() (JSON text).
 
 #include <emscripten.h>
 
@@ -73,6 +73,10 @@ void Start(const dh::web::GameOptions& options) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* duelhall_query() {
     answer = game ? game->QueryJson() : "null";
+    return answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* duelhall_controls() {
+    answer = game ? game->ControlsJson() : "null";
     return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_times() {

@@ -1,7 +1,7 @@
 // The page around the game: checks for WebGL2, loads the WebAssembly build, shows progress and
 // errors, wakes sound on the first touch, and offers the running game to tests as
-// window.duelhall: query(), frameTimes(), audioStates(), ready (a promise of the first frame's
-// time in ms).
+// window.duelhall: query(), controls() (where a finger reaches each control on screen, CSS
+// pixels), frameTimes(), audioStates(), ready (a promise of the first frame's time in ms).
 'use strict';
 
 (function () {
@@ -30,6 +30,7 @@
   window.duelhall = {
     ready,
     query: () => askGame('duelhall_query'),
+    controls: () => askGame('duelhall_controls') || {},
     frameTimes: () => askGame('duelhall_frame_times') || [],
     // The states of the game's audio contexts ("suspended" until the first touch, then "running").
     audioStates: () => audioContexts.map((ctx) => ctx.state),
