@@ -1,9 +1,10 @@
 // The phone build in a real browser: Chromium with a 390×844 touch screen plays a first run by
 // touch (privacy panel, menu, a battle with the stick and the attack button held by two fingers at
 // once), checks that saves survive a reload, and measures the first frame, the frame time of a
-// crowded battle and the download size.
+// crowded battle and the download size. Where to touch and where the enemy is come from the page
+// itself: duelhall.controls() and duelhall.query().battle.
 //
-//   node phone_test.mjs [--site DIR] [--out DIR] [--rects-tool PATH] [--chromium PATH]
+//   node phone_test.mjs [--site DIR] [--out DIR] [--chromium PATH]
 //
 // Prints one JSON line with the figures on stdout; progress, warnings and failures go to stderr.
 // Exit status 0 only when every functional check passes.
@@ -14,8 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
 
-import { ControlLayout } from './lib/control_layout.mjs';
-import { findFighters } from './lib/fighters_on_screen.mjs';
+import { findControl, listControls } from './lib/control_layout.mjs';
 import { Fingers, sleep } from './lib/fingers.mjs';
 import { gzipSizes } from './lib/gzip_sizes.mjs';
 import { colourStats, decodePng } from './lib/png_colours.mjs';
@@ -26,7 +26,6 @@ const { values: opts } = parseArgs({
   options: {
     site: { type: 'string', default: join(repo, 'build/web/site') },
     out: { type: 'string', default: join(repo, 'build/web/screenshots') },
-    'rects-tool': { type: 'string' },
     chromium: { type: 'string' },
   },
 });
@@ -109,13 +108,12 @@ async function openGame(url) {
   return firstFrame();
 }
 
-// Where to touch `control`, once the page shows it (a page listing its controls lists only those
-// on screen).
-async function findShown(layout, control, ms) {
+// Where to touch `control`, once the page lists it (it lists only those on screen and reachable).
+async function findShown(control, ms) {
   const until = Date.now() + ms;
   for (;;) {
     try {
-      return await layout.find(control);
+      return await findControl(page, control);
     } catch (e) {
       if (Date.now() > until) throw new CheckFailed(`${e.message} (waited ${ms / 1000} s)`);
       await sleep(250);
@@ -124,10 +122,10 @@ async function findShown(layout, control, ms) {
 }
 
 // Taps a control until the page shows the scene it should lead to.
-async function tapUntilScene(fingers, layout, control, scene, ms) {
+async function tapUntilScene(fingers, control, scene, ms) {
   const until = Date.now() + ms;
   for (;;) {
-    const at = await findShown(layout, control, Math.max(0, until - Date.now()));
+    const at = await findShown(control, Math.max(0, until - Date.now()));
     await fingers.tap(1, at.x, at.y);
     const deadline = Math.min(until, Date.now() + 5000);
     while (Date.now() < deadline) {
@@ -135,7 +133,7 @@ async function tapUntilScene(fingers, layout, control, scene, ms) {
       await sleep(100);
     }
     if (Date.now() >= until)
-      throw new CheckFailed(`tapping "${control}" at (${at.x.toFixed(0)}, ${at.y.toFixed(0)}) CSS px (from ${at.from}) never led to "${scene}"; last state ${JSON.stringify(await query())}`);
+      throw new CheckFailed(`tapping "${control}" at (${at.x.toFixed(0)}, ${at.y.toFixed(0)}) CSS px never led to "${scene}"; last state ${JSON.stringify(await query())}`);
     log(`"${control}" tapped, still no "${scene}": tapping again`);
   }
 }
@@ -161,58 +159,81 @@ const median = (values) => {
 const battleMoved = (before, now) =>
   now.hitsDealt > before.hitsDealt || now.kills > before.kills || now.enemiesAlive < before.enemiesAlive;
 
-// The thumb walks the character at the enemy with the stick, looking at the screen as a player
-// does (lib/fighters_on_screen.mjs), and holds it still once the enemy is within a sword's reach,
-// while another finger taps attack; until the battle shows blows landed. A swing stops a walk for
-// its length, so taps while walking come only near the enemy.
-async function fight(fingers, layout, shots) {
+// Every battle control a player touches: listed by the page, each reachable, once the battle runs.
+const kBattleControls = ['joystick', 'attack', 'kick', 'defence', 'pause'];
+// Gaps between the fighters' centres in metres, played as the simulator's bot plays them: walk
+// until 1.5 m, walk again past 1.8 m (no stop-and-go at one edge), swing within the sword's 1.9 m.
+const kWalkUntil = 1.5;
+const kWalkFrom = 1.8;
+const kSwordReach = 1.9;
+const kAimMs = 100;
+const kSwingGapMs = 400;
+
+async function waitForControls(names, ms) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const listed = await listControls(page);
+    const missing = names.filter((n) => !listed?.[n]);
+    if (missing.length === 0) return listed;
+    if (Date.now() > until)
+      throw new CheckFailed(`duelhall.controls() never listed ${missing.join(', ')} in the battle (it lists: ${Object.keys(listed ?? {}).join(', ')})`);
+    await sleep(250);
+  }
+}
+
+// One thumb holds the stick and pushes it towards the nearest enemy, re-aimed every kAimMs from
+// the page's own account of the battle (query().battle.towardsNearestEnemy), and holds it still
+// once the enemy is within a sword's reach, while another finger taps attack; until the battle
+// shows blows landed.
+async function fight(fingers, shots) {
   const state = await waitForState('the battle never started', (s) => s.battle && s.battle.active, 20_000);
   const before = state.battle;
-  const stick = await findShown(layout, 'joystick', 10_000);
-  const attack = await findShown(layout, 'attack', 10_000);
+  await waitForControls(kBattleControls, 10_000);
+  const stick = await findShown('joystick', 10_000);
+  const attack = await findShown('attack', 10_000);
   const reach = Math.min(70, 0.4 * Math.min(stick.rect.width, stick.rect.height));
-  log(`joystick at (${stick.x.toFixed(0)}, ${stick.y.toFixed(0)}), attack at (${attack.x.toFixed(0)}, ${attack.y.toFixed(0)}) CSS px (from ${stick.from})`);
+  log(`joystick at (${stick.x.toFixed(0)}, ${stick.y.toFixed(0)}), attack at (${attack.x.toFixed(0)}, ${attack.y.toFixed(0)}) CSS px`);
   const start = Date.now();
-  let now = before, shot = null, walks = 0, swings = 0;
+  let now = before, shot = null, aims = 0, swings = 0, walking = false, nextSwingAt = 0, closest = Infinity;
   await fingers.press(1, stick.x, stick.y);
   try {
     while (Date.now() - start < 60_000) {
-      const { player, enemy } = findFighters(decodePng(await page.screenshot()));
-      const gap = player && enemy ? Math.hypot(enemy.x - player.x, enemy.y - player.y) : Infinity;
-      if (player && enemy && gap > 1.6 * player.width) {
-        await fingers.drag(1, stick.x + (reach * (enemy.x - player.x)) / gap, stick.y + (reach * (enemy.y - player.y)) / gap, 90, 3);
-        ++walks;
-        if (gap < 3 * player.width) {
-          await fingers.tap(2, attack.x, attack.y, 50); // with the stick pushed
-          ++swings;
-          await sleep(1000);
-        } else {
-          await sleep(250);
-        }
-      } else {
-        // Within reach, or no enemy in sight (one behind the camera comes for the character).
-        await fingers.drag(1, stick.x, stick.y, 90, 3);
-        await fingers.tap(2, attack.x, attack.y, 50);
-        ++swings;
-        await sleep(1100);
-      }
       now = (await query())?.battle ?? now;
+      const toward = now.towardsNearestEnemy;
+      const gap = now.nearestEnemy?.distance ?? Infinity;
+      closest = Math.min(closest, gap);
+      walking = Boolean(toward) && gap > (walking ? kWalkUntil : kWalkFrom);
+      if (walking) {
+        await fingers.move(1, stick.x + reach * toward.x, stick.y - reach * toward.y); // y up the stick is up the page
+        ++aims;
+      } else {
+        await fingers.move(1, stick.x, stick.y);
+      }
+      if (gap <= kSwordReach && Date.now() >= nextSwingAt) {
+        await fingers.tap(2, attack.x, attack.y, 50); // with the stick finger still down
+        ++swings;
+        nextSwingAt = Date.now() + kSwingGapMs;
+      }
       if (!shot && Date.now() - start > 2500) shot = await screenshot('battle.png');
       if (shot && battleMoved(before, now)) break;
+      await sleep(kAimMs);
     }
   } finally {
     await fingers.releaseAll();
   }
-  const spent = `${((Date.now() - start) / 1000).toFixed(1)} s (${walks} stick moves at the enemy, ${swings} attack taps)`;
+  now = (await query())?.battle ?? now;
+  const spent = `${((Date.now() - start) / 1000).toFixed(1)} s (${aims} stick aims at the enemy, ${swings} attack taps, closest ${closest.toFixed(2)} m)`;
   check(battleMoved(before, now),
         `${spent} of walking and attacking changed nothing in the battle: before ${JSON.stringify(before)}, after ${JSON.stringify(now)}`);
-  log(`battle after ${spent}: ${JSON.stringify(before)} -> ${JSON.stringify(now)}`);
+  log(`battle after ${spent}: ${JSON.stringify(pick(before))} -> ${JSON.stringify(pick(now))}`);
   shots.push(shot);
   return now;
 }
 
+const pick = (b) => ({ enemiesAlive: b.enemiesAlive, kills: b.kills, hitsDealt: b.hitsDealt, hitsTaken: b.hitsTaken, playerHealth: b.playerHealth });
+
 // Median frame time over kBenchSeconds of a battle with kBenchEnemies enemies.
-async function benchBattle(url, fingers, layout) {
+async function benchBattle(url, fingers) {
   // The same choices as the desktop game's --scene and --bench-enemies.
   await openGame(`${url}?scene=Gameplay&bench-enemies=${kBenchEnemies}`);
   let state = await query();
@@ -220,7 +241,7 @@ async function benchBattle(url, fingers, layout) {
     // A page without the scene choice starts at the splash: play the way in.
     await waitForScene('Menu', 30_000);
     await sleep(1000);
-    await tapUntilScene(fingers, layout, 'play', 'Gameplay', 30_000);
+    await tapUntilScene(fingers, 'play', 'Gameplay', 30_000);
   }
   state = await waitForState('the bench battle never started', (s) => s.battle && s.battle.active, 20_000);
   await sleep(1000);
@@ -254,7 +275,6 @@ async function main() {
       consoleLines.push(`[pageerror] ${e}`);
     });
     const fingers = await Fingers.on(page);
-    const layout = new ControlLayout(page, opts['rects-tool']);
     const shots = [];
 
     step = 'first frame';
@@ -264,15 +284,15 @@ async function main() {
     step = 'privacy panel';
     await waitForScene('QX_SplashScreen', 10_000);
     await sleep(500); // the first-run panel comes up a moment after the splash opens
-    await tapUntilScene(fingers, layout, 'consent-accept', 'Menu', 30_000);
+    await tapUntilScene(fingers, 'consent-accept', 'Menu', 30_000);
 
     step = 'menu';
     await sleep(1500); // the menu's buttons settle
     shots.push(await screenshot('menu.png'));
-    await tapUntilScene(fingers, layout, 'play', 'Gameplay', 30_000);
+    await tapUntilScene(fingers, 'play', 'Gameplay', 30_000);
 
     step = 'battle (stick and attack with two fingers)';
-    await fight(fingers, layout, shots);
+    await fight(fingers, shots);
 
     step = 'saves across a reload';
     await sleep(1500); // saves reach the browser's storage within a frame or two
@@ -289,7 +309,7 @@ async function main() {
     log(`${Object.keys(saved).length} saved settings survived the reload: ${Object.entries(saved).map(([k, v]) => `${k}=${v}`).join(' ')}`);
 
     step = `frame time in a battle with ${kBenchEnemies} enemies`;
-    const bench = await benchBattle(server.url, fingers, layout);
+    const bench = await benchBattle(server.url, fingers);
     if (bench.enemies !== null && bench.enemies < kBenchEnemies)
       log(`WARNING: the measured battle had ${bench.enemies} enemies, not ${kBenchEnemies} (does the page read ?bench-enemies=?)`);
 
