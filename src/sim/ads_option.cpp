@@ -1,7 +1,8 @@
 #include "sim/ads_option.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/float_chars.h"
 
 namespace dh::sim {
 
@@ -9,7 +10,7 @@ namespace {
 
 bool Number(std::string_view text, float lo, float hi, float& out) {
     float v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi) return false;
     out = v;
     return true;
