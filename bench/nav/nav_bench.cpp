@@ -159,6 +159,29 @@ void BM_NavChasingOneTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_NavChasingOneTarget)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+
+// The battle's worst case: every agent bound for its own place on a small ring round a standing
+// target, so the crowd packs tight against itself, with two switched-off agents parked far off
+// the floor as templates are. The cost per agent must not grow with how tightly they pack.
+void BM_NavPackedRing(benchmark::State& state) {
+    Scene scene(Scene::Spread{}, static_cast<int>(state.range(0)));
+    for (float x : {500.0f, 503.0f}) {
+        SceneObject& o = scene.world.CreateObject("Parked");
+        o.transform().SetPosition({x, 0, 500});
+        o.AddComponent<NavMeshAgent>().SetEnabled(false);
+    }
+    const size_t n = scene.agents.size();
+    const Vec3 target{4, 0, -4};
+    for (size_t i = 0; i < n; ++i) {
+        float angle = static_cast<float>(i) * 2 * kPi / static_cast<float>(n);
+        scene.agents[i]->SetDestination(target + Vec3{2 * std::cos(angle), 0, 2 * std::sin(angle)});
+    }
+    scene.Warm(600);
+    dh::bench::MeasureFrames(state, [&] { scene.world.Step(kFrame); });
+    state.counters["agents"] = static_cast<double>(n);
+}
+BENCHMARK(BM_NavPackedRing)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
