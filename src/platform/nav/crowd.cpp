@@ -169,7 +169,8 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         float give = a.give + b.give;
         if (give <= 0) return;
         float dist = std::sqrt(d2);
-        // Discs on the same spot part along x, the earlier one to the left: any fixed rule will do.
+        // Discs on the same spot part along x, the one that took the pair on to the left: any
+        // fixed rule will do.
         Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : Vec2{1, 0};
         float overlap = bodies - dist;
         a.position = a.position - normal * (overlap * a.give / give);
