@@ -1,5 +1,5 @@
-// Queries against the same arena: a ray cast and a movement controller's move, each a pass over
-// all 1,000 volumes.
+// Queries against the same arena after a fixed step, as the game asks them between steps: a ray
+// cast, a sphere overlap and a movement controller's move, each walking the broad phase's cells.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@ namespace {
 
 void BM_Raycast(benchmark::State& state) {
     ArenaScene scene;
+    scene.world.Step(Time::kFixedDeltaTime);
     RaycastHit hit;
     int hits = 0, i = 0;
     uint64_t allocationsBefore = AllocationCount();
@@ -25,13 +26,33 @@ void BM_Raycast(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 
+void BM_OverlapSphere(benchmark::State& state) {
+    ArenaScene scene;
+    scene.world.Step(Time::kFixedDeltaTime);
+    std::vector<Collider*> found;
+    found.reserve(1000);
+    size_t total = 0;
+    int i = 0;
+    uint64_t allocationsBefore = AllocationCount();
+    for (auto _ : state) {
+        float angle = float(i++) * 0.1f;
+        total += scene.physics.OverlapSphere({30 + 20 * std::cos(angle), 1, 30 + 20 * std::sin(angle)}, 2, found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["allocs_per_query"] =
+        double(AllocationCount() - allocationsBefore) / double(state.iterations());
+    state.counters["found_per_query"] = double(total) / double(state.iterations());
+}
+BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
+
 void BM_ControllerMove(benchmark::State& state) {
     ArenaScene scene;
     SceneObject& hero = scene.world.CreateObject("Hero");
     hero.transform().SetPosition({30, 0, 30});
     auto& controller = hero.AddComponent<CharacterController>();
     controller.center = {0, 1, 0};
-    controller.Move({0, 0, 0});
+    scene.world.Step(Time::kFixedDeltaTime);
+    controller.Move({0, 0, 0});  // warms the query buffers
     int i = 0;
     uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {

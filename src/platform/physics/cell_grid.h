@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -49,6 +50,19 @@ class CellGrid {
     void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const;
     // Boxes kept out of the cells, in insertion order.
     const std::vector<uint32_t>& Large() const { return large_; }
+
+    // Queries. Both call fn(box) for boxes in cells (not the large ones), a box in several of
+    // them more than once, and return false without calling it when the area spans more than
+    // `maxCells` cells (the caller then does better with a pass over everything).
+    // Boxes whose bounds, as placed, overlap `region` grown by `margin`.
+    template <class Fn>
+    bool ForEachInRegion(const Aabb& region, float margin, int64_t maxCells, Fn&& fn) const;
+    // Boxes in the cells under the segment origin + t * direction, 0 <= t <= length, column by
+    // column from the origin's, with a small margin so rounding never skips a cell. Before each
+    // column it reads `limit`: a column the ray enters beyond it is not visited, nor any after.
+    template <class Fn>
+    bool ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit, int64_t maxCells,
+                         Fn&& fn) const;
 
   private:
     // A box over more cells than this is "large" and skips the cells.
@@ -112,6 +126,14 @@ class CellGrid {
     void RewriteInCell(int32_t x, int32_t z, uint32_t box, const Aabb& bounds);
     // A box's entry moved within its cell.
     void Repoint(uint32_t box, uint32_t from, uint32_t to);
+
+    template <class Fn>
+    void ForEachInCell(int32_t x, int32_t z, Fn&& fn) const {
+        for (uint32_t n = HeadOf(x, z); n != kNone; n = pages_[n].next)
+            for (uint32_t k = 0; k < pages_[n].count; ++k) fn(pages_[n].box[k]);
+    }
+    // Of the cell size: how far beyond their edges queries look, against rounding.
+    static constexpr float kQuerySlack = 1e-3f;
 
     std::vector<Page> pages_;
     uint32_t freePage_ = kNone;
@@ -177,6 +199,53 @@ void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
                 }
                 n = page.next;
             }
+}
+
+template <class Fn>
+bool CellGrid::ForEachInRegion(const Aabb& region, float margin, int64_t maxCells, Fn&& fn) const {
+    const Vec3 m{margin, margin, margin};
+    const Aabb grown{region.min - m, region.max + m};
+    const Range r = RangeOf(grown);
+    if (int64_t(r.x1 - r.x0 + 1) * int64_t(r.z1 - r.z0 + 1) > maxCells) return false;
+    for (int32_t x = r.x0; x <= r.x1; ++x)
+        for (int32_t z = r.z0; z <= r.z1; ++z)
+            for (uint32_t n = HeadOf(x, z); n != kNone; n = pages_[n].next) {
+                const Page& page = pages_[n];
+                for (uint32_t hits = page.Overlapping(grown); hits != 0; hits &= hits - 1)
+                    fn(page.box[std::countr_zero(hits)]);
+            }
+    return true;
+}
+
+template <class Fn>
+bool CellGrid::ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit, int64_t maxCells,
+                               Fn&& fn) const {
+    const Vec3 end = origin + direction * length;
+    if (!dh::IsFinite(end)) return false;
+    const float slack = kQuerySlack * cell_;
+    const int32_t cx0 = CellOf(std::fmin(origin.x, end.x) - slack), cx1 = CellOf(std::fmax(origin.x, end.x) + slack);
+    const int32_t cz0 = CellOf(std::fmin(origin.z, end.z) - slack), cz1 = CellOf(std::fmax(origin.z, end.z) + slack);
+    // Each column adds its own cells plus the one or two it shares with the next.
+    if (3 * int64_t(cx1 - cx0 + 1) + int64_t(cz1 - cz0 + 1) > maxCells) return false;
+    const bool ascending = direction.x >= 0;
+    const bool alongX = std::fabs(direction.x) > 1e-9f;
+    for (int32_t i = 0; i <= cx1 - cx0; ++i) {
+        const int32_t cx = ascending ? cx0 + i : cx1 - i;
+        // The part of the segment over this column, its edges moved out by the slack.
+        float t0 = 0, t1 = length;
+        if (alongX) {
+            const float nearX = ascending ? float(cx) * cell_ - slack : float(cx + 1) * cell_ + slack;
+            const float farX = ascending ? float(cx + 1) * cell_ + slack : float(cx) * cell_ - slack;
+            t0 = std::fmax(0.0f, (nearX - origin.x) / direction.x);
+            t1 = std::fmin(length, (farX - origin.x) / direction.x);
+        }
+        if (t0 > limit) return true;
+        const float za = origin.z + direction.z * t0, zb = origin.z + direction.z * t1;
+        const int32_t z0 = std::max(cz0, CellOf(std::fmin(za, zb) - slack));
+        const int32_t z1 = std::min(cz1, CellOf(std::fmax(za, zb) + slack));
+        for (int32_t z = z0; z <= z1; ++z) ForEachInCell(cx, z, fn);
+    }
+    return true;
 }
 
 }  // namespace dh

@@ -42,7 +42,9 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
     if (PhysicsWorld* p = world.GetSystem<PhysicsWorld>()) return *p;
-    return world.AddSystem<PhysicsWorld>();
+    PhysicsWorld& physics = world.AddSystem<PhysicsWorld>();
+    physics.world_ = &world;
+    return physics;
 }
 
 void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
@@ -55,6 +57,9 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     changed_.reserve(volumes);
     newIndex_.reserve(volumes);
     obstacles_.reserve(volumes);
+    stamps_.reserve(volumes);
+    queryOnly_.reserve(volumes);
+    found_.reserve(volumes);
     broadPhase_.Reserve(volumes);
     rebuildBounds_.reserve(volumes);
     contacts_.Reserve(volumes, contacts);
@@ -72,6 +77,7 @@ void PhysicsWorld::Register(Collider& collider) {
     shapes_.emplace_back();
     bounds_.emplace_back();
     changedFlags_.push_back(0);
+    stamps_.push_back(0);
     contacts_.AddVolume();
     byObject_.Append(v.object.index);
     Queue(uint32_t(volumes_.size() - 1));
@@ -100,10 +106,17 @@ void PhysicsWorld::Queue(uint32_t i) {
 }
 
 void PhysicsWorld::FixedStep(World& world) {
+    world_ = &world;
     if (anyDropped_) DropDestroyed();
     QueueMoved(world);
     Refresh();
     UpdateBroadPhase();
+    if (queryOnlyStale_) {
+        queryOnly_.clear();
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+            if (volumes_[i].queryOnly) queryOnly_.push_back(i);
+        queryOnlyStale_ = false;
+    }
     FindContacts();
     for (uint32_t i : changed_) changedFlags_[i] = 0;
     Deliver();
@@ -151,6 +164,7 @@ void PhysicsWorld::DropDestroyed() {
     shapes_.resize(kept);
     bounds_.resize(kept);
     changedFlags_.resize(kept);
+    stamps_.resize(kept);
     contacts_.Renumber(newIndex_, kept);
     std::erase_if(queued_, [this](uint32_t& i) {
         i = newIndex_[i];
@@ -159,6 +173,7 @@ void PhysicsWorld::DropDestroyed() {
     byObject_.Clear();
     for (const Volume& v : volumes_) byObject_.Append(v.object.index);
     broadPhaseStale_ = true;
+    queryOnlyStale_ = true;
 }
 
 void PhysicsWorld::Refresh() {
@@ -183,6 +198,12 @@ bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
     if (c.TakesPartInContacts()) {
         ::new (static_cast<void*>(&shape)) WorldShape(c.WorldVolume());
         if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
+    }
+    // Not in the broad phase, yet ray casts and overlaps see it: they test it apart.
+    const bool queryOnly = role == Role::Out && c.isActiveAndEnabled();
+    if (queryOnly != v.queryOnly) {
+        v.queryOnly = queryOnly;
+        queryOnlyStale_ = true;
     }
     // A volume that left its contacts since its last test is tested afresh even if it is back
     // exactly where it was.
@@ -269,27 +290,82 @@ void PhysicsWorld::Deliver() {
     }
 }
 
+namespace {
+// How far beyond a region's bounds the grid looks, against rounding in the exact tests.
+float QueryMargin(const Aabb& region) {
+    const Vec3 a = Abs(region.min), b = Abs(region.max);
+    return 1e-5f * (1 + std::fmax(std::fmax(std::fmax(a.x, b.x), std::fmax(a.y, b.y)), std::fmax(a.z, b.z)));
+}
+}  // namespace
+
+bool PhysicsWorld::FirstVisit(uint32_t i) const {
+    if (stamps_[i] == stamp_) return false;
+    stamps_[i] = stamp_;
+    return true;
+}
+
+template <class Visit>
+bool PhysicsWorld::ForEachUnplaced(Visit&& visit) const {
+    // Before the first step, or after volumes were dropped, the grid is not yet built.
+    if (!queriesUseGrid_ || broadPhaseStale_ || queryOnlyStale_ || !world_) return false;
+    const PoseJournal& journal = world_->poseJournal();
+    if (!journal.recording()) return false;
+    if (journal.entries().size() + queued_.size() + queryOnly_.size() > volumes_.size() / 4 + 8) return false;
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+    // New, switched or changed since the step, or moved (the grid holds them where they were).
+    for (uint32_t i : queued_)
+        if (FirstVisit(i)) visit(i);
+    for (ObjectId id : journal.entries())
+        byObject_.ForEach(id.index, [&](uint32_t i) {
+            if (volumes_[i].object == id && FirstVisit(i)) visit(i);
+        });
+    for (uint32_t i : queryOnly_)
+        if (FirstVisit(i)) visit(i);
+    for (uint32_t i : broadPhase_.Large())
+        if (FirstVisit(i)) visit(i);
+    return true;
+}
+
+void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const {
+    const Collider* c = volumes_[i].collider.Get();
+    if (!c || !c->isActiveAndEnabled()) return;
+    WorldShape shape = c->WorldVolume();
+    const bool found = best.index != ~0u;
+    const float reach = found ? best.distance : maxDistance;
+    if (!shape.IsFinite() || !RayTouches(shape.Bounds(), origin, dir, reach) || Contains(shape, origin)) return;
+    auto entry = RayEnter(shape, origin, dir, reach);
+    if (!entry) return;
+    // Volumes come in any order: the nearest wins, then the earlier registered.
+    if (found && (entry->distance > best.distance || (entry->distance == best.distance && i > best.index))) return;
+    best = {i, entry->distance, entry->normal};
+}
+
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const {
     if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0)) return false;
     Vec3 dir = direction.Normalized();
     if (dir.LengthSquared() == 0) return false;
 
-    const Collider* nearest = nullptr;
-    RayEntry best{};
-    for (const Volume& e : volumes_) {
-        const Collider* c = e.collider.Get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        WorldShape shape = c->WorldVolume();
-        float reach = nearest ? best.distance : maxDistance;
-        if (!shape.IsFinite() || !RayTouches(shape.Bounds(), origin, dir, reach) || Contains(shape, origin))
-            continue;
-        auto entry = RayEnter(shape, origin, dir, reach);
-        if (entry && (!nearest || entry->distance < best.distance)) {
-            best = *entry;
-            nearest = c;
-        }
+    // `limit` is how far a nearer hit may still lie: the walk stops at columns beyond it.
+    RayBest best;
+    float limit = maxDistance;
+    const auto test = [&](uint32_t i) {
+        TestRay(i, origin, dir, maxDistance, best);
+        if (best.index != ~0u) limit = best.distance;
+    };
+    const bool walked =
+        ForEachUnplaced(test) && broadPhase_.ForEachAlongRay(origin, dir, maxDistance, limit, MaxQueryCells(),
+                                                             [&](uint32_t i) {
+                                                                 if (FirstVisit(i)) test(i);
+                                                             });
+    if (!walked) {
+        best = RayBest{};
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) TestRay(i, origin, dir, maxDistance, best);
     }
-    if (!nearest) return false;
+    if (best.index == ~0u) return false;
+    const Collider* nearest = volumes_[best.index].collider.Get();
     hit.point = origin + dir * best.distance;
     hit.normal = best.normal;
     hit.distance = best.distance;
@@ -302,24 +378,54 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
     out.clear();
     WorldShape probe = WorldShape::Rounded(center, center, radius);
     if (!probe.IsFinite()) return 0;
-    for (const Volume& e : volumes_) {
-        Collider* c = e.collider.Get();
-        if (!c || !c->isActiveAndEnabled()) continue;
+    found_.clear();
+    const auto test = [&](uint32_t i) {
+        const Collider* c = volumes_[i].collider.Get();
+        if (!c || !c->isActiveAndEnabled()) return;
         WorldShape shape = c->WorldVolume();
-        if (shape.IsFinite() && Overlaps(probe, shape)) out.push_back(c);
+        if (shape.IsFinite() && Overlaps(probe, shape)) found_.push_back(i);
+    };
+    const Aabb region = probe.Bounds();
+    if (ForEachUnplaced(test) &&
+        broadPhase_.ForEachInRegion(region, QueryMargin(region), MaxQueryCells(), [&](uint32_t i) {
+            if (FirstVisit(i)) test(i);
+        })) {
+        std::sort(found_.begin(), found_.end());
+    } else {
+        found_.clear();
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) test(i);
     }
+    for (uint32_t i : found_) out.push_back(volumes_[i].collider.Get());
     return out.size();
+}
+
+bool PhysicsWorld::IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
+                              WorldShape& shape) const {
+    const Collider* c = volumes_[i].collider.Get();
+    if (!c || c == &mover || c->IsTriggerVolume() || !c->TakesPartInContacts()) return false;
+    if (SameHierarchy(c->gameObject(), mover.gameObject())) return false;
+    shape = c->WorldVolume();
+    return shape.IsFinite() && shape.Bounds().Overlaps(region);
 }
 
 std::span<const WorldShape> PhysicsWorld::ObstaclesFor(const CharacterController& mover, const Aabb& region) {
     obstacles_.clear();
-    for (const Volume& e : volumes_) {
-        const Collider* c = e.collider.Get();
-        if (!c || c == &mover || c->IsTriggerVolume() || !c->TakesPartInContacts()) continue;
-        if (SameHierarchy(c->gameObject(), mover.gameObject())) continue;
-        WorldShape shape = c->WorldVolume();
-        if (shape.IsFinite() && shape.Bounds().Overlaps(region)) obstacles_.push_back(shape);
+    found_.clear();
+    WorldShape shape;
+    const auto test = [&](uint32_t i) {
+        if (IsObstacle(i, mover, region, shape)) found_.push_back(i);
+    };
+    if (ForEachUnplaced(test) &&
+        broadPhase_.ForEachInRegion(region, QueryMargin(region), MaxQueryCells(), [&](uint32_t i) {
+            if (FirstVisit(i)) test(i);
+        })) {
+        // The slide meets obstacles in registration order, as a pass over all would give them.
+        std::sort(found_.begin(), found_.end());
+        for (uint32_t i : found_) obstacles_.push_back(volumes_[i].collider.Get()->WorldVolume());
+        return obstacles_;
     }
+    for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+        if (IsObstacle(i, mover, region, shape)) obstacles_.push_back(shape);
     return obstacles_;
 }
 

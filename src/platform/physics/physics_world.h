@@ -17,7 +17,11 @@
 // two unchanged volumes keeps its state. It allocates nothing once its buffers have grown to the
 // number of volumes and contacts. Destroyed volumes are dropped at the next step (a pass over all
 // volumes, then a fresh broad phase). Queries read the transforms as they are at the call, so
-// they see moves made since the last fixed step; they cost one pass over the volumes.
+// they see moves made since the last fixed step: they walk the broad phase's cells under the ray
+// or the region, and test apart the volumes the grid may hold at an old pose (moved or queued
+// since the step), the large ones and those only queries see (a controller that detects no
+// collisions). When those are many, or the ray spans too many cells, a pass over every volume
+// gives the same answer.
 
 #include <cstdint>
 #include <span>
@@ -61,6 +65,9 @@ class PhysicsWorld : public WorldSystem {
     // Pairs in contact after the last fixed step, less those ended since by switching off.
     size_t contactCount() const { return contacts_.size(); }
 
+    // Off: queries are a pass over every volume, the plain reference the grid must agree with.
+    void SetQueriesUseGrid(bool on) { queriesUseGrid_ = on; }
+
   private:
     friend class Collider;
     friend class CharacterController;
@@ -74,6 +81,7 @@ class PhysicsWorld : public WorldSystem {
         uint32_t timesLeft = 0;  // the collider's count as of the last test
         Role role = Role::Out;
         bool queued = false;  // in queued_
+        bool queryOnly = false;  // out of contacts at its last test, but seen by queries
         ObjectId object;
     };
     struct Begun {
@@ -91,6 +99,23 @@ class PhysicsWorld : public WorldSystem {
     // Solid volumes in `region` that block the controller's move, refreshed on every call.
     std::span<const WorldShape> ObstaclesFor(const CharacterController& mover, const Aabb& region);
 
+    // Calls visit(i) once for each volume a query over the grid must test beyond the cells it
+    // walks; false (visiting nothing) when the grid cannot answer now or they are too many.
+    // Starts a new query stamp.
+    template <class Visit>
+    bool ForEachUnplaced(Visit&& visit) const;
+    bool FirstVisit(uint32_t i) const;
+    // Cells a grid query may walk before a pass over every volume is cheaper.
+    int64_t MaxQueryCells() const { return int64_t(volumes_.size()) / 2 + 16; }
+    // Tests volume i against the ray, keeping the nearest (ties: the earlier registered).
+    struct RayBest {
+        uint32_t index = ~0u;
+        float distance = 0;
+        Vec3 normal;
+    };
+    void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const;
+    bool Queryable(uint32_t i) const;
+    bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region, WorldShape& shape) const;
     void Queue(uint32_t i);
     // Queues the volumes of the objects that moved since the last step.
     void QueueMoved(World& world);
@@ -127,6 +152,16 @@ class PhysicsWorld : public WorldSystem {
     std::vector<Begun> begun_;
 
     std::vector<WorldShape> obstacles_;
+
+    // Queries: the world (for its pose journal), a stamp per volume so each is tested once, the
+    // volumes only queries see, and the indices a query found, sorted for registration order.
+    World* world_ = nullptr;
+    bool queriesUseGrid_ = true;
+    mutable std::vector<uint32_t> stamps_;
+    mutable uint32_t stamp_ = 0;
+    std::vector<uint32_t> queryOnly_;
+    bool queryOnlyStale_ = false;
+    mutable std::vector<uint32_t> found_;
 };
 
 }  // namespace dh
