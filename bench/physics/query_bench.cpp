@@ -1,5 +1,6 @@
 // Queries against the same arena after a fixed step, as the game asks them between steps: a ray
-// cast, a sphere overlap and a movement controller's move, each walking the broad phase's cells.
+// cast, a sphere overlap and a movement controller's move. Arg 1 walks the broad phase's cells,
+// arg 0 is the pass over all 1,000 volumes that the grid must agree with.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 void BM_Raycast(benchmark::State& state) {
     ArenaScene scene;
+    scene.physics.SetQueriesUseGrid(state.range(0) != 0);
     scene.world.Step(Time::kFixedDeltaTime);
     RaycastHit hit;
     int hits = 0, i = 0;
@@ -24,10 +26,11 @@ void BM_Raycast(benchmark::State& state) {
         double(AllocationCount() - allocationsBefore) / double(state.iterations());
     state.counters["hit_ratio"] = double(hits) / double(state.iterations());
 }
-BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Raycast)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapSphere(benchmark::State& state) {
     ArenaScene scene;
+    scene.physics.SetQueriesUseGrid(state.range(0) != 0);
     scene.world.Step(Time::kFixedDeltaTime);
     std::vector<Collider*> found;
     found.reserve(1000);
@@ -43,10 +46,11 @@ void BM_OverlapSphere(benchmark::State& state) {
         double(AllocationCount() - allocationsBefore) / double(state.iterations());
     state.counters["found_per_query"] = double(total) / double(state.iterations());
 }
-BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapSphere)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_ControllerMove(benchmark::State& state) {
     ArenaScene scene;
+    scene.physics.SetQueriesUseGrid(state.range(0) != 0);
     SceneObject& hero = scene.world.CreateObject("Hero");
     hero.transform().SetPosition({30, 0, 30});
     auto& controller = hero.AddComponent<CharacterController>();
@@ -62,7 +66,7 @@ void BM_ControllerMove(benchmark::State& state) {
     state.counters["allocs_per_move"] =
         double(AllocationCount() - allocationsBefore) / double(state.iterations());
 }
-BENCHMARK(BM_ControllerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControllerMove)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dh::bench
