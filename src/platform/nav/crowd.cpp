@@ -37,6 +37,7 @@ void Crowd::Reserve(size_t count) {
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
     grid_.Reserve(count);
+    near_.reserve(count);
 }
 
 float Crowd::MaxRadius() const {
@@ -45,8 +46,15 @@ float Crowd::MaxRadius() const {
     return widest;
 }
 
-void Crowd::FillGrid(float cell) {
-    grid_.Build(members_.size(), cell, [this](size_t i) { return members_[i].position; });
+template <class WeightOf>
+void Crowd::FillGrid(float cell, WeightOf&& weightOf) {
+    const size_t n = members_.size();
+    grid_.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    near_.resize(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        const CrowdMember& m = members_[grid_.IndexAt(k)];
+        near_[k] = {m.position, m.radius, weightOf(m)};
+    }
 }
 
 void Crowd::Steer() {
@@ -88,20 +96,19 @@ void Crowd::Steer() {
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
-    FillGrid((2 * maxRadius + kLookAhead) / 2);
+    FillGrid((2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     for (uint32_t i = 0; i < n; ++i) {
-        const CrowdMember& a = members_[i];
-        const float widest = a.radius + maxRadius + kLookAhead;
+        const Near a = near_[grid_.SlotOf(i)];
+        const bool still = a.weight <= 0;
         LookBudget budget;
-        grid_.ForEachLaterNear(i, 2, [&](uint32_t j, Vec2 at) {
+        grid_.ForEachLaterSlotNear(i, 2, [&](uint32_t k) {
             if (!budget.Scan()) return false;
-            // First against the widest reach, on the grid's own copy of the positions.
-            if (std::fabs(at.x - a.position.x) > widest || std::fabs(at.y - a.position.y) > widest) return true;
-            const CrowdMember& b = members_[j];
-            if (a.speed <= 0 && b.speed <= 0) return true;
+            const Near& b = near_[k];
+            if (still && b.weight <= 0) return true;
             const float reach = a.radius + b.radius + kLookAhead;
             if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
                 return true;
+            const uint32_t j = grid_.IndexAt(k);
             look(i, j);
             look(j, i);
             return budget.Reach();
@@ -116,34 +123,34 @@ void Crowd::Steer() {
     }
 }
 
-void Crowd::FindPartners() {
+void Crowd::FindPartners(float maxRadius) {
     // Cells as wide as the widest pair of bodies, so the cells round a member's cover all it can
     // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
     // most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    const float maxRadius = MaxRadius();
-    FillGrid(2 * maxRadius);
+    FillGrid(2 * maxRadius, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
-    partnerCount_.assign(n, 0);
+    partnerCount_.resize(n);
     struct Partner {
         float depth;  // squared distance less squared bodies: the more negative, the deeper
         uint32_t index;
         bool operator<(const Partner& o) const { return depth < o.depth || (depth == o.depth && index < o.index); }
     };
     Partner kept[kNearest];
-    for (uint32_t i = 0; i < n; ++i) {
-        const CrowdMember& a = members_[i];
-        const float widest = a.radius + maxRadius;
+    // In the grid's order, so neighbouring members read neighbouring slots; each member's pairs
+    // depend on nothing found for the others.
+    for (uint32_t s = 0; s < n; ++s) {
+        const uint32_t i = grid_.IndexAt(s);
+        const Near a = near_[s];
         size_t count = 0;
         LookBudget budget;
-        grid_.ForEachLaterNear(i, 1, [&](uint32_t j, Vec2 at) {
+        grid_.ForEachLaterSlotNear(i, 1, [&](uint32_t k) {
             if (!budget.Scan()) return false;
-            const float d2 = DistanceSquared(at, a.position);
-            if (!(d2 < widest * widest)) return true;
-            const CrowdMember& b = members_[j];
+            const Near& b = near_[k];
+            const float d2 = DistanceSquared(b.position, a.position);
             const float bodies = a.radius + b.radius;
-            if (!(d2 < bodies * bodies) || a.give + b.give <= 0) return true;
-            const Partner p{d2 - bodies * bodies, j};
+            if (!(d2 < bodies * bodies) || a.weight + b.weight <= 0) return true;
+            const Partner p{d2 - bodies * bodies, grid_.IndexAt(k)};
             if (count < kNearest || p < kept[kNearest - 1]) {
                 size_t slot = count < kNearest ? count++ : kNearest - 1;
                 for (; slot > 0 && p < kept[slot - 1]; --slot) kept[slot] = kept[slot - 1];
@@ -178,9 +185,10 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         if (a.give > 0) moved_[i] = 1;
         if (b.give > 0) moved_[j] = 1;
     };
+    const float maxRadius = MaxRadius();
     for (int round = 0; round < rounds; ++round) {
         // Found again each round: in a crowd pressed together, a push makes new overlaps.
-        FindPartners();
+        FindPartners(maxRadius);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
         for (size_t i = 0; i < n; ++i) {

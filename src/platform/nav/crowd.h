@@ -54,10 +54,20 @@ public:
     void Separate(const NavArea& area, int rounds);
 
 private:
+    // What the pair loops read of a member, copied per grid slot at each build so that they
+    // stream through memory in the grid's order: in Steer `weight` is the speed, in
+    // FindPartners the give.
+    struct Near {
+        Vec2 position;
+        float radius;
+        float weight;
+    };
+
     float MaxRadius() const;
-    void FillGrid(float cell);
+    template <class WeightOf>
+    void FillGrid(float cell, WeightOf&& weightOf);
     // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
-    void FindPartners();
+    void FindPartners(float maxRadius);
 
     std::vector<CrowdMember> members_;
     std::vector<Vec2> turn_;      // per member, summed avoidance
@@ -66,6 +76,7 @@ private:
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
     NeighbourGrid grid_;
+    std::vector<Near> near_;  // per grid slot
 };
 
 }  // namespace dh::nav

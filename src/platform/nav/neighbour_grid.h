@@ -27,6 +27,15 @@ public:
     // visited too: callers test the distance.
     template <class Visit>
     void ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) const;
+    // The same walk by slot in the grid's own order, visit(slot): callers that keep their own
+    // per-point data in that order (gathered once per Build) then read it in order too.
+    template <class Visit>
+    void ForEachLaterSlotNear(uint32_t i, int32_t rings, Visit&& visit) const;
+
+    // Slots of the grid's own order: point IndexAt(k), where it was at Build, and point i's slot.
+    uint32_t IndexAt(uint32_t slot) const { return byEntry_[slot]; }
+    Vec2 PositionAt(uint32_t slot) const { return sortedPositions_[slot]; }
+    uint32_t SlotOf(uint32_t i) const { return slot_[i]; }
 
 private:
     // Coordinates stay well inside int32 whatever the point; one that is not finite goes to 0.
@@ -63,6 +72,11 @@ void NeighbourGrid::Build(size_t count, float cell, PositionOf&& positionOf) {
 
 template <class Visit>
 void NeighbourGrid::ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) const {
+    ForEachLaterSlotNear(i, rings, [&](uint32_t k) { return visit(byEntry_[k], sortedPositions_[k]); });
+}
+
+template <class Visit>
+void NeighbourGrid::ForEachLaterSlotNear(uint32_t i, int32_t rings, Visit&& visit) const {
     const uint32_t home = entry_[i], mask = side_ - 1;
     const uint32_t homeX = home & mask, homeZ = home / side_;
     const auto r = static_cast<uint32_t>(rings);
@@ -72,7 +86,7 @@ void NeighbourGrid::ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) c
         if (last < home) return true;
         const uint32_t end = entryStart_[last + 1];
         for (uint32_t k = first > home ? entryStart_[first] : slot_[i] + 1; k < end; ++k)
-            if (!visit(byEntry_[k], sortedPositions_[k])) return false;
+            if (!visit(k)) return false;
         return true;
     };
     const uint32_t left = (homeX - r) & mask, right = (homeX + r) & mask;
