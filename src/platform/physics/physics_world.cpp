@@ -199,17 +199,18 @@ bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
         ::new (static_cast<void*>(&shape)) WorldShape(c.WorldVolume());
         if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
     }
-    // Not in the broad phase, yet ray casts and overlaps see it: they test it apart.
-    const bool queryOnly = role == Role::Out && c.isActiveAndEnabled();
-    if (queryOnly != v.queryOnly) {
-        v.queryOnly = queryOnly;
-        queryOnlyStale_ = true;
-    }
     // A volume that left its contacts since its last test is tested afresh even if it is back
     // exactly where it was.
     const bool changed =
         role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == before));
     if (!changed) return false;
+    // Not in the broad phase, yet ray casts and overlaps see it: they test it apart. Only a switch
+    // changes that, and every switch leaves contacts or changes the role, so it is seen here.
+    const bool queryOnly = role == Role::Out && c.isActiveAndEnabled();
+    if (queryOnly != v.queryOnly) {
+        v.queryOnly = queryOnly;
+        queryOnlyStale_ = true;
+    }
     if (v.role != Role::Out) --taking_;
     if (role != Role::Out) ++taking_;
     v.role = role;
