@@ -32,7 +32,7 @@ struct LookBudget {
 
 void Crowd::Reserve(size_t count) {
     members_.reserve(count);
-    turn_.reserve(count);
+    walkers_.reserve(count);
     moved_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
@@ -58,13 +58,10 @@ void Crowd::FillGrid(float cell, WeightOf&& weightOf) {
 }
 
 void Crowd::Steer() {
-    const size_t n = members_.size();
-    turn_.assign(n, Vec2{});
+    const uint32_t n = static_cast<uint32_t>(members_.size());
 
     // One member's view of another: is it in the way, and does touching it end the walk?
-    auto look = [this](uint32_t self, uint32_t other) {
-        CrowdMember& me = members_[self];
-        const CrowdMember& them = members_[other];
+    auto look = [](Walker& me, const Walker& them) {
         if (me.speed <= 0) return;
         Vec2 rel = them.position - me.position;
         float bodies = me.radius + them.radius;
@@ -73,7 +70,7 @@ void Crowd::Steer() {
             // The goal is taken: by one standing there (or settled against those who do), or by one
             // nearer that is as good as on it. Standing here is as close as it gets.
             // "Nearer" is strict (ties go by order) so two walkers cannot hold each other back.
-            bool nearer = them.remaining < me.remaining || (them.remaining == me.remaining && other < self);
+            bool nearer = them.remaining < me.remaining || (them.remaining == me.remaining && them.index < me.index);
             bool behindSettled = them.settledBefore && nearer && me.remaining <= them.remaining + bodies + kTouch;
             bool spotTaken = nearer && them.remaining <= bodies;
             if (behindSettled || spotTaken) {
@@ -91,14 +88,22 @@ void Crowd::Steer() {
         if (std::fabs(side) >= width) return;
         float weight = (1 - along / reach) * (1 - std::fabs(side) / width);
         // Away from the side it is on; straight ahead, to the right.
-        turn_[self] = turn_[self] + RightOf(me.heading) * (side > 0 ? -weight : weight);
+        me.turn = me.turn + RightOf(me.heading) * (side > 0 ? -weight : weight);
     };
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
     FillGrid((2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    walkers_.resize(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t i = grid_.IndexAt(k);
+        const CrowdMember& m = members_[i];
+        walkers_[k] = {m.position, m.heading, m.goal, {}, m.radius, m.speed, m.toTarget, m.remaining,
+                       i, m.hasGoal, m.settledBefore, m.settled};
+    }
     for (uint32_t i = 0; i < n; ++i) {
-        const Near a = near_[grid_.SlotOf(i)];
+        const uint32_t slot = grid_.SlotOf(i);
+        const Near a = near_[slot];
         const bool still = a.weight <= 0;
         LookBudget budget;
         grid_.ForEachLaterSlotNear(i, 2, [&](uint32_t k) {
@@ -108,18 +113,18 @@ void Crowd::Steer() {
             const float reach = a.radius + b.radius + kLookAhead;
             if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
                 return true;
-            const uint32_t j = grid_.IndexAt(k);
-            look(i, j);
-            look(j, i);
+            look(walkers_[slot], walkers_[k]);
+            look(walkers_[k], walkers_[slot]);
             return budget.Reach();
         });
     }
 
-    for (size_t i = 0; i < n; ++i) {
-        CrowdMember& m = members_[i];
+    for (const Walker& w : walkers_) {
+        CrowdMember& m = members_[w.index];
+        m.settled = w.settled;
         if (m.settled) m.speed = 0;
-        if (m.speed <= 0 || LengthSquared(turn_[i]) == 0) continue;
-        m.heading = Normalized(m.heading + turn_[i] * kAvoidGain, m.heading);
+        if (m.speed <= 0 || LengthSquared(w.turn) == 0) continue;
+        m.heading = Normalized(m.heading + w.turn * kAvoidGain, m.heading);
     }
 }
 

@@ -63,6 +63,15 @@ private:
         float weight;
     };
 
+    // What Steer reads and writes of a walker, per grid slot, so that neighbours' data lie together.
+    struct Walker {
+        Vec2 position, heading, goal;
+        Vec2 turn;  // summed avoidance
+        float radius, speed, toTarget, remaining;
+        uint32_t index;
+        bool hasGoal, settledBefore, settled;
+    };
+
     float MaxRadius() const;
     template <class WeightOf>
     void FillGrid(float cell, WeightOf&& weightOf);
@@ -70,7 +79,7 @@ private:
     void FindPartners(float maxRadius);
 
     std::vector<CrowdMember> members_;
-    std::vector<Vec2> turn_;      // per member, summed avoidance
+    std::vector<Walker> walkers_;  // per grid slot, in Steer
     std::vector<uint8_t> moved_;  // per member, pushed in this round of separation
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;

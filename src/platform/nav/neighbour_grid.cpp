@@ -32,22 +32,21 @@ void NeighbourGrid::Begin(size_t count, float cell) {
 
 void NeighbourGrid::Sort() {
     const size_t n = entry_.size();
-    // Counting sort by entry: entryStart_[e + 1] counts entry e, then sums to the ends.
+    // Counting sort by entry: entryStart_[e] counts entry e, then sums to its end.
     entryStart_.assign(size_t(side_) * side_ + 1, 0);
-    for (uint32_t e : entry_) ++entryStart_[e + 1];
+    for (uint32_t e : entry_) ++entryStart_[e];
     for (size_t e = 1; e < entryStart_.size(); ++e) entryStart_[e] += entryStart_[e - 1];
     byEntry_.resize(n);
     slot_.resize(n);
     sortedPositions_.resize(n);
     // Filled from the back, each entry's end moving down to its start, so each entry ends up in
-    // index order; then entryStart_[e + 1] holds the start of entry e.
+    // index order and entryStart_[e] holds the start of entry e.
     for (size_t i = n; i-- > 0;) {
-        const uint32_t k = --entryStart_[entry_[i] + 1];
+        const uint32_t k = --entryStart_[entry_[i]];
         byEntry_[k] = static_cast<uint32_t>(i);
         slot_[i] = k;
         sortedPositions_[k] = positions_[i];
     }
-    for (size_t e = 0; e + 1 < entryStart_.size(); ++e) entryStart_[e] = entryStart_[e + 1];
     entryStart_.back() = static_cast<uint32_t>(n);
 }
 
