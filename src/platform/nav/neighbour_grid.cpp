@@ -23,11 +23,16 @@ void NeighbourGrid::Reserve(size_t count) {
     sortedPositions_.reserve(count);
 }
 
-void NeighbourGrid::Begin(size_t count, float cell) {
-    inverse_ = 1 / std::max(cell, 1e-3f);
-    side_ = SideFor(count);
+bool NeighbourGrid::Begin(size_t count, float cell) {
+    const float inverse = 1 / std::max(cell, 1e-3f);
+    const uint32_t side = SideFor(count);
+    const bool same = sorted_ && count == entry_.size() && inverse == inverse_ && side == side_;
+    inverse_ = inverse;
+    side_ = side;
     entry_.resize(count);
     positions_.resize(count);
+    sorted_ = true;  // by the end of Build
+    return same;
 }
 
 void NeighbourGrid::Sort() {

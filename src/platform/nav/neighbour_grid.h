@@ -44,14 +44,21 @@ private:
         if (!(scaled > -kLimit && scaled < kLimit)) return 0;
         return static_cast<int32_t>(std::floor(scaled));
     }
-    void Begin(size_t count, float cell);
-    void Place(uint32_t index, Vec2 p) {
+    // Whether the table is sorted for this many points in cells this wide.
+    bool Begin(size_t count, float cell);
+    // Whether the point's entry changed.
+    bool Place(uint32_t index, Vec2 p) {
         const auto x = static_cast<uint32_t>(Coordinate(p.x * inverse_)) & (side_ - 1);
         const auto z = static_cast<uint32_t>(Coordinate(p.y * inverse_)) & (side_ - 1);
-        entry_[index] = z * side_ + x;
+        const uint32_t entry = z * side_ + x;
+        const bool changed = entry_[index] != entry;
+        entry_[index] = entry;
         positions_[index] = p;
+        return changed;
     }
     void Sort();
+
+    bool sorted_ = false;  // entry_'s points are sorted into the table as they stand
 
     float inverse_ = 1;
     uint32_t side_ = 8;  // columns and rows of the table, a power of two
@@ -65,9 +72,15 @@ private:
 
 template <class PositionOf>
 void NeighbourGrid::Build(size_t count, float cell, PositionOf&& positionOf) {
-    Begin(count, cell);
-    for (size_t i = 0; i < count; ++i) Place(static_cast<uint32_t>(i), positionOf(i));
-    Sort();
+    // Points nudged within their cells since the last build (a crowd's rounds of pushes) keep
+    // their order: only the copied positions change.
+    bool resort = !Begin(count, cell);
+    for (size_t i = 0; i < count; ++i) resort |= Place(static_cast<uint32_t>(i), positionOf(i));
+    if (resort) {
+        Sort();
+    } else {
+        for (size_t i = 0; i < count; ++i) sortedPositions_[slot_[i]] = positions_[i];
+    }
 }
 
 template <class Visit>

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,48 @@ TEST(NeighbourGrid, MeetsEveryNearPairOnce) {
                 if (std::fabs(d.x) < near && std::fabs(d.y) < near && !met.count({i, j})) ++missed;
             }
         EXPECT_EQ(missed, 0);
+    }
+}
+
+// Every visit of a whole walk, in order.
+std::vector<std::tuple<uint32_t, uint32_t, Vec2>> Walk(const nav::NeighbourGrid& grid, size_t count) {
+    std::vector<std::tuple<uint32_t, uint32_t, Vec2>> out;
+    for (uint32_t i = 0; i < count; ++i)
+        grid.ForEachLaterNear(i, 1, [&](uint32_t j, Vec2 at) {
+            out.emplace_back(i, j, at);
+            return true;
+        });
+    return out;
+}
+
+TEST(NeighbourGrid, RebuiltAfterMovesWalksAsAFreshOne) {
+    // Rebuilding the same grid skips the sort when no point changed cell; it must still report
+    // where the points are now, and sort again when one crossed into another cell, the cell width
+    // changed, or the count did.
+    struct Move {
+        const char* what;
+        Vec2 by;
+        size_t count;
+        float cell;
+    };
+    const Move moves[] = {
+        {"nudged within their cells", {0.01f, -0.01f}, 60, 1},
+        {"one crossed into the next cell", {0.9f, 0}, 60, 1},
+        {"cells widened", {0, 0}, 60, 1.5f},
+        {"fewer points", {0, 0}, 40, 1.5f},
+    };
+    std::vector<Vec2> points = Scatter(60, {0, 0}, 3, 6);
+    for (Vec2& p : points) p = {std::floor(p.x) + 0.5f, std::floor(p.y) + 0.5f};  // mid-cell
+    nav::NeighbourGrid reused;
+    reused.Build(points.size(), 1, [&](size_t i) { return points[i]; });
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        points[7] = points[7] + m.by;
+        for (Vec2& p : points) p = p + m.by * 0.1f;
+        reused.Build(m.count, m.cell, [&](size_t i) { return points[i]; });
+        nav::NeighbourGrid fresh;
+        fresh.Build(m.count, m.cell, [&](size_t i) { return points[i]; });
+        EXPECT_EQ(Walk(reused, m.count), Walk(fresh, m.count));
     }
 }
 
