@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/ad_kind.h"
+
 namespace dh {
 
 enum class AdReportSource : unsigned char { Interstitial, Rewarded, AppOpen, Banner };
@@ -33,6 +35,16 @@ using AdReportHandler = std::function<void(const AdReport&)>;
 
 // Where the network places the user for consent rules.
 enum class UserGeography : unsigned char { Unknown, Gdpr, Other };
+
+// The report source of a full-screen ad kind.
+constexpr AdReportSource AdReportSourceOf(AdKind kind) {
+    switch (kind) {
+        case AdKind::Interstitial: return AdReportSource::Interstitial;
+        case AdKind::Rewarded: return AdReportSource::Rewarded;
+        case AdKind::AppOpen: return AdReportSource::AppOpen;
+    }
+    return AdReportSource::Interstitial;
+}
 
 std::string_view AdReportKindName(AdReportKind kind);
 std::string_view UserGeographyName(UserGeography geography);

@@ -9,15 +9,6 @@ namespace dh {
 
 namespace {
 
-AdReportSource SourceOf(AdKind kind) {
-    switch (kind) {
-        case AdKind::Interstitial: return AdReportSource::Interstitial;
-        case AdKind::Rewarded: return AdReportSource::Rewarded;
-        case AdKind::AppOpen: return AdReportSource::AppOpen;
-    }
-    return AdReportSource::Interstitial;
-}
-
 constexpr size_t kBannerSlot = static_cast<size_t>(AdReportSource::Banner);
 
 }  // namespace
@@ -111,7 +102,7 @@ void SimulatedAdNetwork::LoadAd(AdKind kind, std::string_view adUnitId) {
     Note("LoadAd", {AdKindName(kind), adUnitId});
     Queue(config_.loadLatency, [this, kind, id = std::string(adUnitId)] {
         const bool arrived = Fill(kind);
-        const AdReportSource source = SourceOf(kind);
+        const AdReportSource source = AdReportSourceOf(kind);
         if (const AdReportHandler& h = handlers_[static_cast<size_t>(source)])
             h(AdReport{source, arrived ? AdReportKind::Loaded : AdReportKind::LoadFailed, id});
     });
@@ -119,7 +110,7 @@ void SimulatedAdNetwork::LoadAd(AdKind kind, std::string_view adUnitId) {
 
 void SimulatedAdNetwork::ShowAd(AdKind kind, std::string_view adUnitId) {
     Note("ShowAd", {AdKindName(kind), adUnitId});
-    const AdReportSource source = SourceOf(kind);
+    const AdReportSource source = AdReportSourceOf(kind);
     if (!state(kind).ready) {
         Report(source, AdReportKind::DisplayFailed, adUnitId);
         return;

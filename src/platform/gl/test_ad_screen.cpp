@@ -25,15 +25,6 @@ constexpr Color kBanner = Color::FromBytes(250, 204, 21, 255);
 constexpr Color kInk = Color::FromBytes(20, 12, 30, 255);
 constexpr Color kCloseColour = Color::FromBytes(200, 40, 48, 255);
 
-AdReportSource SourceOf(AdKind kind) {
-    switch (kind) {
-        case AdKind::Interstitial: return AdReportSource::Interstitial;
-        case AdKind::Rewarded: return AdReportSource::Rewarded;
-        case AdKind::AppOpen: return AdReportSource::AppOpen;
-    }
-    return AdReportSource::Interstitial;
-}
-
 // An element of the 1920 x 1080 layout: centred at `position` from the anchor point.
 SceneObject& Element(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     SceneObject& o = world.CreateObject(std::move(name), &parent);
@@ -70,7 +61,7 @@ void TestAdScreen::SetReportHandler(AdReportSource source, AdReportHandler handl
 void TestAdScreen::ShowAd(AdKind kind, std::string_view adUnitId) {
     if (shown_ || requested_) {
         // One full-screen ad at a time, as on a phone.
-        outgoing_.push_back({SourceOf(kind), AdReportKind::DisplayFailed, std::string(adUnitId)});
+        outgoing_.push_back({AdReportSourceOf(kind), AdReportKind::DisplayFailed, std::string(adUnitId)});
         return;
     }
     requested_ = Shown{kind, std::string(adUnitId)};
@@ -80,7 +71,7 @@ void TestAdScreen::ShowAd(AdKind kind, std::string_view adUnitId) {
 void TestAdScreen::OnNetworkReport(AdReportSource source, const AdReport& report) {
     const AdReportHandler& handler = handlers_[static_cast<size_t>(source)];
     const std::optional<Shown>& ours = shown_ ? shown_ : requested_;
-    if (ours && SourceOf(ours->kind) == source && ours->adUnitId == report.adUnitId) {
+    if (ours && AdReportSourceOf(ours->kind) == source && ours->adUnitId == report.adUnitId) {
         switch (report.kind) {
             case AdReportKind::Displayed:
                 shown_ = std::exchange(requested_, std::nullopt);
@@ -171,7 +162,7 @@ void TestAdScreen::Input(World& world) {
 }
 
 void TestAdScreen::Send(AdReportKind kind) {
-    outgoing_.push_back({SourceOf(shown_->kind), kind, shown_->adUnitId});
+    outgoing_.push_back({AdReportSourceOf(shown_->kind), kind, shown_->adUnitId});
 }
 
 void TestAdScreen::Close() {
