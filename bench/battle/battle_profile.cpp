@@ -1,0 +1,58 @@
+// The crowded battle frame for profilers: settles the endless battle, then runs a fixed number of
+// frames, so two builds can be compared by instruction counts that do not wander with the
+// machine's load. Under callgrind only the measured frames are recorded:
+//
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bench/battle/profile_battle 1000 60
+//
+// Prints the CPU time per measured frame (meaningless under valgrind).
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "endless_battle.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool ReadCount(const char* text, int& out) {
+    const char* end = text + std::strlen(text);
+    auto [last, error] = std::from_chars(text, end, out);
+    return error == std::errc{} && last == end && out > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int enemies = 1000, frames = 60;
+    if (argc > 3 || (argc > 1 && !ReadCount(argv[1], enemies)) || (argc > 2 && !ReadCount(argv[2], frames))) {
+        std::fprintf(stderr, "usage: profile_battle [ENEMIES=1000] [FRAMES=60]\n");
+        return 2;
+    }
+    dh::bench::EndlessBattle battle(static_cast<size_t>(enemies));
+    if (!battle.error().empty()) {
+        std::fprintf(stderr, "profile_battle: %s\n", battle.error().c_str());
+        return 1;
+    }
+    battle.Settle();
+    CALLGRIND_START_INSTRUMENTATION;
+    const double start = ThreadCpuSeconds();
+    for (int i = 0; i < frames; ++i) battle.Step();
+    const double spent = ThreadCpuSeconds() - start;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("%zu enemies, %d frames: %.1f us per frame\n", battle.enemyCount(), frames, spent * 1e6 / frames);
+    return 0;
+}
