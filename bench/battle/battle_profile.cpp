@@ -4,7 +4,8 @@
 //
 //   valgrind --tool=callgrind --instr-atstart=no build/release/bench/battle/profile_battle 1000 60
 //
-// Prints the CPU time per measured frame (meaningless under valgrind).
+// Prints the CPU time per measured frame (meaningless under valgrind) and a fingerprint of the
+// enemies' poses and health at the end, which a change that should not alter play must keep.
 
 #include <charconv>
 #include <cstdio>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) battle.Step();
     const double spent = ThreadCpuSeconds() - start;
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%zu enemies, %d frames: %.1f us per frame\n", battle.enemyCount(), frames, spent * 1e6 / frames);
+    std::printf("%zu enemies, %d frames: %.1f us per frame, fingerprint %016llx\n", battle.enemyCount(), frames,
+                spent * 1e6 / frames, static_cast<unsigned long long>(battle.Fingerprint()));
     return 0;
 }

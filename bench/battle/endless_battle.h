@@ -5,6 +5,7 @@
 // frame is a battle frame: enemies run to their places, take the attack token in turn (every one
 // of them counts the holders), strike, defend against the player's attacks and are hit by nothing.
 
+#include <cstdint>
 #include <string>
 
 #include "battle/level_manager.h"
@@ -63,6 +64,26 @@ public:
     }
 
     size_t enemyCount() const { return roster_->enemies.size(); }
+    // A fingerprint of where every enemy stands and faces, and of its health: two builds that
+    // play the battle alike print the same one.
+    uint64_t Fingerprint() const {
+        uint64_t hash = 1469598103934665603ull;
+        auto mix = [&hash](const void* data, size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+        };
+        for (const Ref<Enemy>& ref : roster_->enemies) {
+            const Enemy* enemy = ref.Get();
+            if (!enemy) continue;
+            const Vec3 position = enemy->transform().position();
+            const Quat rotation = enemy->transform().rotation();
+            mix(&position, sizeof position);
+            mix(&rotation, sizeof rotation);
+            const float health = enemy->currentHealth();
+            mix(&health, sizeof health);
+        }
+        return hash;
+    }
     World& world() { return game_.world; }
 
 private:
