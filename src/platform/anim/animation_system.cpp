@@ -24,7 +24,8 @@ void AnimationSystem::Animate(World& world) {
         if (!animator || !animator->isActiveAndEnabled()) continue;
         const Vec3 local = animator->Step(dt);
         if (!animator->IsAlive()) continue;
-        const Vec3 delta = animator->transform().rotation() * local;
+        // Most states have no root motion: no movement to turn into world space.
+        const Vec3 delta = local == Vec3{} ? Vec3{} : animator->transform().rotation() * local;
         animator->deltaPosition_ = delta;
         if (!animator->applyRootMotion() || delta == Vec3{}) continue;
         if (mover_)

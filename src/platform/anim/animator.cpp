@@ -75,27 +75,27 @@ int Animator::ParameterIndex(std::string_view name, ParameterType type, bool tri
 
 void Animator::SetInteger(std::string_view name, std::int32_t value) {
     if (int i = ParameterIndex(name, ParameterType::Int); i >= 0)
-        values_[static_cast<std::size_t>(i)].intValue = value;
+        Assign(values_[static_cast<std::size_t>(i)].intValue, value);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = ParameterIndex(name, ParameterType::Float); i >= 0)
-        values_[static_cast<std::size_t>(i)].floatValue = value;
+        Assign(values_[static_cast<std::size_t>(i)].floatValue, value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = ParameterIndex(name, ParameterType::Bool); i >= 0)
-        values_[static_cast<std::size_t>(i)].boolValue = value;
+        Assign(values_[static_cast<std::size_t>(i)].boolValue, value);
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (int i = ParameterIndex(name, ParameterType::Trigger); i >= 0)
-        values_[static_cast<std::size_t>(i)].boolValue = true;
+        Assign(values_[static_cast<std::size_t>(i)].boolValue, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = ParameterIndex(name, ParameterType::Trigger); i >= 0)
-        values_[static_cast<std::size_t>(i)].boolValue = false;
+        Assign(values_[static_cast<std::size_t>(i)].boolValue, false);
 }
 
 std::int32_t Animator::GetInteger(std::string_view name) const {

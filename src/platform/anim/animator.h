@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,9 @@ class Animator : public Component {
         std::int32_t loops = 0;
         std::uint32_t nextEvent = 0;
         std::uint32_t serial = 0;  // counts state changes, so a step notices one made by a handler
+        // No transition of the current state was ready, and none of them waits for a moment of
+        // the state: none can become ready before a parameter or the state changes.
+        bool settled = false;
     };
     struct Handler {
         std::string name;
@@ -152,6 +156,13 @@ class Animator : public Component {
     bool RunCallbacks(std::size_t layer, const AnimatorState& state, Phase phase, float dt,
                       float normalizedTime, Mark mark);
     Mark MarkOf(std::size_t layer) const { return {layers_[layer].serial, binds_}; }
+    // Every write of a parameter goes through here: a value that changes unsettles every layer.
+    template <class T>
+    void Assign(T& field, T value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        for (LayerCursor& cursor : layers_) cursor.settled = false;
+    }
     bool Interrupted(std::size_t layer, Mark mark) const;
 
     std::string assetName_;

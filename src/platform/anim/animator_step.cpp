@@ -85,7 +85,7 @@ Vec3 Animator::StepLayer(std::size_t layer, float dt) {
     const float advance = dt * Rate(state);
     if (advance > 0 && !Advance(layer, state, advance, mark)) return {};
     const float n1 = Normalized(state, layers_[layer]);
-    if (!RunCallbacks(layer, state, Phase::Update, dt, n1, mark)) return {};
+    if (!state.callbacks.empty() && !RunCallbacks(layer, state, Phase::Update, dt, n1, mark)) return {};
 
     Vec3 motion;
     if (state.hasRootMotion)
@@ -165,22 +165,29 @@ bool Animator::Ready(const AnimatorTransition& t, const AnimatorState& from, flo
 }
 
 void Animator::TryTransitions(std::size_t layer, float n0, float n1) {
+    // Without a change of parameter or state since the last look, the answer is still none.
+    if (layers_[layer].settled) return;
     const AnimatorLayer& graphLayer = graph_->layers()[layer];
     const std::uint16_t current = layers_[layer].state;
     const AnimatorState& from = graphLayer.states[current];
+    bool timed = false;
     for (const AnimatorTransition& t : graphLayer.anyState) {
         if (t.target == current && !t.canTransitionToSelf) continue;
         if (!from.interruptible && !t.canInterrupt) continue;
+        timed = timed || t.hasExitTime();
         if (Ready(t, from, n0, n1)) return Take(layer, t);
     }
-    for (const AnimatorTransition& t : from.transitions)
+    for (const AnimatorTransition& t : from.transitions) {
+        timed = timed || t.hasExitTime();
         if (Ready(t, from, n0, n1)) return Take(layer, t);
+    }
+    layers_[layer].settled = !timed;
 }
 
 void Animator::Take(std::size_t layer, const AnimatorTransition& transition) {
     // The transition uses up its triggers, so no other transition (on any layer) sees them.
     for (const TransitionCondition& c : transition.conditions)
-        if (c.test == ConditionTest::TriggerSet) values_[c.parameter].boolValue = false;
+        if (c.test == ConditionTest::TriggerSet) Assign(values_[c.parameter].boolValue, false);
     ChangeState(layer, transition.target, 0);
 }
 
@@ -194,6 +201,7 @@ void Animator::ChangeState(std::size_t layer, std::uint16_t next, float normaliz
 
     cursor.state = next;
     cursor.entered = false;
+    cursor.settled = false;
     ++cursor.serial;
     cursor.loops = to.loop ? static_cast<std::int32_t>(std::floor(normalizedTime)) : 0;
     cursor.time = (normalizedTime - static_cast<float>(cursor.loops)) * to.length;

@@ -133,5 +133,42 @@ TEST_F(AnimatorTransitionTest, AStateThatCannotBeInterruptedYieldsOnlyToInterrup
     EXPECT_FLOAT_EQ(a.NormalizedTime(0), 2.0f) << "a state that does not loop runs on past 1";
 }
 
+// A layer with nothing ready stops looking until something changes; each way of changing
+// something must make it look again on the next step.
+TEST_F(AnimatorTransitionTest, AWaitingStateNoticesEveryKindOfChangeOnTheNextStep) {
+    struct Case {
+        const char* name;
+        void (*change)(Animator&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"int", [](Animator& a) { a.SetInteger("Count", 2); }, "ByInt"},
+        {"float", [](Animator& a) { a.SetFloat("Speed", 0.75f); }, "ByFloat"},
+        {"bool", [](Animator& a) { a.SetBool("Armed", true); }, "ByBool"},
+        {"trigger", [](Animator& a) { a.SetTrigger("Go"); }, "ByTrigger"},
+        // A played state's own transitions hold already.
+        {"play", [](Animator& a) { a.Play("Hold"); }, "Released"},
+        // Setting a value a layer already has changes nothing: still waiting.
+        {"same value", [](Animator& a) { a.SetInteger("Count", 0); a.SetBool("Armed", false); }, "Wait"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator& a = Make(R"({
+          "parameters": {"Count": "int", "Speed": "float", "Armed": "bool", "Go": "trigger"},
+          "layers": [{"name": "Base", "defaultState": "Wait", "states": {
+            "Wait": {"length": 1, "loop": true, "transitions": [
+              {"to": "ByInt", "when": ["Count == 2"]}, {"to": "ByFloat", "when": ["Speed > 0.5"]},
+              {"to": "ByBool", "when": ["Armed"]}, {"to": "ByTrigger", "when": ["Go"]}]},
+            "Hold": {"length": 1, "loop": true, "transitions": [{"to": "Released", "when": ["!Armed"]}]},
+            "ByInt": {"length": 1}, "ByFloat": {"length": 1}, "ByBool": {"length": 1},
+            "ByTrigger": {"length": 1}, "Released": {"length": 1}}}]})");
+        Frames(3, 0.1f);
+        ASSERT_TRUE(a.IsInState(0, "Wait"));
+        c.change(a);
+        Frames(1, 0.1f);
+        EXPECT_EQ(a.CurrentStateName(0), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace dh::testing
