@@ -28,39 +28,7 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
 }
 
-Quat operator*(Quat a, Quat b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vec3 operator*(Quat q, Vec3 v) {
-    Vec3 u{q.x, q.y, q.z};
-    Vec3 t = Cross(u, v) * 2.0f;
-    return v + t * q.w + Cross(u, t);
-}
-
-Quat Quat::Normalized() const {
-    float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < 1e-8f) return Identity();
-    return {x / len, y / len, z / len, w / len};
-}
-
-// Facing along the floor with the world up (walkers, turning fighters): a turn about y alone,
-// with the same choice of sign as the general case below.
-static Quat FlatLookRotation(float x, float z) {
-    const float length = std::sqrt(x * x + z * z);
-    if (length == 0) return Quat::Identity();
-    const float fx = x / length, fz = z / length;
-    if (fz > -0.5f) {
-        const float w = std::sqrt((1 + fz) * 0.5f);
-        return {0, fx / (2 * w), 0, w};
-    }
-    const float y = std::sqrt((1 - fz) * 0.5f);
-    return {0, y, 0, fx / (2 * y)};
-}
-
-Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
-    if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0) return FlatLookRotation(forward.x, forward.z);
+Quat Quat::TiltedLookRotation(Vec3 forward, Vec3 up) {
     Vec3 f = forward.Normalized();
     if (f.LengthSquared() == 0) return Identity();
     Vec3 r = Cross(up, f).Normalized();
@@ -127,26 +95,6 @@ float Angle(Quat a, Quat b) {
     float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
     d = std::min(d, 1.0f);
     return d > 0.999999f ? 0.0f : 2.0f * std::acos(d) * kRadToDeg;
-}
-
-Quat Slerp(Quat a, Quat b, float t) {
-    t = Clamp01(t);
-    float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (cosom < 0) {
-        cosom = -cosom;
-        b = {-b.x, -b.y, -b.z, -b.w};
-    }
-    float s0, s1;
-    if (cosom > 0.9995f) {
-        s0 = 1 - t;
-        s1 = t;
-    } else {
-        float omega = std::acos(cosom);
-        float sinom = std::sin(omega);
-        s0 = std::sin((1 - t) * omega) / sinom;
-        s1 = std::sin(t * omega) / sinom;
-    }
-    return Quat{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}.Normalized();
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDeg) {

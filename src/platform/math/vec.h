@@ -75,26 +75,76 @@ struct Quat {
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quat AngleAxis(float deg, Vec3 axis);
     // Rotation whose forward (+z) points along `forward` and whose up is as close to `up` as
-    // possible. A zero direction gives the identity.
-    static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+    // possible. A zero direction gives the identity. Inline for the common case of a heading
+    // along the floor with the world up (walkers, turning fighters, labels).
+    static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up()) {
+        if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0) return FlatLookRotation(forward.x, forward.z);
+        return TiltedLookRotation(forward, up);
+    }
 
-    friend Quat operator*(Quat a, Quat b);
-    friend Vec3 operator*(Quat q, Vec3 v);
+    // The small operations below run many times a frame for every character: inline, so the
+    // callers skip a call each (the arithmetic, and so every result, is the same).
+    friend Quat operator*(Quat a, Quat b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vec3 operator*(Quat q, Vec3 v) {
+        Vec3 u{q.x, q.y, q.z};
+        Vec3 t = Cross(u, v) * 2.0f;
+        return v + t * q.w + Cross(u, t);
+    }
     friend constexpr bool operator==(Quat a, Quat b) = default;
 
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    Quat Normalized() const {
+        float len = std::sqrt(x * x + y * y + z * z + w * w);
+        if (len < 1e-8f) return Identity();
+        return {x / len, y / len, z / len, w / len};
+    }
     // Angles about x, y, z in [0, 360) such that Euler(angles) gives this rotation.
     Vec3 EulerAngles() const;
     // The rotation's heading about the vertical axis in [0, 360).
     float Yaw() const;
     Vec3 Forward() const { return *this * Vec3::Forward(); }
+
+  private:
+    // A turn about y alone, with the same choice of sign as the general case.
+    static Quat FlatLookRotation(float x, float z) {
+        const float length = std::sqrt(x * x + z * z);
+        if (length == 0) return Identity();
+        const float fx = x / length, fz = z / length;
+        if (fz > -0.5f) {
+            const float w = std::sqrt((1 + fz) * 0.5f);
+            return {0, fx / (2 * w), 0, w};
+        }
+        const float y = std::sqrt((1 - fz) * 0.5f);
+        return {0, y, 0, fx / (2 * y)};
+    }
+    static Quat TiltedLookRotation(Vec3 forward, Vec3 up);
 };
 
 // Angle in degrees between two rotations (0..180).
 float Angle(Quat a, Quat b);
 // Spherical interpolation along the shorter arc, t clamped to [0, 1].
-Quat Slerp(Quat a, Quat b, float t);
+inline Quat Slerp(Quat a, Quat b, float t) {
+    t = Clamp01(t);
+    float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosom < 0) {
+        cosom = -cosom;
+        b = {-b.x, -b.y, -b.z, -b.w};
+    }
+    float s0, s1;
+    if (cosom > 0.9995f) {
+        s0 = 1 - t;
+        s1 = t;
+    } else {
+        float omega = std::acos(cosom);
+        float sinom = std::sin(omega);
+        s0 = std::sin((1 - t) * omega) / sinom;
+        s1 = std::sin(t * omega) / sinom;
+    }
+    return Quat{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}.Normalized();
+}
 // Turns `from` towards `to` by at most maxDeg degrees.
 Quat RotateTowards(Quat from, Quat to, float maxDeg);
 
