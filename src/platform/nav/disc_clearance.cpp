@@ -1,7 +1,9 @@
 #include "platform/nav/disc_clearance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/nav/nav_area.h"
 #include "platform/nav/plane_geometry.h"
@@ -10,6 +12,34 @@ namespace dh::nav {
 namespace {
 
 float Squared(float v) { return v * v; }
+
+// Hops along a sweep through known room before the exact tests take over, and the shortest
+// hop worth taking.
+constexpr int kMaxHops = 8;
+constexpr float kMinHop = 0.05f;
+// Covers where a hop's point lands after rounding.
+constexpr float kHopSlack = 2e-3f;
+
+// Whether the room known round points along a..b already covers the sweep with `clearance` to
+// spare: each hop goes as far as the room round its point reaches.
+bool ClearInTheOpen(const NavArea& area, Vec2 a, Vec2 b, float clearance) {
+    const Vec2 d = b - a;
+    const float length = Length(d);
+    float along = 0;
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        const Vec2 q = length > 0 ? a + d * (along / length) : a;
+        const float room = area.clearance().Clearance(q) - clearance - kHopSlack;
+        if (!(room >= kMinHop || (room >= 0 && along + room >= length))) return false;
+        along += room;
+        if (along >= length) return true;
+    }
+    return false;
+}
+
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
 
 // Distance from p into the convex outline (negative outside): the nearest edge line.
 float DepthInConvex(const NavArea& area, Vec2 p) {
@@ -116,6 +146,7 @@ bool DiscClear(const NavArea& area, Vec2 p, float radius) { return SweepClear(ar
 
 bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
     const float c = std::max(0.0f, radius - kClearSlack);
+    if (ClearInTheOpen(area, a, b, c)) return true;
     // Most shapes lie well away from a short sweep: their bounds against the sweep's decide.
     const Bounds sweep = Bounds::Of(a, b);
     for (const NavCircle& circle : area.circles()) {
@@ -137,12 +168,17 @@ bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
 }
 
 Vec2 PushIntoClear(const NavArea& area, Vec2 p, float radius, int passes) {
+    // A disc in known room touches nothing: every push would leave it.
+    if (radius >= 0 && area.clearance().Clearance(p) >= radius) return p;
     for (int pass = 0; pass < passes; ++pass) {
+        const Vec2 before = p;
         for (const NavCircle& circle : area.circles()) p = PushOutOfCircle(p, circle, radius);
         for (const NavBox& box : area.boxes()) p = PushOutOfBox(p, box, radius);
         for (const NavWall& wall : area.walls()) p = PushOffWall(p, wall, radius);
         // The outline last: staying inside the arena matters most.
         if (area.bounded()) p = PushInsideOutline(area, p, radius);
+        // A pass that moved nothing would repeat itself exactly.
+        if (SameBits(p, before)) break;
     }
     return p;
 }

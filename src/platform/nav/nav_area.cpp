@@ -52,6 +52,14 @@ NavArea::NavArea(std::vector<Vec2> outline, float floorY) : floorY_(floorY), out
         Vec2 a = outline_[i], b = outline_[(i + 1) % n], c = outline_[(i + 2) % n];
         convex_ = Cross(b - a, c - b) >= 0;
     }
+    clearance_.Reset(
+        outline_, [this](Vec2 p) { return Contains(p); },
+        [this](Vec2 p) {
+            float d2 = 1e30f;
+            for (size_t i = 0, count = outline_.size(); i < count; ++i)
+                d2 = std::min(d2, nav::PointSegmentDistanceSquared(p, outline_[i], outline_[(i + 1) % count]));
+            return std::sqrt(d2);
+        });
 }
 
 NavArea NavArea::Rectangle(Vec2 min, Vec2 max, float floorY) {
@@ -62,6 +70,7 @@ void NavArea::AddCircle(Vec2 center, float radius) {
     if (!nav::IsFinite(center) || !(radius > 0) || !std::isfinite(radius))
         throw std::invalid_argument("NavArea circle: expected a finite centre and a radius > 0");
     circles_.push_back({center, radius});
+    clearance_.Lower([&](Vec2 p) { return nav::Distance(p, center) - radius; });
 }
 
 void NavArea::AddBox(Vec2 center, Vec2 size, float yawDegrees) {
@@ -73,12 +82,18 @@ void NavArea::AddBox(Vec2 center, Vec2 size, float yawDegrees) {
     Vec2 axisX = nav::ToPlane(yaw * Vec3::Right());
     Vec2 axisZ = nav::ToPlane(yaw * Vec3::Forward());
     boxes_.push_back({center, size * 0.5f, axisX, axisZ});
+    const NavBox& box = boxes_.back();
+    clearance_.Lower([&box](Vec2 p) {
+        const Vec2 local = box.ToLocal(p);
+        return std::sqrt(nav::SegmentBoxDistanceSquared(local, local, box.half));
+    });
 }
 
 void NavArea::AddWall(Vec2 from, Vec2 to) {
     if (!nav::IsFinite(from) || !nav::IsFinite(to) || nav::DistanceSquared(from, to) < 1e-8f)
         throw std::invalid_argument("NavArea wall: expected two distinct finite end points");
     walls_.push_back({from, to});
+    clearance_.Lower([&](Vec2 p) { return std::sqrt(nav::PointSegmentDistanceSquared(p, from, to)); });
 }
 
 bool NavArea::Contains(Vec2 p) const {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/math/vec.h"
+#include "platform/nav/clearance_grid.h"
 
 namespace dh {
 
@@ -83,6 +84,8 @@ public:
 
     // Whether p lies inside the outline (always, for the unbounded floor).
     bool Contains(Vec2 p) const;
+    // Room known to be free round points of the floor, kept up to date as shapes are added.
+    const nav::ClearanceGrid& clearance() const { return clearance_; }
 
 private:
     float floorY_ = 0;
@@ -92,6 +95,7 @@ private:
     std::vector<NavCircle> circles_;
     std::vector<NavBox> boxes_;
     std::vector<NavWall> walls_;
+    nav::ClearanceGrid clearance_;
 };
 
 // What makes `outline` unusable as a floor outline ("expected ..."), or "" when it is usable.
