@@ -125,9 +125,11 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.defense,
                     [this] { return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled(); });
     m.AddTransition(s.idle, s.strafe, [] { return false; });
+    // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
+        if (!IsInAttackRange()) return false;
         const NavMeshAgent* a = agent.Get();
-        return TargetExists() && IsInAttackRange() && (!a || a->velocity().Length() <= kArrivedSpeed);
+        return !a || a->velocity().Length() <= kArrivedSpeed;
     });
     m.AddTransition(s.attack, s.idle,
                     [this, &s] { return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0; });

@@ -38,14 +38,23 @@ void RunToTarget::OnEnter() {
     alertRadius = kAlertRadius;
 }
 
-Vec3 RunToTarget::PlaceAround(Vec3 center, float radius, int32_t index, int32_t count) {
+RunToTarget::Heading RunToTarget::HeadingOf(int32_t index, int32_t count) {
+    const int32_t askedIndex = index, askedCount = count;
     // An enemy outside the roster (none listed) takes the first place rather than dividing by 0.
     if (count <= 0) {
         count = 1;
         index = 0;
     }
     const float theta = static_cast<float>(count - index) * std::numbers::pi_v<float> / static_cast<float>(count);
-    return {center.x + radius * std::cos(theta), center.y, center.z + radius * std::sin(theta)};
+    return {askedIndex, askedCount, std::cos(theta), std::sin(theta)};
+}
+
+Vec3 RunToTarget::PlaceAround(Vec3 center, float radius, const Heading& heading) {
+    return {center.x + radius * heading.cos, center.y, center.z + radius * heading.sin};
+}
+
+Vec3 RunToTarget::PlaceAround(Vec3 center, float radius, int32_t index, int32_t count) {
+    return PlaceAround(center, radius, HeadingOf(index, count));
 }
 
 void RunToTarget::Tick() {
@@ -66,7 +75,9 @@ void RunToTarget::Tick() {
     }
     const EnemyManager* roster = EnemyManager::Instance();
     const int32_t count = roster ? static_cast<int32_t>(roster->enemies.size()) : 0;
-    agent->SetDestination(PlaceAround(goal, radiusAroundTarget, _enemy.enemyIndex, count));
+    // The angle of the place changes only with the roster, not with the player's moves.
+    if (heading_.index != _enemy.enemyIndex || heading_.count != count) heading_ = HeadingOf(_enemy.enemyIndex, count);
+    agent->SetDestination(PlaceAround(goal, radiusAroundTarget, heading_));
 }
 
 void RunToTarget::OnExit() {

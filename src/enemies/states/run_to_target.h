@@ -34,6 +34,15 @@ class RunToTarget : public IState {
     int32_t enemyPosIndex = 0;  // the player's slot cleared on exit
 
   private:
+    // The direction from the centre to a roster entry's place, for the index and count it is of.
+    struct Heading {
+        int32_t index = -1, count = -1;  // as asked, before an empty roster is made one of one
+        float cos = 0, sin = 0;
+    };
+    static Heading HeadingOf(int32_t index, int32_t count);
+    static Vec3 PlaceAround(Vec3 center, float radius, const Heading& heading);
+
+    Heading heading_;
     Enemy& _enemy;
     Ref<NavMeshAgent> _agent;
     ObjectRef _target;

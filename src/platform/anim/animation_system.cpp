@@ -15,13 +15,16 @@ void AnimationSystem::Add(Animator& animator) {
 }
 
 void AnimationSystem::Animate(World& world) {
-    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
     const float dt = world.time().deltaTime();
-    // Animators created by events during this pass start moving next frame.
+    // Animators created by events during this pass start moving next frame. Gone ones are dropped
+    // on the way (each handle is resolved once), so the kept ones close up in order.
     const std::size_t count = animators_.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Animator* animator = animators_[i].Get();
-        if (!animator || !animator->isActiveAndEnabled()) continue;
+        if (!animator) continue;
+        animators_[kept++] = animators_[i];
+        if (!animator->isActiveAndEnabled()) continue;
         const Vec3 local = animator->Step(dt);
         if (!animator->IsAlive()) continue;
         // Most states have no root motion: no movement to turn into world space.
@@ -33,6 +36,9 @@ void AnimationSystem::Animate(World& world) {
         else
             animator->transform().Translate(delta);
     }
+    // Those added during the pass follow the kept ones.
+    animators_.erase(animators_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     animators_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace dh
