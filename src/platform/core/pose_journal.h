@@ -1,8 +1,10 @@
 #pragma once
-// The objects of a world whose world pose may have changed since its reader last cleared the
-// list: a local position, rotation or scale was set to different bits, the parent changed, the
-// object is new, or the same happened to an ancestor. Each object is listed once per round. Lets a service that
-// follows transforms (the physics step) visit only what moved instead of reading every transform.
+// The followed objects of a world (see Transform::Follow) whose world pose may have changed since
+// its reader last cleared the list: a local position, rotation or scale was set to different bits,
+// the parent changed, the object is newly followed, or the same happened to an ancestor. Each
+// object is listed once per round (twice at most if it is unfollowed and followed again within
+// it). Lets a service that follows transforms (the physics step) visit only what moved instead of
+// reading every transform.
 //
 // Whether an object is listed is a round number on its transform, so clearing costs nothing per
 // entry and a write to an object already listed costs one comparison. Until a reader starts it the

@@ -70,10 +70,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     }
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    // The followed objects of this subtree now count under the new ancestors.
+    const uint32_t followed = transform_.followedBelow_;
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        Transform::CountFollowed(parent_, 0u - followed);
+    }
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        Transform::CountFollowed(parent_, followed);
         keep_ = parent_->keep_;
         sceneSerial_ = parent_->sceneSerial_;
     }

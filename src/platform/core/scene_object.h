@@ -88,8 +88,9 @@ private:
     void UpdateActiveInHierarchy();
 
     World& world_;
-    // The transform's round mark (its last field), the id and the child list side by side: what
-    // the pose journal's walk over a moved subtree reads of each object (Transform::List).
+    // The transform's followed count and round mark (its last fields), the id and the child list
+    // side by side: what the pose journal's walk over a moved subtree reads of each object
+    // (Transform::List).
     Transform transform_;
     ObjectId id_{};
     std::vector<SceneObject*> children_;

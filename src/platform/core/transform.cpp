@@ -26,6 +26,23 @@ Vec3 Transform::lossyScale() const {
     return p ? Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+void Transform::GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const {
+    const Transform* p = ParentOf(*this);
+    if (!p) {
+        position = localPosition_;
+        rotation = localRotation_;
+        scale = localScale_;
+        return;
+    }
+    Vec3 parentPosition, parentScale;
+    Quat parentRotation;
+    p->GetWorldPose(parentPosition, parentRotation, parentScale);
+    // The operations of TransformPoint, rotation() and lossyScale(), in their order.
+    position = parentPosition + parentRotation * Scale(parentScale, localPosition_);
+    rotation = parentRotation * localRotation_;
+    scale = Scale(parentScale, localScale_);
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const { return position() + rotation() * Scale(lossyScale(), local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -45,18 +62,46 @@ void Transform::SetRotation(Quat worldRotation) {
     Store(localRotation_, p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation);
 }
 
-void Transform::ListWithDescendants() { List(owner_, journal_, journal_.round()); }
+void Transform::ListWithDescendants() {
+    if (followedBelow_ == 0) {
+        listedRound_ = journal_.round();  // nothing to list: later writes in this round stop here
+        return;
+    }
+    List(owner_, journal_, journal_.round());
+}
 
-// A moving crowd lists thousands of objects per round, each a separate allocation, so the walk
-// waits on memory rather than computing: it reads only each object's round mark, id and child
-// list, which SceneObject keeps side by side.
+// A moving crowd marks thousands of objects per round, each a separate allocation, so the walk
+// waits on memory rather than computing: it reads only each object's counts, round mark, id and
+// child list, which SceneObject keeps side by side.
 void Transform::List(SceneObject& object, PoseJournal& journal, uint32_t round) {
-    object.transform().listedRound_ = round;
-    journal.Add(object.id());
+    Transform& t = object.transform();
+    t.listedRound_ = round;
+    if (t.follows_ != 0) journal.Add(object.id());
     // All the children's marks are asked for before the first is read, so their loads overlap.
     for (SceneObject* child : object.children()) __builtin_prefetch(&child->transform().listedRound_);
-    for (SceneObject* child : object.children())
-        if (child->transform().listedRound_ != round) List(*child, journal, round);
+    for (SceneObject* child : object.children()) {
+        const Transform& c = child->transform();
+        if (c.followedBelow_ != 0 && c.listedRound_ != round) List(*child, journal, round);
+    }
+}
+
+void Transform::CountFollowed(SceneObject* object, uint32_t delta) {
+    if (delta == 0) return;
+    for (; object; object = object->parent()) object->transform().followedBelow_ += delta;
+}
+
+void Transform::Follow() {
+    CountFollowed(&owner_, 1);
+    if (follows_++ != 0) return;  // listed already, when it was first followed or moved since
+    if (listedRound_ != journal_.round())
+        List(owner_, journal_, journal_.round());
+    else
+        journal_.Add(owner_.id());  // marked while nobody followed it, so not listed
+}
+
+void Transform::Unfollow() {
+    --follows_;
+    CountFollowed(&owner_, ~0u);
 }
 
 void Transform::LookAt(Vec3 worldTarget) {

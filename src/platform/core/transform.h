@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
-// through the parent chain on demand. Every write that changes a value lists the object and its
-// subtree in the world's PoseJournal (once per round), so services learn what moved without
+// through the parent chain on demand. Every write that changes a value lists the followed objects
+// of its subtree in the world's PoseJournal (once per round), so services learn what moved without
 // reading every transform.
 
 #include <cstdint>
@@ -29,6 +29,8 @@ public:
     Quat rotation() const;
     // Product of the scales down the chain (rotated scale is not modelled).
     Vec3 lossyScale() const;
+    // position(), rotation() and lossyScale() at once, the same bits, in one walk up the chain.
+    void GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const;
     void SetPosition(Vec3 worldPosition);
     void SetRotation(Quat worldRotation);
     void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
@@ -47,6 +49,13 @@ public:
 
     SceneObject& owner() const { return owner_; }
 
+    // The journal lists only followed objects: a reader follows those whose moves it needs (the
+    // physics step: its volumes that take part), once per Follow, each undone by an Unfollow.
+    // Following an object lists it in the current round. A moved subtree with nothing followed
+    // costs one comparison.
+    void Follow();
+    void Unfollow();
+
 private:
     friend class SceneObject;
     friend class World;
@@ -63,18 +72,23 @@ private:
     void Moved() {
         if (listedRound_ != journal_.round()) ListWithDescendants();
     }
-    // Lists this object and every descendant not yet listed in this round. A listed object's
-    // descendants are always listed too (new children and new parents list themselves), so the
-    // walk stops at listed ones.
+    // Marks this object and every descendant not yet marked in this round, listing the followed
+    // ones. Below a marked object every followed one is listed (new children and new parents mark
+    // themselves, a newly followed object lists itself), so the walk stops at marked ones, and
+    // it skips subtrees with nothing followed.
     void ListWithDescendants();
     static void List(SceneObject& object, PoseJournal& journal, uint32_t round);
+    // Adds `delta` (wrapping: may be "negative") to the followed counts from `object` up.
+    static void CountFollowed(SceneObject* object, uint32_t delta);
 
     SceneObject& owner_;
     PoseJournal& journal_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
-    // Last: SceneObject keeps its id and child list right behind it, see List.
+    uint32_t follows_ = 0;  // Follow calls on this object not yet undone
+    // Last: SceneObject keeps its id and child list right behind them, see List.
+    uint32_t followedBelow_ = 0;  // objects followed in the subtree, this one included
     uint32_t listedRound_ = 0;
 };
 

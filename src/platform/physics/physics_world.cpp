@@ -99,6 +99,15 @@ void PhysicsWorld::Queue(const Collider& collider) {
     if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) Queue(i);
 }
 
+void PhysicsWorld::Forget(Collider& collider) {
+    anyDropped_ = true;
+    // Its object is still whole: the counts up its chain are undone while they can be.
+    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped && volumes_[i].followed) {
+        volumes_[i].followed = false;
+        collider.transform().Unfollow();
+    }
+}
+
 void PhysicsWorld::Queue(uint32_t i) {
     if (volumes_[i].queued) return;
     volumes_[i].queued = true;
@@ -178,24 +187,41 @@ void PhysicsWorld::DropDestroyed() {
 
 void PhysicsWorld::Refresh() {
     changed_.clear();
-    // Ascending, so the volumes' records are read in memory order; often so already.
-    if (!std::is_sorted(queued_.begin(), queued_.end())) std::sort(queued_.begin(), queued_.end());
+    // Ascending, so the volumes' records are read in memory order (and changed_ comes out so);
+    // often so already. When many are queued, reading the marks of all is cheaper than sorting.
+    if (!std::is_sorted(queued_.begin(), queued_.end())) {
+        if (queued_.size() > volumes_.size() / 32) {
+            queued_.clear();
+            for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+                if (volumes_[i].queued) queued_.push_back(i);
+        } else {
+            std::sort(queued_.begin(), queued_.end());
+        }
+    }
     for (uint32_t i : queued_) {
         volumes_[i].queued = false;
-        if (const Collider* c = volumes_[i].collider.Get())
+        if (Collider* c = volumes_[i].collider.Get())
             if (Poll(i, *c)) changed_.push_back(i);
     }
     queued_.clear();
 }
 
-bool PhysicsWorld::Poll(uint32_t i, const Collider& c) {
+bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     Volume& v = volumes_[i];
+    const bool takesPart = c.TakesPartInContacts();
+    if (takesPart != v.followed) {
+        v.followed = takesPart;
+        if (takesPart)
+            c.transform().Follow();
+        else
+            c.transform().Unfollow();
+    }
     // The fresh shape is made in its slot (no temporary to copy) and checked against the old one;
     // a volume that is out keeps no shape, so its slot may hold anything.
     WorldShape& shape = shapes_[i];
     const WorldShape before = shape;
     Role role = Role::Out;
-    if (c.TakesPartInContacts()) {
+    if (takesPart) {
         ::new (static_cast<void*>(&shape)) WorldShape(c.WorldVolume());
         if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
     }

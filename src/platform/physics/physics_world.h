@@ -11,8 +11,8 @@
 // new contact even before the next fixed step.
 //
 // The fixed step costs what changed, not what stands still: it visits only the volumes whose
-// object (or an ancestor) the world's PoseJournal lists as moved, and those that said their
-// settings changed, were switched or are new. Each is tested against the world volume it was
+// object (or an ancestor) the world's PoseJournal lists as moved (it follows the objects of the
+// volumes that take part), and those that said their settings changed, were switched or are new. Each is tested against the world volume it was
 // last tested with; only real changes are put back into the broad phase and tested, and a pair of
 // two unchanged volumes keeps its state. It allocates nothing once its buffers have grown to the
 // number of volumes and contacts. Destroyed volumes are dropped at the next step (a pass over all
@@ -82,6 +82,9 @@ class PhysicsWorld : public WorldSystem {
         Role role = Role::Out;
         bool queued = false;  // in queued_
         bool queryOnly = false;  // out of contacts at its last test, but seen by queries
+        // Its object is followed in the pose journal: it took part at its last test. Moves of a
+        // volume that does not take part change nothing until a switch, which queues it anyway.
+        bool followed = false;
         ObjectId object;
     };
     struct Begun {
@@ -95,7 +98,7 @@ class PhysicsWorld : public WorldSystem {
     // The volume is to be tested at the next fixed step (settings changed, switched).
     void Queue(const Collider& collider);
     // The collider was destroyed: it is dropped at the next fixed step.
-    void Forget(const Collider&) { anyDropped_ = true; }
+    void Forget(Collider& collider);
     // Solid volumes in `region` that block the controller's move, refreshed on every call.
     std::span<const WorldShape> ObstaclesFor(const CharacterController& mover, const Aabb& region);
 
@@ -122,7 +125,7 @@ class PhysicsWorld : public WorldSystem {
     void DropDestroyed();
     // Tests the queued volumes against their last state; the changed ones go to changed_.
     void Refresh();
-    bool Poll(uint32_t i, const Collider& c);
+    bool Poll(uint32_t i, Collider& c);
     void UpdateBroadPhase();
     void FindContacts();
     void TestPair(uint32_t i, uint32_t j);

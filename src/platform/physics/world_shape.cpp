@@ -39,7 +39,10 @@ WorldShape WorldShape::Moved(Vec3 offset) const {
 }
 
 WorldPose WorldPose::Of(const Transform& t) {
-    return {t.position(), UnitRotation(t.rotation()), t.lossyScale()};
+    WorldPose pose;
+    t.GetWorldPose(pose.position, pose.rotation, pose.scale);
+    pose.rotation = UnitRotation(pose.rotation);
+    return pose;
 }
 
 }  // namespace dh

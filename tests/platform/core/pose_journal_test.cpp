@@ -1,6 +1,6 @@
-// The world's list of objects whose world pose may have changed: every way of changing a pose
-// lists the object and everything below it, once per round, and nothing else is listed (a write
-// of the value already there is no move).
+// The world's list of followed objects whose world pose may have changed: every way of changing a
+// pose lists the object and everything followed below it, once per round, and nothing else is
+// listed (a write of the value already there is no move, an object nobody follows is not listed).
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace dh::testing {
 namespace {
 
-// A small tree, and a lone object, with the journal recording.
+// A small tree, and a lone object, all followed, with the journal recording.
 struct JournalScene {
     Log log;
     MemoryKeyValueStore prefs;
@@ -21,7 +21,10 @@ struct JournalScene {
     SceneObject& grandchild = world.CreateObject("Grandchild", &child);
     SceneObject& other = world.CreateObject("Other");
 
-    JournalScene() { world.poseJournal().StartRecording(); }
+    JournalScene() {
+        for (SceneObject* o : {&root, &child, &grandchild, &other}) o->transform().Follow();
+        world.poseJournal().StartRecording();
+    }
     // Names of the listed live objects, in listing order.
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;
@@ -61,11 +64,11 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
         {"new parent, local pose kept", [](JournalScene& t) { t.child.SetParent(&t.other, false); }, below},
         {"to the top level", [](JournalScene& t) { t.child.SetParent(nullptr); }, below},
         // Created under an object listed in this round: a later move of that object stops at it,
-        // so the new object must list itself.
+        // so the new object must list itself once followed.
         {"new child of a listed object",
          [](JournalScene& t) {
              t.child.transform().Translate({1, 0, 0});
-             t.world.CreateObject("New", &t.child);
+             t.world.CreateObject("New", &t.child).transform().Follow();
              t.child.transform().Translate({1, 0, 0});
          },
          Vs{"Child", "Grandchild", "New"}},
@@ -105,6 +108,63 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
     }
 }
 
+// Only followed objects are listed; the counts of what is followed below an object move with
+// reparenting and unfollowing, and an object followed in the middle of a round is listed even
+// below one already marked in it. Here only the grandchild is followed at first.
+TEST(PoseJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
+    using Vs = std::vector<std::string>;
+    const ChangeCase cases[] = {
+        {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); }, Vs{"Grandchild"}},
+        {"unfollowed object moved", [](JournalScene& t) { t.other.transform().Translate({1, 0, 0}); }, Vs{}},
+        {"moved away from its old ancestors",
+         [](JournalScene& t) {
+             t.child.SetParent(&t.other, false);
+             t.world.poseJournal().Clear();
+             t.root.transform().Translate({1, 0, 0});
+             t.other.transform().Translate({1, 0, 0});
+         },
+         Vs{"Grandchild"}},
+        {"unfollowed", [](JournalScene& t) {
+             t.grandchild.transform().Unfollow();
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{}},
+        {"followed twice, unfollowed once",
+         [](JournalScene& t) {
+             t.grandchild.transform().Follow();
+             t.grandchild.transform().Unfollow();
+             t.world.poseJournal().Clear();
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{"Grandchild"}},
+        {"followed below a marked object",
+         [](JournalScene& t) {
+             t.root.transform().Translate({1, 0, 0});
+             t.child.transform().Follow();  // marked by the walk, but not listed
+             t.other.SetParent(&t.grandchild, false);  // marks it, nothing followed there
+             t.other.transform().Follow();
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{"Grandchild", "Child", "Other"}},
+        {"followed where nothing is marked: it and what is followed below it",
+         [](JournalScene& t) { t.child.transform().Follow(); }, Vs{"Child", "Grandchild"}},
+        {"marked while nothing below it was followed",
+         [](JournalScene& t) {
+             t.other.transform().Translate({1, 0, 0});
+             t.grandchild.SetParent(&t.other, false);
+             t.other.transform().Translate({1, 0, 0});
+         },
+         Vs{"Grandchild"}},
+    };
+    for (const ChangeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        JournalScene t;
+        for (SceneObject* o : {&t.root, &t.child, &t.other}) o->transform().Unfollow();
+        test.change(t);
+        EXPECT_EQ(t.Listed(), test.listed);
+    }
+}
+
 TEST(PoseJournal, ARoundEndsWithClearAndKeepsOnlyLiveObjects) {
     JournalScene t;
     t.child.transform().Translate({1, 0, 0});
@@ -124,7 +184,11 @@ TEST(PoseJournal, KeepsNothingUntilAReaderStartsIt) {
     Log log;
     MemoryKeyValueStore prefs;
     World world({log, prefs}, 1);
-    for (int i = 0; i < 10; ++i) world.CreateObject("Spinner").transform().Translate({1, 0, 0});
+    for (int i = 0; i < 10; ++i) {
+        Transform& t = world.CreateObject("Spinner").transform();
+        t.Follow();
+        t.Translate({1, 0, 0});
+    }
     EXPECT_TRUE(world.poseJournal().entries().empty());
     world.poseJournal().StartRecording();
     world.Roots()[3]->transform().Translate({1, 0, 0});

@@ -387,6 +387,15 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
              if (c.enabled()) left.insert(c.gameObject().name());
              c.SetEnabled(!c.enabled());
          }},
+        // A volume out of its contacts is not followed: moved while off, it is still tested where
+        // it is once back.
+        {"switched after its ancestor moved", [&](Collider& c) {
+             SceneObject* top = &c.gameObject();
+             while (top->parent()) top = top->parent();
+             top->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
+             if (c.enabled()) left.insert(c.gameObject().name());
+             c.SetEnabled(!c.enabled());
+         }},
         {"object switched", [&](Collider& c) {
              SceneObject& o = c.gameObject();
              if (o.activeSelf()) left.insert(o.name());
