@@ -15,9 +15,10 @@ constexpr float kMarginPerMetre = 1e-5f;
 }  // namespace
 
 void ClearanceGrid::Layout(const std::vector<Vec2>& outline) {
-    all_.clear();
     outline_.clear();
+    obstacles_.clear();
     columns_ = rows_ = 0;
+    width_ = height_ = 0;
     if (outline.empty()) return;
     Vec2 lo = outline[0], hi = outline[0];
     for (Vec2 p : outline) {
@@ -31,8 +32,10 @@ void ClearanceGrid::Layout(const std::vector<Vec2>& outline) {
     origin_ = lo;
     columns_ = static_cast<size_t>(std::ceil((hi.x - lo.x) * inverseCell_)) + 1;
     rows_ = static_cast<size_t>(std::ceil((hi.y - lo.y) * inverseCell_)) + 1;
-    all_.assign(columns_ * rows_, -1);
+    width_ = static_cast<float>(columns_);
+    height_ = static_cast<float>(rows_);
     outline_.assign(columns_ * rows_, -1);
+    obstacles_.assign(columns_ * rows_, 1e30f);
 }
 
 Vec2 ClearanceGrid::CellCenter(size_t cell) const {

@@ -5,6 +5,7 @@
 // can be skipped for it: most agents stand in the open, and the exact walk over every shape is
 // what holding them clear costs.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -24,26 +25,39 @@ public:
     void Lower(Distance distance);
 
     // A distance from p that nothing of the area comes nearer than; negative off the grid.
-    float Clearance(Vec2 p) const { return Lookup(all_, p); }
-    // The same for the outline alone.
-    float OutlineClearance(Vec2 p) const { return Lookup(outline_, p); }
+    float Clearance(Vec2 p) const {
+        const size_t cell = CellOf(p);
+        return cell == kOff ? -1 : std::min(outline_[cell], obstacles_[cell]);
+    }
+    // The same for the outline alone, and for the walls and obstacles alone.
+    float OutlineClearance(Vec2 p) const {
+        const size_t cell = CellOf(p);
+        return cell == kOff ? -1 : outline_[cell];
+    }
+    float ObstacleClearance(Vec2 p) const {
+        const size_t cell = CellOf(p);
+        return cell == kOff ? -1 : obstacles_[cell];
+    }
 
 private:
+    static constexpr size_t kOff = ~size_t{0};
+
     void Layout(const std::vector<Vec2>& outline);
     Vec2 CellCenter(size_t cell) const;
-    float Lookup(const std::vector<float>& cells, Vec2 p) const {
+    size_t CellOf(Vec2 p) const {
         const float fx = (p.x - origin_.x) * inverseCell_, fy = (p.y - origin_.y) * inverseCell_;
-        // Also false for a point that is not a number.
-        if (!(fx >= 0 && fx < static_cast<float>(columns_) && fy >= 0 && fy < static_cast<float>(rows_))) return -1;
-        return cells[static_cast<size_t>(fx) + static_cast<size_t>(fy) * columns_];
+        // Also off for a point that is not a number.
+        if (!(fx >= 0 && fx < width_ && fy >= 0 && fy < height_)) return kOff;
+        return static_cast<size_t>(static_cast<int>(fx)) + static_cast<size_t>(static_cast<int>(fy)) * columns_;
     }
 
     Vec2 origin_;
     float cell_ = 1, inverseCell_ = 1;
     float loss_ = 0;  // from a cell's centre to its corners, plus the rounding margin
     size_t columns_ = 0, rows_ = 0;
-    std::vector<float> all_;
+    float width_ = 0, height_ = 0;  // in cells
     std::vector<float> outline_;
+    std::vector<float> obstacles_;
 };
 
 template <class Inside, class DistanceToOutline>
@@ -52,15 +66,14 @@ void ClearanceGrid::Reset(const std::vector<Vec2>& outline, Inside inside, Dista
     for (size_t i = 0; i < outline_.size(); ++i) {
         const Vec2 c = CellCenter(i);
         outline_[i] = inside(c) ? distanceToOutline(c) - loss_ : -1;
-        all_[i] = outline_[i];
     }
 }
 
 template <class Distance>
 void ClearanceGrid::Lower(Distance distance) {
-    for (size_t i = 0; i < all_.size(); ++i) {
+    for (size_t i = 0; i < obstacles_.size(); ++i) {
         const float d = distance(CellCenter(i)) - loss_;
-        if (d < all_[i]) all_[i] = d;
+        if (d < obstacles_[i]) obstacles_[i] = d;
     }
 }
 

@@ -13,27 +13,12 @@ namespace {
 
 float Squared(float v) { return v * v; }
 
-// Hops along a sweep through known room before the exact tests take over, and the shortest
-// hop worth taking.
-constexpr int kMaxHops = 8;
-constexpr float kMinHop = 0.05f;
-// Covers where a hop's point lands after rounding.
-constexpr float kHopSlack = 2e-3f;
+// Covers where the rounding in the clearance lookup leaves the point.
+constexpr float kOpenSlack = 2e-3f;
 
-// Whether the room known round points along a..b already covers the sweep with `clearance` to
-// spare: each hop goes as far as the room round its point reaches.
-bool ClearInTheOpen(const NavArea& area, Vec2 a, Vec2 b, float clearance) {
-    const Vec2 d = b - a;
-    const float length = Length(d);
-    float along = 0;
-    for (int hop = 0; hop < kMaxHops; ++hop) {
-        const Vec2 q = length > 0 ? a + d * (along / length) : a;
-        const float room = area.clearance().Clearance(q) - clearance - kHopSlack;
-        if (!(room >= kMinHop || (room >= 0 && along + room >= length))) return false;
-        along += room;
-        if (along >= length) return true;
-    }
-    return false;
+// Whether the room known round p holds a disc of `clearance`.
+bool ClearInTheOpen(const ClearanceGrid& grid, Vec2 p, float clearance) {
+    return grid.Clearance(p) >= clearance + kOpenSlack;
 }
 
 bool SameBits(Vec2 a, Vec2 b) {
@@ -50,11 +35,16 @@ float DepthInConvex(const NavArea& area, Vec2 p) {
     return depth;
 }
 
+// Whether p lies `clearance` deep in the convex outline: known room, else the exact depth.
+bool DeepInConvex(const NavArea& area, Vec2 p, float clearance) {
+    return area.clearance().OutlineClearance(p) >= clearance || DepthInConvex(area, p) >= clearance;
+}
+
 bool OutlineAllows(const NavArea& area, Vec2 a, Vec2 b, float clearance) {
     if (!area.bounded()) return true;
     const auto& outline = area.outline();
     // In a convex outline the points deep enough inside form a convex set: the ends decide.
-    if (area.convex()) return DepthInConvex(area, a) >= clearance && DepthInConvex(area, b) >= clearance;
+    if (area.convex()) return DeepInConvex(area, a, clearance) && DeepInConvex(area, b, clearance);
     if (!area.Contains(a)) return false;
     float c2 = Squared(clearance);
     for (size_t i = 0, n = outline.size(); i < n; ++i)
@@ -142,11 +132,12 @@ Vec2 PushInsideOutline(const NavArea& area, Vec2 p, float radius) {
 
 }  // namespace
 
-bool DiscClear(const NavArea& area, Vec2 p, float radius) { return SweepClear(area, p, p, radius); }
+bool DiscClear(const NavArea& area, Vec2 p, float radius) {
+    return ClearInTheOpen(area.clearance(), p, std::max(0.0f, radius - kClearSlack)) || SweepClear(area, p, p, radius);
+}
 
 bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
     const float c = std::max(0.0f, radius - kClearSlack);
-    if (ClearInTheOpen(area, a, b, c)) return true;
     // Most shapes lie well away from a short sweep: their bounds against the sweep's decide.
     const Bounds sweep = Bounds::Of(a, b);
     for (const NavCircle& circle : area.circles()) {
@@ -167,16 +158,19 @@ bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
     return OutlineAllows(area, a, b, c);
 }
 
-Vec2 PushIntoClear(const NavArea& area, Vec2 p, float radius, int passes) {
-    // A disc in known room touches nothing: every push would leave it.
-    if (radius >= 0 && area.clearance().Clearance(p) >= radius) return p;
+Vec2 PushIntoClearByShapes(const NavArea& area, Vec2 p, float radius, int passes) {
+    // Shapes farther than the known room are skipped: their pushes would leave the disc alone.
+    const ClearanceGrid& grid = area.clearance();
+    const bool known = radius >= 0;
     for (int pass = 0; pass < passes; ++pass) {
         const Vec2 before = p;
-        for (const NavCircle& circle : area.circles()) p = PushOutOfCircle(p, circle, radius);
-        for (const NavBox& box : area.boxes()) p = PushOutOfBox(p, box, radius);
-        for (const NavWall& wall : area.walls()) p = PushOffWall(p, wall, radius);
+        if (!known || grid.ObstacleClearance(p) < radius) {
+            for (const NavCircle& circle : area.circles()) p = PushOutOfCircle(p, circle, radius);
+            for (const NavBox& box : area.boxes()) p = PushOutOfBox(p, box, radius);
+            for (const NavWall& wall : area.walls()) p = PushOffWall(p, wall, radius);
+        }
         // The outline last: staying inside the arena matters most.
-        if (area.bounded()) p = PushInsideOutline(area, p, radius);
+        if (area.bounded() && (!known || grid.OutlineClearance(p) < radius)) p = PushInsideOutline(area, p, radius);
         // A pass that moved nothing would repeat itself exactly.
         if (SameBits(p, before)) break;
     }

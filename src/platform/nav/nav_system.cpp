@@ -87,12 +87,16 @@ void NavSystem::AfterUpdate(World& world) { Step(world.time().deltaTime()); }
 
 void NavSystem::Step(float deltaTime) {
     if (!(deltaTime > 0) || !std::isfinite(deltaTime)) return;
-    std::erase_if(agents_, [](const Ref<NavMeshAgent>& ref) { return !ref; });
 
     crowd_.Clear();
     stepped_.clear();
-    for (Ref<NavMeshAgent>& ref : agents_) {
-        NavMeshAgent& agent = *ref;
+    // Gone agents are dropped on the way, so each handle is resolved once.
+    size_t kept = 0;
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent* live = agents_[i].Get();
+        if (!live) continue;
+        agents_[kept++] = agents_[i];
+        NavMeshAgent& agent = *live;
         bool active = agent.gameObject().activeInHierarchy();
         if (!active || !agent.enabled()) {
             agent.stepping_ = false;
@@ -124,6 +128,7 @@ void NavSystem::Step(float deltaTime) {
         crowd_.Add(member);
         stepped_.push_back(&agent);
     }
+    agents_.resize(kept);
 
     crowd_.Steer();
     auto members = crowd_.members();

@@ -27,14 +27,17 @@ double SegmentDistance(Point p, Vec2 a, Vec2 b) {
     return std::hypot(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
 }
 
-// Worked out from the shapes alone, in double: how far p is from the outline and from everything
-// on the floor (at most 0 outside the outline or inside a shape).
-double TrueClearance(const NavArea& area, Point p, bool outlineOnly) {
+// Worked out from the shapes alone, in double: how far p is from the outline (0 outside it)...
+double OutlineClearance(const NavArea& area, Point p) {
     double d = std::numeric_limits<double>::infinity();
     const auto& outline = area.outline();
     for (size_t i = 0; i < outline.size(); ++i) d = std::min(d, SegmentDistance(p, outline[i], outline[(i + 1) % outline.size()]));
-    if (!area.Contains({float(p.x), float(p.y)})) d = 0;
-    if (outlineOnly) return d;
+    return area.Contains({float(p.x), float(p.y)}) ? d : 0;
+}
+
+// ...and from the walls and obstacles (0 inside one).
+double ObstacleClearance(const NavArea& area, Point p) {
+    double d = std::numeric_limits<double>::infinity();
     for (const NavCircle& c : area.circles()) d = std::min(d, std::hypot(p.x - c.center.x, p.y - c.center.y) - c.radius);
     for (const NavBox& b : area.boxes()) {
         const double dx = p.x - b.center.x, dy = p.y - b.center.y;
@@ -85,9 +88,11 @@ TEST(ClearanceGrid, NeverPromisesMoreRoomThanThereIs) {
             for (double y = lo.y - 1; y < hi.y + 1; y += 0.0689) {
                 const Vec2 p{float(x), float(y)};
                 const Point at{p.x, p.y};
-                const double all = TrueClearance(area, at, false), outline = TrueClearance(area, at, true);
+                const double outline = OutlineClearance(area, at), obstacles = ObstacleClearance(area, at);
+                const double all = std::min(outline, obstacles);
                 ASSERT_LE(area.clearance().Clearance(p), all) << p.x << " " << p.y;
                 ASSERT_LE(area.clearance().OutlineClearance(p), outline) << p.x << " " << p.y;
+                ASSERT_LE(area.clearance().ObstacleClearance(p), obstacles) << p.x << " " << p.y;
                 if (all > 0.6) {
                     ++open;
                     EXPECT_GE(area.clearance().Clearance(p), all - 0.6) << "close to the truth in the open " << p.x << " " << p.y;
