@@ -35,6 +35,8 @@ public:
     Vec2 End() const { return corners_.back(); }
     // From p along the rest of the path.
     float Remaining(Vec2 p) const;
+    // Along the path from the corner being walked to, to the end.
+    float BeyondTarget() const { return after_[next_]; }
 
 private:
     std::vector<Vec2> corners_;

@@ -197,17 +197,20 @@ void NavSystem::Aim(NavMeshAgent& agent, CrowdMember& member, float deltaTime) {
     }
 
     const float stop = std::max(agent.stoppingDistance, 0.0f);
+    // One length for the distance left, the distance to the corner and the heading (the same
+    // sums as Remaining, Distance and Normalized).
+    const Vec2 toTarget = agent.path_.Target() - p;
+    const float toTargetLength = nav::Length(toTarget);
     member.hasGoal = true;
     member.goal = agent.path_.End();
-    member.remaining = agent.path_.Remaining(p);
+    member.remaining = toTargetLength + agent.path_.BeyondTarget();
     agent.arrived_ = member.remaining <= stop || (agent.arrived_ && member.remaining <= stop + kArrivalSlack);
     member.settled = agent.arrived_;
     member.give = agent.arrived_ || agent.isStopped ? kStanderGive : kWalkerGive;
     if (agent.arrived_ || agent.isStopped) return;
 
-    Vec2 target = agent.path_.Target();
-    member.toTarget = nav::Distance(p, target);
-    member.heading = nav::Normalized(target - p);
+    member.toTarget = toTargetLength;
+    member.heading = toTargetLength > 1e-6f ? toTarget * (1.0f / toTargetLength) : Vec2{};
     // Brake so as to stand still where the stopping distance begins.
     float room = member.remaining - stop;
     member.speed = std::min(std::max(agent.speed, 0.0f), std::sqrt(2 * std::max(agent.acceleration, 0.0f) * room));
