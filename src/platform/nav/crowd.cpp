@@ -1,7 +1,9 @@
 #include "platform/nav/crowd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/nav/disc_clearance.h"
 #include "platform/nav/plane_geometry.h"
@@ -22,12 +24,34 @@ constexpr float kTouch = 0.1f;
 constexpr size_t kReachBudget = 32;
 constexpr size_t kScanBudget = 256;
 
-// Counts what one member has looked at against the budgets.
-struct LookBudget {
-    size_t scanned = 0, reached = 0;
-    bool Scan() { return ++scanned <= kScanBudget; }
-    bool Reach() { return ++reached < kReachBudget; }
-};
+// Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
+// tested four at a time, each lane with the same arithmetic as one slot at a time would use.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+constexpr uint32_t kLanes = 4;
+
+Lanes LoadLanes(const float* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+Lanes Abs(Lanes v) { return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(v) & 0x7fffffff); }
+// The lanes of slots first, first + 1, ... that lie before end.
+LaneMask Before(uint32_t first, uint32_t end) {
+    const LaneMask lane = {0, 1, 2, 3};
+    return lane < static_cast<int32_t>(end - first);
+}
+// Appends to `out` the slot of each lane set in `hit`, in lane order.
+void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
+    uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) return;
+    for (uint32_t lane = 0; lane < kLanes; ++lane) {
+        out[count] = first + lane;
+        count += static_cast<uint32_t>(hit[lane]) & 1;
+    }
+}
+
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
@@ -37,7 +61,8 @@ void Crowd::Reserve(size_t count) {
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
     grid_.Reserve(count);
-    near_.reserve(count);
+    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
+        column->reserve(count + kLanes - 1);
 }
 
 float Crowd::MaxRadius() const {
@@ -50,23 +75,25 @@ template <class WeightOf>
 void Crowd::FillGrid(float cell, WeightOf&& weightOf) {
     const size_t n = members_.size();
     grid_.Build(n, cell, [this](size_t i) { return members_[i].position; });
-    near_.resize(n);
+    // Room for a last load of four lanes from the last slot.
+    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight}) column->resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
         const CrowdMember& m = members_[grid_.IndexAt(k)];
-        near_[k] = {m.position, m.radius, weightOf(m)};
+        near_.x[k] = m.position.x;
+        near_.y[k] = m.position.y;
+        near_.radius[k] = m.radius;
+        near_.weight[k] = weightOf(m);
     }
 }
 
 void Crowd::Steer() {
     const uint32_t n = static_cast<uint32_t>(members_.size());
 
-    // One member's view of another: is it in the way, and does touching it end the walk?
-    auto look = [](Walker& me, const Walker& them) {
+    // One member's view of another, given what the two share: is it in the way, and does touching
+    // it end the walk?
+    auto look = [](Walker& me, const Walker& them, Vec2 rel, float bodies, bool sameGoal, bool touching) {
         if (me.speed <= 0) return;
-        Vec2 rel = them.position - me.position;
-        float bodies = me.radius + them.radius;
-        bool sameGoal = me.hasGoal && them.hasGoal && DistanceSquared(me.goal, them.goal) <= bodies * bodies;
-        if (sameGoal && LengthSquared(rel) <= (bodies + kTouch) * (bodies + kTouch)) {
+        if (sameGoal && touching) {
             // The goal is taken: by one standing there (or settled against those who do), or by one
             // nearer that is as good as on it. Standing here is as close as it gets.
             // "Nearer" is strict (ties go by order) so two walkers cannot hold each other back.
@@ -90,6 +117,15 @@ void Crowd::Steer() {
         // Away from the side it is on; straight ahead, to the right.
         me.turn = me.turn + RightOf(me.heading) * (side > 0 ? -weight : weight);
     };
+    // Both views of a pair (not both standing): what they share is worked out once.
+    auto lookBoth = [&look](Walker& a, Walker& b) {
+        const float bodies = a.radius + b.radius;
+        const bool sameGoal = a.hasGoal && b.hasGoal && DistanceSquared(a.goal, b.goal) <= bodies * bodies;
+        const Vec2 rel = b.position - a.position;
+        const bool touching = LengthSquared(rel) <= (bodies + kTouch) * (bodies + kTouch);
+        look(a, b, rel, bodies, sameGoal, touching);
+        look(b, a, a.position - b.position, bodies, sameGoal, touching);
+    };
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
@@ -101,22 +137,32 @@ void Crowd::Steer() {
         walkers_[k] = {m.position, m.heading, m.goal, {}, m.radius, m.speed, m.toTarget, m.remaining,
                        i, m.hasGoal, m.settledBefore, m.settled};
     }
+    const float* xs = near_.x.data();
+    const float* ys = near_.y.data();
+    const float* radii = near_.radius.data();
+    const float* speeds = near_.weight.data();
+    // Per member, the slots within a look of it (two standing never are), found by a cheap test
+    // free of branches before the exact looks.
+    uint32_t inReach[kScanBudget + kLanes];
+    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t slot = grid_.SlotOf(i);
-        const Near a = near_[slot];
-        const bool still = a.weight <= 0;
-        LookBudget budget;
-        grid_.ForEachLaterSlotNear(i, 2, [&](uint32_t k) {
-            if (!budget.Scan()) return false;
-            const Near& b = near_[k];
-            if (still && b.weight <= 0) return true;
-            const float reach = a.radius + b.radius + kLookAhead;
-            if (std::fabs(b.position.x - a.position.x) > reach || std::fabs(b.position.y - a.position.y) > reach)
-                return true;
-            look(walkers_[slot], walkers_[k]);
-            look(walkers_[k], walkers_[slot]);
-            return budget.Reach();
-        });
+        const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
+        const bool still = speeds[slot] <= 0;
+        const size_t runCount = grid_.LaterRunsNear(i, 2, runs);
+        size_t scanned = 0, found = 0;
+        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+            const uint32_t first = runs[r].first;
+            const uint32_t end = first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+            scanned += end - first;
+            for (uint32_t k = first; k < end; k += kLanes) {
+                const Lanes reach = ar + LoadLanes(radii + k) + kLookAhead;
+                const LaneMask far = (Abs(LoadLanes(xs + k) - ax) > reach) | (Abs(LoadLanes(ys + k) - ay) > reach);
+                const LaneMask idle = still ? LoadLanes(speeds + k) <= 0 : LaneMask{};
+                Append(~(far | idle) & Before(k, end), k, inReach, found);
+            }
+        }
+        for (size_t f = 0; f < std::min(found, kReachBudget); ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
     }
 
     for (const Walker& w : walkers_) {
@@ -142,27 +188,44 @@ void Crowd::FindPartners(float maxRadius) {
         bool operator<(const Partner& o) const { return depth < o.depth || (depth == o.depth && index < o.index); }
     };
     Partner kept[kNearest];
+    const float* xs = near_.x.data();
+    const float* ys = near_.y.data();
+    const float* radii = near_.radius.data();
+    const float* gives = near_.weight.data();
+    // Per member, the slots it overlaps (with one of the two yielding), found by a cheap test free
+    // of branches before the ranking.
+    uint32_t overlapping[kScanBudget + kLanes];
+    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(1)];
     // In the grid's order, so neighbouring members read neighbouring slots; each member's pairs
     // depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
         const uint32_t i = grid_.IndexAt(s);
-        const Near a = near_[s];
-        size_t count = 0;
-        LookBudget budget;
-        grid_.ForEachLaterSlotNear(i, 1, [&](uint32_t k) {
-            if (!budget.Scan()) return false;
-            const Near& b = near_[k];
-            const float d2 = DistanceSquared(b.position, a.position);
-            const float bodies = a.radius + b.radius;
-            if (!(d2 < bodies * bodies) || a.weight + b.weight <= 0) return true;
-            const Partner p{d2 - bodies * bodies, grid_.IndexAt(k)};
-            if (count < kNearest || p < kept[kNearest - 1]) {
-                size_t slot = count < kNearest ? count++ : kNearest - 1;
-                for (; slot > 0 && p < kept[slot - 1]; --slot) kept[slot] = kept[slot - 1];
-                kept[slot] = p;
+        const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
+        const size_t runCount = grid_.LaterRunsNear(i, 1, runs);
+        size_t scanned = 0, found = 0;
+        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+            const uint32_t first = runs[r].first;
+            const uint32_t end = first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+            scanned += end - first;
+            for (uint32_t k = first; k < end; k += kLanes) {
+                const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
+                const Lanes bodies = ar + LoadLanes(radii + k);
+                const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
+                Append((dx * dx + dy * dy < bodies * bodies) & yields & Before(k, end), k, overlapping, found);
             }
-            return budget.Reach();
-        });
+        }
+        size_t count = 0;
+        for (size_t f = 0; f < std::min(found, kReachBudget); ++f) {
+            const uint32_t k = overlapping[f];
+            const float dx = xs[k] - ax, dy = ys[k] - ay;
+            const float bodies = ar + radii[k];
+            const Partner p{dx * dx + dy * dy - bodies * bodies, grid_.IndexAt(k)};
+            if (count < kNearest || p < kept[kNearest - 1]) {
+                size_t at = count < kNearest ? count++ : kNearest - 1;
+                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+                kept[at] = p;
+            }
+        }
         partnerCount_[i] = static_cast<uint8_t>(count);
         for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
     }

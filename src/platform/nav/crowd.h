@@ -55,12 +55,10 @@ public:
 
 private:
     // What the pair loops read of a member, copied per grid slot at each build so that they
-    // stream through memory in the grid's order: in Steer `weight` is the speed, in
-    // FindPartners the give.
-    struct Near {
-        Vec2 position;
-        float radius;
-        float weight;
+    // stream through memory in the grid's order, a column per field so that a run of slots is
+    // filtered in one tight loop: in Steer `weight` is the speed, in FindPartners the give.
+    struct NearSlots {
+        std::vector<float> x, y, radius, weight;
     };
 
     // What Steer reads and writes of a walker, per grid slot, so that neighbours' data lie together.
@@ -85,7 +83,7 @@ private:
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
     NeighbourGrid grid_;
-    std::vector<Near> near_;  // per grid slot
+    NearSlots near_;
 };
 
 }  // namespace dh::nav

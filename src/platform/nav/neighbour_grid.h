@@ -31,6 +31,39 @@ public:
     // per-point data in that order (gathered once per Build) then read it in order too.
     template <class Visit>
     void ForEachLaterSlotNear(uint32_t i, int32_t rings, Visit&& visit) const;
+    // The same walk as runs of consecutive slots [first, end), in order, written to `runs` (room
+    // for MaxRuns(rings)); returns how many. Walks reach kMaxRings rings at most. Callers that filter many points test each run in
+    // one tight loop of their own.
+    struct Run {
+        uint32_t first, end;
+    };
+    static constexpr int32_t kMaxRings = 2;
+    static constexpr size_t MaxRuns(int32_t rings) { return 2 * (2 * static_cast<size_t>(rings) + 1); }
+    size_t LaterRunsNear(uint32_t i, int32_t rings, Run* runs) const {
+        const uint32_t home = entry_[i], mask = side_ - 1;
+        const uint32_t homeX = home & mask, homeZ = home / side_;
+        const auto r = static_cast<uint32_t>(rings);
+        size_t count = 0;
+        // Entries before i's are met from their own points; in i's own, only the points after it.
+        // A row's run of entries is contiguous in the table unless it wraps round the edge.
+        auto addRun = [&](uint32_t first, uint32_t last) {
+            if (last < home) return;
+            const uint32_t begin = first > home ? entryStart_[first] : slot_[i] + 1;
+            const uint32_t end = entryStart_[last + 1];
+            if (begin < end) runs[count++] = {begin, end};
+        };
+        const uint32_t left = (homeX - r) & mask, right = (homeX + r) & mask;
+        for (uint32_t dz = 0; dz <= 2 * r; ++dz) {
+            const uint32_t row = ((homeZ - r + dz) & mask) * side_;
+            if (left <= right) {
+                addRun(row + left, row + right);
+            } else {
+                addRun(row, row + right);
+                addRun(row + left, row + mask);
+            }
+        }
+        return count;
+    }
 
     // Slots of the grid's own order: point IndexAt(k), where it was at Build, and point i's slot.
     uint32_t IndexAt(uint32_t slot) const { return byEntry_[slot]; }
@@ -90,27 +123,11 @@ void NeighbourGrid::ForEachLaterNear(uint32_t i, int32_t rings, Visit&& visit) c
 
 template <class Visit>
 void NeighbourGrid::ForEachLaterSlotNear(uint32_t i, int32_t rings, Visit&& visit) const {
-    const uint32_t home = entry_[i], mask = side_ - 1;
-    const uint32_t homeX = home & mask, homeZ = home / side_;
-    const auto r = static_cast<uint32_t>(rings);
-    // Entries before i's are met from their own points; in i's own, only the points after it.
-    // A row's run of entries is contiguous in the table unless it wraps round the edge.
-    auto walkRun = [&](uint32_t first, uint32_t last) {
-        if (last < home) return true;
-        const uint32_t end = entryStart_[last + 1];
-        for (uint32_t k = first > home ? entryStart_[first] : slot_[i] + 1; k < end; ++k)
-            if (!visit(k)) return false;
-        return true;
-    };
-    const uint32_t left = (homeX - r) & mask, right = (homeX + r) & mask;
-    for (uint32_t dz = 0; dz <= 2 * r; ++dz) {
-        const uint32_t row = ((homeZ - r + dz) & mask) * side_;
-        if (left <= right) {
-            if (!walkRun(row + left, row + right)) return;
-        } else if (!walkRun(row, row + right) || !walkRun(row + left, row + mask)) {
-            return;
-        }
-    }
+    Run runs[MaxRuns(kMaxRings)];
+    const size_t count = LaterRunsNear(i, rings, runs);
+    for (size_t n = 0; n < count; ++n)
+        for (uint32_t k = runs[n].first; k < runs[n].end; ++k)
+            if (!visit(k)) return;
 }
 
 }  // namespace dh::nav
