@@ -59,6 +59,7 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     obstacles_.reserve(volumes);
     stamps_.reserve(volumes);
     queryOnly_.reserve(volumes);
+    triggers_.reserve(volumes);
     found_.reserve(volumes);
     broadPhase_.Reserve(volumes);
     rebuildBounds_.reserve(volumes);
@@ -126,6 +127,12 @@ void PhysicsWorld::FixedStep(World& world) {
             if (volumes_[i].queryOnly) queryOnly_.push_back(i);
         queryOnlyStale_ = false;
     }
+    if (triggersStale_) {
+        triggers_.clear();
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+            if (volumes_[i].role == Role::Trigger) triggers_.push_back(i);
+        triggersStale_ = false;
+    }
     FindContacts();
     for (uint32_t i : changed_) changedFlags_[i] = 0;
     Deliver();
@@ -183,6 +190,7 @@ void PhysicsWorld::DropDestroyed() {
     for (const Volume& v : volumes_) byObject_.Append(v.object.index);
     broadPhaseStale_ = true;
     queryOnlyStale_ = true;
+    triggersStale_ = true;
 }
 
 void PhysicsWorld::Refresh() {
@@ -239,6 +247,7 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     }
     if (v.role != Role::Out) --taking_;
     if (role != Role::Out) ++taking_;
+    if ((v.role == Role::Trigger) != (role == Role::Trigger)) triggersStale_ = true;
     v.role = role;
     v.timesLeft = c.timesLeft_;
     if (role != Role::Out) bounds_[i] = shape.Bounds();
@@ -273,9 +282,20 @@ void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
     // from the lower index), other changed volumes against their cells and the still large ones.
+    // With few triggers, a changed solid volume that is not large goes through them instead of
+    // its cells, under the same rules: those are all the pairs of it the cells could yield.
+    constexpr size_t kFewTriggers = 64;
+    const bool fewTriggers = triggers_.size() <= kFewTriggers;
     for (uint32_t i : changed_) {
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
+        if (fewTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) {
+            for (uint32_t j : triggers_) {
+                const bool testedFromThere = broadPhase_.IsLarge(j) ? changedFlags_[j] : j < i && changedFlags_[j];
+                if (!testedFromThere && b.Overlaps(bounds_[j])) TestPair(i, j);
+            }
+            continue;
+        }
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
                 if (j < i && changedFlags_[j]) return;

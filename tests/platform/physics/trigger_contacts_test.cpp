@@ -213,8 +213,12 @@ TEST_F(TriggerContacts, HandlersMayDestroyAndCreateVolumes) {
 
 // The broad phase must find exactly the overlaps a pairwise check finds, while volumes move and
 // switch off, with walls too long for the grid's cells, and once the scene is spread so thin that
-// its cells are hashed.
-TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
+// its cells are hashed. With every third volume a trigger, solid volumes are tested against the
+// few triggers; with every other one, against their cells.
+struct BroadPhase : PhysicsFixture, ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(TriggerShares, BroadPhase, ::testing::Values(3, 2));
+
+TEST_P(BroadPhase, AgreesWithPairwiseCheck) {
     std::mt19937 rng(7);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     std::vector<Collider*> volumes;
@@ -261,7 +265,7 @@ TEST_F(TriggerContacts, BroadPhaseAgreesWithPairwiseCheck) {
                 c = &o.AddComponent<CharacterController>();
                 break;
         }
-        c->isTrigger = i % 3 == 0;
+        c->isTrigger = i % GetParam() == 0;
         o.AddComponent<Pairs>().out = &reported;
         volumes.push_back(c);
     }
