@@ -127,9 +127,8 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
-        if (!IsInAttackRange()) return false;
         const NavMeshAgent* a = agent.Get();
-        return !a || a->velocity().Length() <= kArrivedSpeed;
+        return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
     m.AddTransition(s.attack, s.idle,
                     [this, &s] { return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0; });
@@ -207,9 +206,12 @@ bool Enemy::PlayerEnabled() const {
 }
 
 bool Enemy::IsInAttackRange() const {
+    return IsInAttackRange(agent.Get());
+}
+
+bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
     const SceneObject* goal = target.Get();
     if (!goal) return false;
-    const NavMeshAgent* a = agent.Get();
     const float reach = (a ? a->stoppingDistance : 0.0f) + kAttackReach;
     return Distance(goal->transform().position(), transform().position()) <= reach;
 }

@@ -121,6 +121,7 @@ class Enemy : public Component {
     void BuildStateMachine();
     void LookAtTarget();
     bool IsInAttackRange() const;
+    bool IsInAttackRange(const NavMeshAgent* ownAgent) const;  // with the agent already looked up
     bool CanAttack() const;
     bool TargetExists() const;
     bool PlayerEnabled() const;

@@ -46,6 +46,13 @@ public:
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.item : nullptr;
     }
+    // Get for an id whose world the directory has already matched to this table (every handle's
+    // Get goes through here). Slot 0 never holds an item, so index 0 needs no test of its own.
+    T* GetOfThisWorld(Id id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.item : nullptr;
+    }
 
 private:
     struct Slot {
@@ -87,9 +94,9 @@ extern Entry entries[kCapacity];
 uint32_t Register(WorldTables& tables);
 void Unregister(uint32_t key);
 
+// Entry 0 is never registered: its key and tables stay 0 and null, so key 0 finds nothing.
 inline WorldTables* Find(uint32_t key) {
     const uint32_t index = key & (kCapacity - 1);
-    if (index == 0) return nullptr;
     const Entry& e = entries[index];
     if (e.liveKey.load(std::memory_order_acquire) != key) return nullptr;
     return e.tables.load(std::memory_order_relaxed);
@@ -99,12 +106,12 @@ inline WorldTables* Find(uint32_t key) {
 
 inline SceneObject* Resolve(ObjectId id) {
     const WorldTables* t = world_directory::Find(id.world);
-    return t ? t->objects.Get(id) : nullptr;
+    return t ? t->objects.GetOfThisWorld(id) : nullptr;
 }
 
 inline Component* Resolve(ComponentId id) {
     const WorldTables* t = world_directory::Find(id.world);
-    return t ? t->components.Get(id) : nullptr;
+    return t ? t->components.GetOfThisWorld(id) : nullptr;
 }
 
 // The world that code without a World at hand (T::Instance(), Input::) works on, per thread: the
