@@ -355,9 +355,12 @@ void World::RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&
     }
 }
 
-void World::RunSystems(void (WorldSystem::*hook)(World&)) {
+void World::RunSystems(void (WorldSystem::*hook)(World&), uint8_t missingBit) {
     // Index loop: a hook may add a system (first use of a service), which then joins in order.
-    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        WorldSystem* system = systems_[i].get();
+        if (!(system->missingHooks_ & missingBit)) (system->*hook)(*this);
+    }
 }
 
 void World::Step(float realDeltaTime) {
@@ -376,7 +379,7 @@ void World::Step(float realDeltaTime) {
     ++time_.frameCount_;
     routines_.SetClock(time_.time_, time_.frameCount_);
 
-    RunSystems(&WorldSystem::Input);
+    RunSystems(&WorldSystem::Input, WorldSystem::kNoInput);
     RunPendingStarts();
 
     time_.fixedAccumulator_ += time_.deltaTime_;
@@ -385,27 +388,27 @@ void World::Step(float realDeltaTime) {
         time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.inFixedStep_ = true;
         RunStep(fixedSteps_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-        RunSystems(&WorldSystem::FixedStep);
+        RunSystems(&WorldSystem::FixedStep, WorldSystem::kNoFixedStep);
         routines_.ResumeFixed();
         time_.inFixedStep_ = false;
     }
     RunPendingStarts();
     // Presses, drags, releases and clicks after the fixed steps, so that what a click sets (a
     // pause, a time scale for the next scene) is not undone by this frame's fixed steps.
-    RunSystems(&WorldSystem::InterfaceEvents);
+    RunSystems(&WorldSystem::InterfaceEvents, WorldSystem::kNoInterfaceEvents);
 
     RunStep(updateSteps_, Component::kNoUpdate, [](Component& c) { c.Update(); });
-    RunSystems(&WorldSystem::AfterUpdate);
+    RunSystems(&WorldSystem::AfterUpdate, WorldSystem::kNoAfterUpdate);
     routines_.ResumeFrame();
-    RunSystems(&WorldSystem::Animate);
+    RunSystems(&WorldSystem::Animate, WorldSystem::kNoAnimate);
     RunStep(lateSteps_, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
-    RunSystems(&WorldSystem::AfterLateUpdate);
-    RunSystems(&WorldSystem::Render);
+    RunSystems(&WorldSystem::AfterLateUpdate, WorldSystem::kNoAfterLateUpdate);
+    RunSystems(&WorldSystem::Render, WorldSystem::kNoRender);
 
     FlushDestroyed();
     ApplySceneChange();
     AdvanceBackgroundLoads();
-    RunSystems(&WorldSystem::EndFrame);
+    RunSystems(&WorldSystem::EndFrame, WorldSystem::kNoEndFrame);
 }
 
 void World::NotifyApplicationPause(bool paused) {

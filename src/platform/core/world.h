@@ -150,7 +150,7 @@ private:
     void RebuildStepLists();
     template <class Fn>
     void RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&& fn);
-    void RunSystems(void (WorldSystem::*hook)(World&));
+    void RunSystems(void (WorldSystem::*hook)(World&), uint8_t missingBit);
 
     void LogOnce(bool& said, const char* text);
 

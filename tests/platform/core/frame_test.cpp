@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "world_fixture.h"
 
@@ -30,6 +31,67 @@ TEST_F(Frame, PhasesRunInOrder) {
     world.Step(0.02f);
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.start", "a.fixed", "contacts", "clicks", "a.update",
                                                  "animate", "a.late", "rig", "end"}));
+}
+
+// The world stops calling the hooks a system lacks; the one it has must keep running, whichever.
+TEST_F(Frame, ASystemsOnlyHookRunsEveryFrame) {
+    struct Counts {
+        int input = 0, fixed = 0, clicks = 0, after = 0, animate = 0, rig = 0, render = 0, end = 0;
+    } n;
+    struct InputOnly : WorldSystem {
+        int& c;
+        explicit InputOnly(int& counter) : c(counter) {}
+        void Input(World&) override { ++c; }
+    };
+    struct FixedOnly : WorldSystem {
+        int& c;
+        explicit FixedOnly(int& counter) : c(counter) {}
+        void FixedStep(World&) override { ++c; }
+    };
+    struct ClicksOnly : WorldSystem {
+        int& c;
+        explicit ClicksOnly(int& counter) : c(counter) {}
+        void InterfaceEvents(World&) override { ++c; }
+    };
+    struct AfterOnly : WorldSystem {
+        int& c;
+        explicit AfterOnly(int& counter) : c(counter) {}
+        void AfterUpdate(World&) override { ++c; }
+    };
+    struct AnimateOnly : WorldSystem {
+        int& c;
+        explicit AnimateOnly(int& counter) : c(counter) {}
+        void Animate(World&) override { ++c; }
+    };
+    struct RigOnly : WorldSystem {
+        int& c;
+        explicit RigOnly(int& counter) : c(counter) {}
+        void AfterLateUpdate(World&) override { ++c; }
+    };
+    struct RenderOnly : WorldSystem {
+        int& c;
+        explicit RenderOnly(int& counter) : c(counter) {}
+        void Render(World&) override { ++c; }
+    };
+    struct EndOnly : WorldSystem {
+        int& c;
+        explicit EndOnly(int& counter) : c(counter) {}
+        void EndFrame(World&) override { ++c; }
+    };
+    world.AddSystem<InputOnly>(n.input);
+    world.AddSystem<FixedOnly>(n.fixed);
+    world.AddSystem<ClicksOnly>(n.clicks);
+    world.AddSystem<AfterOnly>(n.after);
+    world.AddSystem<AnimateOnly>(n.animate);
+    world.AddSystem<RigOnly>(n.rig);
+    world.AddSystem<RenderOnly>(n.render);
+    world.AddSystem<EndOnly>(n.end);
+    Frames(3, 0.02f);
+    const std::pair<const char*, int> seen[] = {{"Input", n.input},     {"FixedStep", n.fixed},
+                                                {"InterfaceEvents", n.clicks}, {"AfterUpdate", n.after},
+                                                {"Animate", n.animate},      {"AfterLateUpdate", n.rig},
+                                                {"Render", n.render},        {"EndFrame", n.end}};
+    for (const auto& [hook, count] : seen) EXPECT_EQ(count, 3) << hook;
 }
 
 TEST_F(Frame, FixedStepsFollowAccumulatedScaledTime) {
