@@ -76,7 +76,8 @@ void RunToTarget::Tick() {
     const EnemyManager* roster = EnemyManager::Instance();
     const int32_t count = roster ? static_cast<int32_t>(roster->enemies.size()) : 0;
     // The angle of the place changes only with the roster, not with the player's moves.
-    if (heading_.index != _enemy.enemyIndex || heading_.count != count) heading_ = HeadingOf(_enemy.enemyIndex, count);
+    if (heading_.index != _enemy.enemyIndex || heading_.count != count)
+        heading_ = HeadingOf(_enemy.enemyIndex, count);
     agent->SetDestination(PlaceAround(goal, radiusAroundTarget, heading_));
 }
 

@@ -78,7 +78,8 @@ struct Quat {
     // possible. A zero direction gives the identity. Inline for the common case of a heading
     // along the floor with the world up (walkers, turning fighters, labels).
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up()) {
-        if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0) return FlatLookRotation(forward.x, forward.z);
+        if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0)
+            return FlatLookRotation(forward.x, forward.z);
         return TiltedLookRotation(forward, up);
     }
 

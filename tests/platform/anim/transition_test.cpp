@@ -149,7 +149,12 @@ TEST_F(AnimatorTransitionTest, AWaitingStateNoticesEveryKindOfChangeOnTheNextSte
         // A played state's own transitions hold already.
         {"play", [](Animator& a) { a.Play("Hold"); }, "Released"},
         // Setting a value a layer already has changes nothing: still waiting.
-        {"same value", [](Animator& a) { a.SetInteger("Count", 0); a.SetBool("Armed", false); }, "Wait"},
+        {"same value",
+         [](Animator& a) {
+             a.SetInteger("Count", 0);
+             a.SetBool("Armed", false);
+         },
+         "Wait"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
