@@ -29,6 +29,7 @@ bool NeighbourGrid::Begin(size_t count, float cell) {
     const bool same = sorted_ && count == entry_.size() && inverse == inverse_ && side == side_;
     inverse_ = inverse;
     side_ = side;
+    shift_ = static_cast<uint32_t>(std::countr_zero(side));
     entry_.resize(count);
     positions_.resize(count);
     sorted_ = true;  // by the end of Build

@@ -41,7 +41,7 @@ public:
     static constexpr size_t MaxRuns(int32_t rings) { return 2 * (2 * static_cast<size_t>(rings) + 1); }
     size_t LaterRunsNear(uint32_t i, int32_t rings, Run* runs) const {
         const uint32_t home = entry_[i], mask = side_ - 1;
-        const uint32_t homeX = home & mask, homeZ = home / side_;
+        const uint32_t homeX = home & mask, homeZ = home >> shift_;
         const auto r = static_cast<uint32_t>(rings);
         size_t count = 0;
         // Entries before i's are met from their own points; in i's own, only the points after it.
@@ -50,11 +50,13 @@ public:
             if (last < home) return;
             const uint32_t begin = first > home ? entryStart_[first] : slot_[i] + 1;
             const uint32_t end = entryStart_[last + 1];
-            if (begin < end) runs[count++] = {begin, end};
+            runs[count] = {begin, end};
+            count += begin < end;
         };
         const uint32_t left = (homeX - r) & mask, right = (homeX + r) & mask;
-        for (uint32_t dz = 0; dz <= 2 * r; ++dz) {
-            const uint32_t row = ((homeZ - r + dz) & mask) * side_;
+        // The rows above i's lie wholly before its entry unless they wrap round to the bottom.
+        for (uint32_t dz = homeZ >= r ? r : 0; dz <= 2 * r; ++dz) {
+            const uint32_t row = ((homeZ - r + dz) & mask) << shift_;
             if (left <= right) {
                 addRun(row + left, row + right);
             } else {
@@ -95,6 +97,7 @@ private:
 
     float inverse_ = 1;
     uint32_t side_ = 8;  // columns and rows of the table, a power of two
+    uint32_t shift_ = 3;  // log2 of side_
     std::vector<uint32_t> entry_;       // per point, its table entry
     std::vector<Vec2> positions_;
     std::vector<uint32_t> slot_;        // per point, its place in byEntry_
