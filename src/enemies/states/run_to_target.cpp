@@ -68,10 +68,10 @@ void RunToTarget::Tick() {
     // over walkSpeed when far.
     if (Distance(agent->transform().position(), goal) < alertRadius) {
         agent->speed = _enemy.runSpeed + (_enemy.walkSpeed - _enemy.runSpeed) * dt;
-        if (anim) anim->SetFloat("MoveSpeed", 0);
+        if (anim) anim->SetFloat(moveSpeed_, 0);
     } else {
         agent->speed = _enemy.walkSpeed + (_enemy.runSpeed - _enemy.walkSpeed) * dt;
-        if (anim) anim->SetFloat("MoveSpeed", 1);
+        if (anim) anim->SetFloat(moveSpeed_, 1);
     }
     const EnemyManager* roster = EnemyManager::Instance();
     const int32_t count = roster ? static_cast<int32_t>(roster->enemies.size()) : 0;

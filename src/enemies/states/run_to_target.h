@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "enemies/i_state.h"
+#include "platform/anim/animator.h"
 #include "platform/core/ref.h"
 #include "platform/math/vec.h"
 
 namespace dh {
 
-class Animator;
 class Enemy;
 class NavMeshAgent;
 class Player;
@@ -43,6 +43,7 @@ class RunToTarget : public IState {
     static Vec3 PlaceAround(Vec3 center, float radius, const Heading& heading);
 
     Heading heading_;
+    Animator::ParameterKey moveSpeed_{"MoveSpeed"};  // set every frame
     Enemy& _enemy;
     Ref<NavMeshAgent> _agent;
     ObjectRef _target;

@@ -83,6 +83,16 @@ void Animator::SetFloat(std::string_view name, float value) {
         Assign(values_[static_cast<std::size_t>(i)].floatValue, value);
 }
 
+void Animator::SetFloat(ParameterKey& key, float value) {
+    Graph();  // binds a named graph first, so the bind count is the one to remember
+    if (key.animator_ != id() || key.binds_ != binds_) {
+        key.index_ = ParameterIndex(key.name_, ParameterType::Float);
+        key.animator_ = id();
+        key.binds_ = binds_;
+    }
+    if (key.index_ >= 0) Assign(values_[static_cast<std::size_t>(key.index_)].floatValue, value);
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = ParameterIndex(name, ParameterType::Bool); i >= 0)
         Assign(values_[static_cast<std::size_t>(i)].boolValue, value);

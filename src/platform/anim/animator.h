@@ -55,9 +55,24 @@ class Animator : public Component {
     // Null when the animator has none.
     const AnimatorGraph* graph() const;
 
+    // A parameter name for code that sets it every frame: looked up on first use, and again only
+    // when used on another animator or after this one binds another graph. `name` must outlive it.
+    class ParameterKey {
+      public:
+        explicit constexpr ParameterKey(std::string_view name) : name_(name) {}
+
+      private:
+        friend class Animator;
+        std::string_view name_;
+        ComponentId animator_{};  // where index_ was found, with the animator's bind count then
+        std::uint32_t binds_ = 0;
+        int index_ = -1;
+    };
+
     // --- parameters ---
     void SetInteger(std::string_view name, std::int32_t value);
     void SetFloat(std::string_view name, float value);
+    void SetFloat(ParameterKey& key, float value);
     void SetBool(std::string_view name, bool value);
     // Stays set until a transition that tests it is taken (which clears it) or ResetTrigger.
     void SetTrigger(std::string_view name);
