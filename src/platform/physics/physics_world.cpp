@@ -282,20 +282,16 @@ void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
     // from the lower index), other changed volumes against their cells and the still large ones.
-    // With few triggers, a changed solid volume that is not large goes through them instead of
-    // its cells, under the same rules: those are all the pairs of it the cells could yield.
-    constexpr size_t kFewTriggers = 64;
-    const bool fewTriggers = triggers_.size() <= kFewTriggers;
+    // A solid volume meets only triggers. While they are fewer than the changed solid volumes that
+    // are not large, those are found from the triggers' cells (or for a large trigger, from the
+    // changed list) rather than each from its own: the same pairs, under the same rules.
+    size_t changedSolids = 0;
+    for (uint32_t i : changed_) changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
+    const bool fromTriggers = triggers_.size() < changedSolids;
     for (uint32_t i : changed_) {
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
-        if (fewTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) {
-            for (uint32_t j : triggers_) {
-                const bool testedFromThere = broadPhase_.IsLarge(j) ? changedFlags_[j] : j < i && changedFlags_[j];
-                if (!testedFromThere && b.Overlaps(bounds_[j])) TestPair(i, j);
-            }
-            continue;
-        }
+        if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
                 if (j < i && changedFlags_[j]) return;
@@ -309,6 +305,22 @@ void PhysicsWorld::FindContacts() {
             if (j == i || volumes_[j].role == Role::Out) continue;
             if (j < i && changedFlags_[j] && broadPhase_.IsLarge(j)) continue;
             if (b.Overlaps(bounds_[j])) TestPair(i, j);
+        }
+    }
+    if (fromTriggers) {
+        for (uint32_t j : triggers_) {
+            const Aabb& b = bounds_[j];
+            if (!broadPhase_.IsLarge(j)) {
+                broadPhase_.ForEachNear(j, b, [&](uint32_t i) {
+                    if (!changedFlags_[i] || volumes_[i].role != Role::Solid) return;
+                    if (j < i && changedFlags_[j]) return;
+                    TestPair(i, j);
+                });
+            } else if (!changedFlags_[j]) {
+                for (uint32_t i : changed_)
+                    if (volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i) && bounds_[i].Overlaps(b))
+                        TestPair(i, j);
+            }
         }
     }
     begun_.clear();

@@ -164,8 +164,8 @@ class PhysicsWorld : public WorldSystem {
     mutable uint32_t stamp_ = 0;
     std::vector<uint32_t> queryOnly_;
     bool queryOnlyStale_ = false;
-    // The trigger volumes, ascending: a solid volume meets nothing else, so while they are few a
-    // changed solid one is tested against them rather than against its cells.
+    // The trigger volumes, ascending: a solid volume meets nothing else, so while they are few the
+    // changed solid ones are found from the triggers' cells rather than each from its own.
     std::vector<uint32_t> triggers_;
     bool triggersStale_ = true;
     mutable std::vector<uint32_t> found_;
