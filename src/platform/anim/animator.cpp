@@ -172,10 +172,6 @@ float Animator::LengthAtRate(const AnimatorState& state) const {
     return rate > 0 ? state.length / rate : state.length;
 }
 
-float Animator::Normalized(const AnimatorState& state, const LayerCursor& cursor) {
-    return static_cast<float>(cursor.loops) + cursor.time / state.length;
-}
-
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     const AnimatorGraph* graph = Graph();
     if (!graph) return;

@@ -152,7 +152,9 @@ class Animator : public Component {
     const LayerCursor* Cursor(int layer) const;
     float Rate(const AnimatorState& state) const;
     float LengthAtRate(const AnimatorState& state) const;
-    static float Normalized(const AnimatorState& state, const LayerCursor& cursor);
+    static float Normalized(const AnimatorState& state, const LayerCursor& cursor) {
+        return static_cast<float>(cursor.loops) + cursor.time / state.length;
+    }
     // True (and remembered) the first time this kind of warning is raised for this name.
     bool FirstWarning(std::string_view kind, std::string_view name) const;
     void Warn(std::string_view text) const;

@@ -100,7 +100,7 @@ bool Animator::Advance(std::size_t layer, const AnimatorState& state, float stat
         const double passes = std::floor(static_cast<double>(target) / state.length);
         const int fired = static_cast<int>(std::min(passes, static_cast<double>(kMostPassesWithEvents)));
         for (int p = 0; p < fired; ++p) {
-            if (!FireEventsUpTo(layer, state, state.length, mark)) return false;
+            if (!state.events.empty() && !FireEventsUpTo(layer, state, state.length, mark)) return false;
             LayerCursor& cursor = layers_[layer];
             cursor.nextEvent = 0;
             cursor.time = 0;
@@ -113,7 +113,8 @@ bool Animator::Advance(std::size_t layer, const AnimatorState& state, float stat
         cursor.loops = static_cast<std::int32_t>(loops);
         target = std::fmod(target, state.length);
     }
-    if (!FireEventsUpTo(layer, state, target, mark)) return false;
+    // Most states (runs, idles) have no events.
+    if (!state.events.empty() && !FireEventsUpTo(layer, state, target, mark)) return false;
     layers_[layer].time = target;
     return true;
 }
