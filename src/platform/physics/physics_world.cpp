@@ -282,12 +282,16 @@ void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
     // from the lower index), other changed volumes against their cells and the still large ones.
-    // A solid volume meets only triggers. While they are fewer than the changed solid volumes that
+    // A solid volume meets only triggers. While they are under half the changed solid volumes that
     // are not large, those are found from the triggers' cells (or for a large trigger, from the
-    // changed list) rather than each from its own: the same pairs, under the same rules.
-    size_t changedSolids = 0;
-    for (uint32_t i : changed_) changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
-    const bool fromTriggers = triggers_.size() < changedSolids;
+    // changed list) rather than each from its own: the same pairs, under the same rules. (A walk
+    // from a trigger meets unchanged volumes too, so it pays only with clearly fewer triggers.)
+    bool fromTriggers = false;
+    if (2 * triggers_.size() < changed_.size()) {
+        size_t changedSolids = 0;
+        for (uint32_t i : changed_) changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
+        fromTriggers = 2 * triggers_.size() < changedSolids;
+    }
     for (uint32_t i : changed_) {
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];

@@ -213,10 +213,10 @@ TEST_F(TriggerContacts, HandlersMayDestroyAndCreateVolumes) {
 
 // The broad phase must find exactly the overlaps a pairwise check finds, while volumes move and
 // switch off, with walls too long for the grid's cells, and once the scene is spread so thin that
-// its cells are hashed. With one volume in ten a trigger, the changed solid volumes are found from
-// the triggers' cells; with more, each from its own.
+// its cells are hashed. With one volume in twenty a trigger, the changed solid volumes are found
+// from the triggers' cells; with more, each from its own.
 struct BroadPhase : PhysicsFixture, ::testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(TriggerShares, BroadPhase, ::testing::Values(10, 3, 2));
+INSTANTIATE_TEST_SUITE_P(TriggerShares, BroadPhase, ::testing::Values(20, 3, 2));
 
 TEST_P(BroadPhase, AgreesWithPairwiseCheck) {
     std::mt19937 rng(7);
