@@ -127,7 +127,7 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
-        const NavMeshAgent* a = agent.Get();
+        const NavMeshAgent* a = OwnAgent();
         return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
     m.AddTransition(s.attack, s.idle,
@@ -145,8 +145,11 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
+    resolved_ = {target.Get(), agent.Get(), anim.Get(), player.Get()};
+    inUpdate_ = true;
     stateMachine->Tick();
     LookAtTarget();
+    inUpdate_ = false;
     ShowState();
 }
 
@@ -186,31 +189,40 @@ void Enemy::ShowState() {
 }
 
 void Enemy::LookAtTarget() {
-    const SceneObject* goal = target.Get();
-    const NavMeshAgent* a = agent.Get();
+    const SceneObject* goal = Goal();
+    const NavMeshAgent* a = OwnAgent();
     if (!goal || !a) return;
-    Vec3 direction = goal->transform().position() - transform().position();
+    Transform& self = transform();
+    Vec3 direction = goal->transform().position() - self.position();
     direction.y = 0;
     if (direction.LengthSquared() <= 0) return;
     const float fraction = Clamp01(world().time().deltaTime() * a->angularSpeed);
-    transform().SetRotation(Slerp(transform().rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
+    self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
 }
 
+const SceneObject* Enemy::Goal() const { return inUpdate_ ? resolved_.goal : target.Get(); }
+NavMeshAgent* Enemy::OwnAgent() const { return inUpdate_ ? resolved_.agent : agent.Get(); }
+Animator* Enemy::OwnAnimator() const { return inUpdate_ ? resolved_.anim : anim.Get(); }
+Player* Enemy::PlayerNow() const { return inUpdate_ ? resolved_.player : player.Get(); }
+const SceneObject* Enemy::Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
+NavMeshAgent* Enemy::Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : r.Get(); }
+Animator* Enemy::Resolve(const Ref<Animator>& r) const { return r == anim ? OwnAnimator() : r.Get(); }
+
 bool Enemy::TargetExists() const {
-    return target.Get() != nullptr;
+    return Goal() != nullptr;
 }
 
 bool Enemy::PlayerEnabled() const {
-    const Player* p = player.Get();
+    const Player* p = PlayerNow();
     return p && p->enabled();
 }
 
 bool Enemy::IsInAttackRange() const {
-    return IsInAttackRange(agent.Get());
+    return IsInAttackRange(OwnAgent());
 }
 
 bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
-    const SceneObject* goal = target.Get();
+    const SceneObject* goal = Goal();
     if (!goal) return false;
     const float reach = (a ? a->stoppingDistance : 0.0f) + kAttackReach;
     return Distance(goal->transform().position(), transform().position()) <= reach;

@@ -116,6 +116,18 @@ class Enemy : public Component {
     EnemyStates* states() const { return states_.get(); }
     Animator* animator() const;
 
+    // The handles an Update reads again and again, resolved once at its top: nothing in a tick
+    // destroys the player or this enemy's parts, and a destroyed object's memory lasts until the
+    // end of the frame. Outside an Update (a state ticked by a test, a blow) they resolve afresh.
+    const SceneObject* Goal() const;
+    NavMeshAgent* OwnAgent() const;
+    Animator* OwnAnimator() const;
+    Player* PlayerNow() const;
+    // The same for a copy a state keeps: the enemy's own answer when the copy names the same thing.
+    const SceneObject* Resolve(const ObjectRef& r) const;
+    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const;
+    Animator* Resolve(const Ref<Animator>& r) const;
+
   private:
     void SubscribeToEvents();
     void BuildStateMachine();
@@ -141,6 +153,14 @@ class Enemy : public Component {
     bool canDefend_ = false;
     bool canDodge_ = false;
     bool died_ = false;
+    struct Resolved {
+        const SceneObject* goal = nullptr;
+        NavMeshAgent* agent = nullptr;
+        Animator* anim = nullptr;
+        Player* player = nullptr;
+    };
+    Resolved resolved_;
+    bool inUpdate_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
     std::string_view stateName_;
 };

@@ -58,12 +58,12 @@ Vec3 RunToTarget::PlaceAround(Vec3 center, float radius, int32_t index, int32_t 
 }
 
 void RunToTarget::Tick() {
-    NavMeshAgent* agent = _agent.Get();
-    const SceneObject* target = _target.Get();
+    NavMeshAgent* agent = _enemy.Resolve(_agent);
+    const SceneObject* target = _enemy.Resolve(_target);
     if (!agent || !target) return;
     const float dt = std::clamp(_enemy.world().time().deltaTime(), 0.0f, 1.0f);
     const Vec3 goal = target->transform().position();
-    Animator* anim = _anim.Get();
+    Animator* anim = _enemy.Resolve(_anim);
     // Eased from the constant, not from the current speed: just under runSpeed when close, just
     // over walkSpeed when far.
     if (Distance(agent->transform().position(), goal) < alertRadius) {
