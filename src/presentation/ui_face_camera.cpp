@@ -10,16 +10,16 @@
 namespace dh {
 
 namespace {
-// Every label of a frame faces the same camera, so the rotation is made once per camera direction
-// instead of once per label: the last answer is kept with the exact direction it was made from,
-// which makes it a pure function's result, never a stale one.
-Quat LookAlong(Vec3 forward) {
+// Every label of a frame faces the same camera, so the rotation is made once per camera rotation
+// instead of once per label: the last answer is kept with the exact rotation it was made from
+// (the camera's forward and so the answer are pure functions of it), never a stale one.
+Quat LookAlong(Quat cameraRotation) {
     thread_local bool made = false;
-    thread_local Vec3 madeFrom;
+    thread_local Quat madeFrom;
     thread_local Quat look;
-    if (!made || std::memcmp(&forward, &madeFrom, sizeof forward) != 0) {
-        look = Quat::LookRotation(forward, Vec3::Up());
-        madeFrom = forward;
+    if (!made || std::memcmp(&cameraRotation, &madeFrom, sizeof cameraRotation) != 0) {
+        look = Quat::LookRotation(cameraRotation * Vec3::Forward(), Vec3::Up());
+        madeFrom = cameraRotation;
         made = true;
     }
     return look;
@@ -34,7 +34,7 @@ void UIFaceCamera::LateUpdate() {
     // Without a camera there is no viewer to face; the label keeps its pose.
     const SceneObject* camera = cameraPos.Get();
     if (!camera) return;
-    transform().SetRotation(LookAlong(camera->transform().forward()));
+    transform().SetRotation(LookAlong(camera->transform().rotation()));
 }
 
 }  // namespace dh
