@@ -10,7 +10,26 @@ void NextFixedStep::await_suspend(Routine::Handle h) const { h.promise().schedul
 
 namespace {
 Component* LiveComponent(ComponentId id) { return ComponentRef(id).Get(); }
+
+// The heap's order, reversed for the standard max-heap: soonest due on top, the first begun of
+// equal ones.
+struct LaterWait {
+    template <class W>
+    bool operator()(const W& a, const W& b) const {
+        return a.due > b.due || (a.due == b.due && a.order > b.order);
+    }
+};
 }  // namespace
+
+void RoutineScheduler::WaitSeconds(Routine::Handle h, float seconds) {
+    const Waiting w{h.promise().id, now_ + seconds, frame_, timedOrder_++};
+    if (w.due != w.due) {
+        neverDue_.push_back(w);
+        return;
+    }
+    timed_.push_back(w);
+    std::push_heap(timed_.begin(), timed_.end(), LaterWait{});
+}
 
 RoutineScheduler::RoutineScheduler() { slots_.emplace_back(); }
 
@@ -103,6 +122,28 @@ void RoutineScheduler::ResumeList(std::vector<Waiting>& list, bool (*due)(const 
     scratch_.clear();
 }
 
+void RoutineScheduler::ResumeTimed() {
+    // The due waits come off the heap first and resume in the order they began, as they would
+    // from a list kept in that order; ones begun in this very frame go back for a later one.
+    dueNow_.clear();
+    while (!timed_.empty() && timed_.front().due <= now_) {
+        std::pop_heap(timed_.begin(), timed_.end(), LaterWait{});
+        dueNow_.push_back(timed_.back());
+        timed_.pop_back();
+    }
+    if (dueNow_.empty()) return;
+    std::sort(dueNow_.begin(), dueNow_.end(), [](const Waiting& a, const Waiting& b) { return a.order < b.order; });
+    for (const Waiting& w : dueNow_) {
+        if (w.frame < frame_) {
+            Resume(w.id);  // nothing if it ended or was stopped meanwhile
+        } else {
+            timed_.push_back(w);
+            std::push_heap(timed_.begin(), timed_.end(), LaterWait{});
+        }
+    }
+    dueNow_.clear();
+}
+
 void RoutineScheduler::ResumeFixed() {
     ResumeList(fixedWaits_, [](const Waiting&, double, int64_t) { return true; });
 }
@@ -110,7 +151,7 @@ void RoutineScheduler::ResumeFixed() {
 void RoutineScheduler::ResumeFrame() {
     // Waits that began in this very frame resume in a later one.
     ResumeList(frameWaits_, [](const Waiting& w, double, int64_t frame) { return w.frame < frame; });
-    ResumeList(timed_, [](const Waiting& w, double now, int64_t frame) { return w.frame < frame && w.due <= now; });
+    ResumeTimed();
 
     // Calls run in place: one that cancels or asks after another due call sees it as it stands.
     runningCalls_ = true;
@@ -163,6 +204,8 @@ void RoutineScheduler::SweepList(std::vector<Waiting>& list) {
 
 void RoutineScheduler::Sweep() {
     SweepList(timed_);
+    std::make_heap(timed_.begin(), timed_.end(), LaterWait{});  // the removals broke the order
+    SweepList(neverDue_);
     SweepList(frameWaits_);
     SweepList(fixedWaits_);
     std::erase_if(calls_, [](const Call& c) { return LiveComponent(c.target) == nullptr; });
@@ -172,6 +215,7 @@ void RoutineScheduler::DestroyAll() {
     for (uint32_t i = 1; i < slots_.size(); ++i)
         if (slots_[i].handle) End(RoutineId{i, slots_[i].generation});
     timed_.clear();
+    neverDue_.clear();
     frameWaits_.clear();
     fixedWaits_.clear();
     calls_.clear();

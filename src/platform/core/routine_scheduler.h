@@ -35,7 +35,7 @@ public:
     void Stop(RoutineId id);
     void StopAllOwnedBy(ComponentId owner);
 
-    void WaitSeconds(Routine::Handle h, float seconds) { timed_.push_back({h.promise().id, now_ + seconds, frame_}); }
+    void WaitSeconds(Routine::Handle h, float seconds);
     void WaitFrame(Routine::Handle h) { frameWaits_.push_back({h.promise().id, 0, frame_}); }
     void WaitFixed(Routine::Handle h) { fixedWaits_.push_back({h.promise().id, 0, frame_}); }
 
@@ -62,7 +62,8 @@ private:
     struct Waiting {
         RoutineId id;
         double due;
-        int64_t frame;  // frame in which the wait began
+        int64_t frame;     // frame in which the wait began
+        uint64_t order = 0;  // timed waits: when it began, among all timed waits
     };
     struct Call {
         ComponentId target;
@@ -80,6 +81,7 @@ private:
     // Destroys the routine's frame and frees its slot.
     void End(RoutineId id);
     void ResumeList(std::vector<Waiting>& list, bool (*due)(const Waiting&, double now, int64_t frame));
+    void ResumeTimed();
     void SweepList(std::vector<Waiting>& list);
     static bool Matches(const Call& c, ComponentId target, std::string_view name);
 
@@ -88,7 +90,10 @@ private:
     std::vector<Slot> slots_;  // slot 0 stays free: a zero id names nothing
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
-    std::vector<Waiting> timed_, frameWaits_, fixedWaits_, scratch_;
+    // Timed waits are a heap, soonest due (then first begun) on top, so a frame looks only at what
+    // is due; a wait that can never fall due (a NaN length) is kept apart, as the heap needs an order.
+    std::vector<Waiting> timed_, neverDue_, frameWaits_, fixedWaits_, scratch_, dueNow_;
+    uint64_t timedOrder_ = 0;
     std::vector<Call> calls_;
     bool runningCalls_ = false;  // cancelled calls are only marked while the due ones run
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,32 @@ TEST_F(Routines, ManyRoutinesEndingInOneFrameRunInOrderAndLeaveNothing) {
         if (i % 3 != 1) expected.push_back(i);
     EXPECT_EQ(c.ran, expected);
     EXPECT_EQ(world.routines().liveRoutineCount(), 0u);
+}
+
+// Timed waits that fall due in one frame resume in the order they began, whatever their lengths;
+// a wait of no length waits for the next frame, and one of NaN seconds never falls due.
+TEST_F(Routines, TimedWaitsDueTogetherResumeInTheOrderTheyBegan) {
+    struct Sleeper : Component {
+        std::vector<int> woke;
+        Routine Sleep(int i, float seconds) {
+            co_await WaitForSeconds{seconds};
+            woke.push_back(i);
+        }
+    };
+    auto& s = world.CreateObject("S").AddComponent<Sleeper>();
+    Frames(1, 0.1f);
+    const float lengths[] = {0.5f, 0.05f, 0.25f, std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.15f};
+    for (int i = 0; i < 6; ++i) s.StartRoutine(s.Sleep(i, lengths[i]));
+    const struct {
+        int frames;
+        float dt;
+        std::vector<int> woke;
+    } steps[] = {{1, 0.1f, {1, 4}}, {1, 0.2f, {1, 4, 2, 5}}, {3, 0.1f, {1, 4, 2, 5, 0}}, {60, 0.1f, {1, 4, 2, 5, 0}}};
+    for (const auto& step : steps) {
+        Frames(step.frames, step.dt);
+        EXPECT_EQ(s.woke, step.woke);
+    }
+    EXPECT_EQ(world.routines().liveRoutineCount(), 1u);  // the NaN wait holds its routine
 }
 
 // Every two seconds of game time an attack starts a short routine and a delayed call on every
