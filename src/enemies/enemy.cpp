@@ -145,7 +145,7 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
-    resolved_ = {target.Get(), agent.Get(), anim.Get(), player.Get()};
+    resolved_ = {};
     inUpdate_ = true;
     stateMachine->Tick();
     LookAtTarget();
@@ -200,10 +200,22 @@ void Enemy::LookAtTarget() {
     self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
 }
 
-const SceneObject* Enemy::Goal() const { return inUpdate_ ? resolved_.goal : target.Get(); }
-NavMeshAgent* Enemy::OwnAgent() const { return inUpdate_ ? resolved_.agent : agent.Get(); }
-Animator* Enemy::OwnAnimator() const { return inUpdate_ ? resolved_.anim : anim.Get(); }
-Player* Enemy::PlayerNow() const { return inUpdate_ ? resolved_.player : player.Get(); }
+namespace {
+template <class T, class R>
+T Cached(bool inUpdate, T& value, bool& has, const R& ref) {
+    if (!inUpdate) return ref.Get();
+    if (!has) {
+        value = ref.Get();
+        has = true;
+    }
+    return value;
+}
+}  // namespace
+
+const SceneObject* Enemy::Goal() const { return Cached(inUpdate_, resolved_.goal, resolved_.hasGoal, target); }
+NavMeshAgent* Enemy::OwnAgent() const { return Cached(inUpdate_, resolved_.agent, resolved_.hasAgent, agent); }
+Animator* Enemy::OwnAnimator() const { return Cached(inUpdate_, resolved_.anim, resolved_.hasAnim, anim); }
+Player* Enemy::PlayerNow() const { return Cached(inUpdate_, resolved_.player, resolved_.hasPlayer, player); }
 const SceneObject* Enemy::Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
 NavMeshAgent* Enemy::Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : r.Get(); }
 Animator* Enemy::Resolve(const Ref<Animator>& r) const { return r == anim ? OwnAnimator() : r.Get(); }

@@ -116,7 +116,7 @@ class Enemy : public Component {
     EnemyStates* states() const { return states_.get(); }
     Animator* animator() const;
 
-    // The handles an Update reads again and again, resolved once at its top: nothing in a tick
+    // The handles an Update reads again and again, resolved at most once in it: nothing in a tick
     // destroys the player or this enemy's parts, and a destroyed object's memory lasts until the
     // end of the frame. Outside an Update (a state ticked by a test, a blow) they resolve afresh.
     const SceneObject* Goal() const;
@@ -153,13 +153,15 @@ class Enemy : public Component {
     bool canDefend_ = false;
     bool canDodge_ = false;
     bool died_ = false;
+    // Each handle is resolved on its first use in an Update (many states need only some of them).
     struct Resolved {
         const SceneObject* goal = nullptr;
         NavMeshAgent* agent = nullptr;
         Animator* anim = nullptr;
         Player* player = nullptr;
+        bool hasGoal = false, hasAgent = false, hasAnim = false, hasPlayer = false;
     };
-    Resolved resolved_;
+    mutable Resolved resolved_;
     bool inUpdate_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
     std::string_view stateName_;
