@@ -1,6 +1,7 @@
 #include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dh {
 
@@ -20,6 +21,12 @@ struct LaterWait {
     }
 };
 }  // namespace
+
+// A NaN due time compares false with every clock, and such a call runs at the next frame.
+double RoutineScheduler::SoonerDue(double soonest, double due) {
+    if (due != due) return -std::numeric_limits<double>::infinity();
+    return std::min(soonest, due);
+}
 
 void RoutineScheduler::WaitSeconds(Routine::Handle h, float seconds) {
     const Waiting w{h.promise().id, now_ + seconds, frame_, timedOrder_++};
@@ -153,22 +160,32 @@ void RoutineScheduler::ResumeFrame() {
     ResumeList(frameWaits_, [](const Waiting& w, double, int64_t frame) { return w.frame < frame; });
     ResumeTimed();
 
+    // No pending call is due before the soonest one can be: most frames skip the scan.
+    if (!(callsDueFrom_ <= now_)) return;
     // Calls run in place: one that cancels or asks after another due call sees it as it stands.
     runningCalls_ = true;
+    callsDueFrom_ = kNever;  // calls scheduled while these run lower it again
+    double keptDueFrom = kNever;
     const size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
         const Call c = calls_[i];  // a copy: calls scheduled while it runs may move the list
-        if (!c.fn || c.frame >= frame_ || c.due > now_) continue;
+        if (!c.fn) continue;
+        if (c.frame >= frame_ || c.due > now_) {
+            keptDueFrom = SoonerDue(keptDueFrom, c.due);
+            continue;
+        }
         calls_[i].fn = nullptr;
         if (Component* target = LiveComponent(c.target)) c.fn(*target);
     }
     runningCalls_ = false;
+    callsDueFrom_ = std::min(callsDueFrom_, keptDueFrom);
     std::erase_if(calls_, [](const Call& c) { return c.fn == nullptr; });
 }
 
 void RoutineScheduler::ScheduleCall(ComponentId target, std::string_view name, OperationTable::Fn fn,
                                     float delay) {
     calls_.push_back({target, name, fn, now_ + delay, frame_});
+    callsDueFrom_ = SoonerDue(callsDueFrom_, calls_.back().due);
 }
 
 bool RoutineScheduler::Matches(const Call& c, ComponentId target, std::string_view name) {

@@ -7,6 +7,7 @@
 // or was stopped meanwhile is simply dropped when it comes up.
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +96,11 @@ private:
     std::vector<Waiting> timed_, neverDue_, frameWaits_, fixedWaits_, scratch_, dueNow_;
     uint64_t timedOrder_ = 0;
     std::vector<Call> calls_;
+    // No pending call falls due before this (a bound, lowered as calls are scheduled and made
+    // exact at each scan); a cancelled or swept call can only leave it too early, never too late.
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    static double SoonerDue(double soonest, double due);
+    double callsDueFrom_ = kNever;
     bool runningCalls_ = false;  // cancelled calls are only marked while the due ones run
 };
 

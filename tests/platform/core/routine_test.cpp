@@ -307,5 +307,41 @@ TEST_F(Routines, DelayedCallsDueTogetherSeeEachOther) {
     EXPECT_EQ(world.routines().pendingCallCount(), 0u);
 }
 
+// A delayed call runs when it falls due, also when it is sooner than every call already waiting,
+// and when it was scheduled by another call as that one ran.
+TEST_F(Routines, DelayedCallsRunWhenDueWhateverWaitsBeside) {
+    struct Caller : Component {
+        std::vector<std::string> log;
+        void Late() { log.push_back("late"); }
+        void Soon() {
+            log.push_back("soon");
+            Invoke("Sooner", 0.15f);
+        }
+        void Sooner() { log.push_back("sooner"); }
+        const OperationTable* Operations() const override {
+            static const OperationTable table{
+                {"Late", Op<&Caller::Late>}, {"Soon", Op<&Caller::Soon>}, {"Sooner", Op<&Caller::Sooner>}};
+            return &table;
+        }
+    };
+    auto& c = world.CreateObject("C").AddComponent<Caller>();
+    c.Invoke("Late", 1.0f);
+    c.Invoke("Soon", 0.25f);
+    const struct {
+        int frames;
+        std::vector<std::string> log;
+    } steps[] = {{1, {}},
+                 {2, {"soon"}},                     // t = 0.3
+                 {1, {"soon"}},                     // 0.4: "Sooner" is due at 0.45
+                 {1, {"soon", "sooner"}},           // 0.5
+                 {4, {"soon", "sooner"}},           // 0.9
+                 {2, {"soon", "sooner", "late"}}};  // 1.1
+    for (const auto& step : steps) {
+        Frames(step.frames, 0.1f);
+        EXPECT_EQ(c.log, step.log);
+    }
+    EXPECT_EQ(world.routines().pendingCallCount(), 0u);
+}
+
 }  // namespace
 }  // namespace dh::testing
