@@ -145,7 +145,8 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
-    resolved_ = {};
+    goalNow_ = target.Get();
+    agentNow_ = agent.Get();
     inUpdate_ = true;
     stateMachine->Tick();
     LookAtTarget();
@@ -200,32 +201,14 @@ void Enemy::LookAtTarget() {
     self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
 }
 
-namespace {
-template <class T, class R>
-T Cached(bool inUpdate, T& value, bool& has, const R& ref) {
-    if (!inUpdate) return ref.Get();
-    if (!has) {
-        value = ref.Get();
-        has = true;
-    }
-    return value;
-}
-}  // namespace
-
-const SceneObject* Enemy::Goal() const { return Cached(inUpdate_, resolved_.goal, resolved_.hasGoal, target); }
-NavMeshAgent* Enemy::OwnAgent() const { return Cached(inUpdate_, resolved_.agent, resolved_.hasAgent, agent); }
-Animator* Enemy::OwnAnimator() const { return Cached(inUpdate_, resolved_.anim, resolved_.hasAnim, anim); }
-Player* Enemy::PlayerNow() const { return Cached(inUpdate_, resolved_.player, resolved_.hasPlayer, player); }
-const SceneObject* Enemy::Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
-NavMeshAgent* Enemy::Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : r.Get(); }
-Animator* Enemy::Resolve(const Ref<Animator>& r) const { return r == anim ? OwnAnimator() : r.Get(); }
+NavMeshAgent* Enemy::FreshAgent(const Ref<NavMeshAgent>& r) { return r.Get(); }
 
 bool Enemy::TargetExists() const {
     return Goal() != nullptr;
 }
 
 bool Enemy::PlayerEnabled() const {
-    const Player* p = PlayerNow();
+    const Player* p = player.Get();
     return p && p->enabled();
 }
 

@@ -116,17 +116,14 @@ class Enemy : public Component {
     EnemyStates* states() const { return states_.get(); }
     Animator* animator() const;
 
-    // The handles an Update reads again and again, resolved at most once in it: nothing in a tick
-    // destroys the player or this enemy's parts, and a destroyed object's memory lasts until the
-    // end of the frame. Outside an Update (a state ticked by a test, a blow) they resolve afresh.
-    const SceneObject* Goal() const;
-    NavMeshAgent* OwnAgent() const;
-    Animator* OwnAnimator() const;
-    Player* PlayerNow() const;
+    // The player and this enemy's agent, which every Update reads several times, resolved once
+    // at its top: nothing in a tick destroys either, and a destroyed object's memory lasts until
+    // the end of the frame. Outside an Update (a state ticked by a test, a blow) they resolve afresh.
+    const SceneObject* Goal() const { return inUpdate_ ? goalNow_ : target.Get(); }
+    NavMeshAgent* OwnAgent() const { return inUpdate_ ? agentNow_ : FreshAgent(agent); }
     // The same for a copy a state keeps: the enemy's own answer when the copy names the same thing.
-    const SceneObject* Resolve(const ObjectRef& r) const;
-    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const;
-    Animator* Resolve(const Ref<Animator>& r) const;
+    const SceneObject* Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
+    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : FreshAgent(r); }
 
   private:
     void SubscribeToEvents();
@@ -153,15 +150,9 @@ class Enemy : public Component {
     bool canDefend_ = false;
     bool canDodge_ = false;
     bool died_ = false;
-    // Each handle is resolved on its first use in an Update (many states need only some of them).
-    struct Resolved {
-        const SceneObject* goal = nullptr;
-        NavMeshAgent* agent = nullptr;
-        Animator* anim = nullptr;
-        Player* player = nullptr;
-        bool hasGoal = false, hasAgent = false, hasAnim = false, hasPlayer = false;
-    };
-    mutable Resolved resolved_;
+    static NavMeshAgent* FreshAgent(const Ref<NavMeshAgent>& r);
+    const SceneObject* goalNow_ = nullptr;
+    NavMeshAgent* agentNow_ = nullptr;
     bool inUpdate_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
     std::string_view stateName_;

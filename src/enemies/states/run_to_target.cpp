@@ -63,7 +63,7 @@ void RunToTarget::Tick() {
     if (!agent || !target) return;
     const float dt = std::clamp(_enemy.world().time().deltaTime(), 0.0f, 1.0f);
     const Vec3 goal = target->transform().position();
-    Animator* anim = _enemy.Resolve(_anim);
+    Animator* anim = _anim.Get();
     // Eased from the constant, not from the current speed: just under runSpeed when close, just
     // over walkSpeed when far.
     if (Distance(agent->transform().position(), goal) < alertRadius) {
