@@ -117,9 +117,11 @@ void RoutineScheduler::StopAllOwnedBy(ComponentId owner) {
 }
 
 void RoutineScheduler::ResumeList(std::vector<Waiting>& list, bool (*due)(const Waiting&, double, int64_t)) {
-    // Resumed routines add their next waits to `list` itself, so the scan walks a copy.
-    scratch_.clear();
-    std::swap(scratch_, list);
+    // Resumed routines add their next waits to `list` itself, so the scan walks a copy. A copy,
+    // not a swap of buffers: each list keeps the room it has grown to, so a burst of waits that
+    // lands on a list holding the smaller buffer does not allocate.
+    scratch_.assign(list.begin(), list.end());
+    list.clear();
     for (const Waiting& w : scratch_) {
         if (due(w, now_, frame_))
             Resume(w.id);  // nothing if it ended or was stopped meanwhile
