@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -224,19 +223,22 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
         else
             c.transform().Unfollow();
     }
-    // The fresh shape is made in its slot (no temporary to copy) and checked against the old one;
-    // a volume that is out keeps no shape, so its slot may hold anything.
+    // The fresh shape is checked against the one in the slot, which it replaces only when they
+    // differ; a volume that is out keeps no shape, so its slot may hold anything.
     WorldShape& shape = shapes_[i];
-    const WorldShape before = shape;
     Role role = Role::Out;
+    bool reshaped = false;
     if (takesPart) {
-        ::new (static_cast<void*>(&shape)) WorldShape(c.WorldVolume());
-        if (shape.IsFinite()) role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
+        const WorldShape fresh = c.WorldVolume();
+        if (fresh.IsFinite()) {
+            role = c.IsTriggerVolume() ? Role::Trigger : Role::Solid;
+            reshaped = !SameVolume(fresh, shape);
+            if (reshaped) shape = fresh;
+        }
     }
     // A volume that left its contacts since its last test is tested afresh even if it is back
     // exactly where it was.
-    const bool changed =
-        role != v.role || c.timesLeft_ != v.timesLeft || (role != Role::Out && !(shape == before));
+    const bool changed = role != v.role || c.timesLeft_ != v.timesLeft || reshaped;
     if (!changed) return false;
     // Not in the broad phase, yet ray casts and overlaps see it: they test it apart. Only a switch
     // changes that, and every switch leaves contacts or changes the role, so it is seen here.

@@ -63,6 +63,15 @@ struct WorldShape {
     bool operator==(const WorldShape&) const = default;
 };
 
+// The same volume as `==` finds it, for shapes made by the factories (which fill the fields of
+// the other kind alike): only the fields of the shape's own kind are compared.
+inline bool SameVolume(const WorldShape& x, const WorldShape& y) {
+    if (x.kind != y.kind) return false;
+    if (x.kind == ShapeKind::Rounded) return x.a == y.a && x.b == y.b && x.radius == y.radius;
+    return x.center == y.center && x.half == y.half && x.axis[0] == y.axis[0] && x.axis[1] == y.axis[1] &&
+           x.axis[2] == y.axis[2];
+}
+
 // An object's world position, rotation and scale, read once (each read walks the parent chain).
 struct WorldPose {
     Vec3 position;
