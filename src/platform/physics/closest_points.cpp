@@ -14,15 +14,15 @@ float DistanceToIntervalSquared(float x, float h) {
     return d * d;
 }
 
-float BoxDistanceSquared(Vec3 p, Vec3 half) {
-    return DistanceToIntervalSquared(p.x, half.x) + DistanceToIntervalSquared(p.y, half.y) +
-           DistanceToIntervalSquared(p.z, half.z);
-}
-
 Vec3 ClampToBox(Vec3 p, Vec3 h) {
     return {Clamp(p.x, -h.x, h.x), Clamp(p.y, -h.y, h.y), Clamp(p.z, -h.z, h.z)};
 }
 }  // namespace
+
+float BoxDistanceSquared(Vec3 p, Vec3 half) {
+    return DistanceToIntervalSquared(p.x, half.x) + DistanceToIntervalSquared(p.y, half.y) +
+           DistanceToIntervalSquared(p.z, half.z);
+}
 
 float ClosestParamOnSegment(Vec3 a, Vec3 b, Vec3 p) {
     Vec3 d = b - a;

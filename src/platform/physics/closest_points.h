@@ -30,7 +30,10 @@ struct SegmentBoxPoints {
     Vec3 onSegment, onBox;  // in the box's frame
     float distanceSquared;
 };
-// Segment given in the frame of a box centred at the origin with half extents `half`.
+// Squared distance from p to a box centred at the origin with half extents `half`.
+float BoxDistanceSquared(Vec3 p, Vec3 half);
+// Segment given in the frame of a box centred at the origin with half extents `half`. The distance
+// found is never above BoxDistanceSquared of either end, as computed by that function.
 SegmentBoxPoints ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half);
 
 }  // namespace dh

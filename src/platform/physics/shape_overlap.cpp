@@ -29,21 +29,27 @@ bool BoxesOverlap(const WorldShape& p, const WorldShape& q) {
     return true;
 }
 
-SegmentBoxPoints SegmentAgainstBox(const WorldShape& rounded, const WorldShape& box) {
-    const Vec3 a = box.ToBoxLocal(rounded.a);
-    return ClosestSegmentBox(a, rounded.b == rounded.a ? a : box.ToBoxLocal(rounded.b), box.half);
-}
-
 bool WithinSquared(float distanceSquared, float reach) {
     float r = reach + kSurfaceTolerance;
     return distanceSquared <= r * r;
+}
+
+bool RoundedTouchesBox(const WorldShape& rounded, const WorldShape& box) {
+    const Vec3 a = box.ToBoxLocal(rounded.a);
+    const Vec3 b = rounded.b == rounded.a ? a : box.ToBoxLocal(rounded.b);
+    // The closest approach is never farther than an end, so an end within reach settles it just as
+    // the full search would (a body touched by a blade often has one inside it).
+    if (WithinSquared(BoxDistanceSquared(a, box.half), rounded.radius) ||
+        WithinSquared(BoxDistanceSquared(b, box.half), rounded.radius))
+        return true;
+    return WithinSquared(ClosestSegmentBox(a, b, box.half).distanceSquared, rounded.radius);
 }
 }  // namespace
 
 bool Overlaps(const WorldShape& x, const WorldShape& y) {
     if (x.kind == ShapeKind::Box && y.kind == ShapeKind::Box) return BoxesOverlap(x, y);
     if (x.kind == ShapeKind::Box) return Overlaps(y, x);
-    if (y.kind == ShapeKind::Box) return WithinSquared(SegmentAgainstBox(x, y).distanceSquared, x.radius);
+    if (y.kind == ShapeKind::Box) return RoundedTouchesBox(x, y);
     const float reach = x.radius + y.radius;
     if ((x.b - x.a).LengthSquared() <= kNoLength)
         return WithinSquared(PointSegmentDistanceSquared(x.a, y.a, y.b), reach);
