@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace dh::nav {
 namespace {
@@ -20,6 +21,7 @@ void NeighbourGrid::Reserve(size_t count) {
     byEntry_.reserve(count);
     const size_t side = SideFor(count);
     entryStart_.reserve(side * side + 1);
+    counts_.reserve(side * side);
     sortedPositions_.reserve(count);
 }
 
@@ -38,10 +40,26 @@ bool NeighbourGrid::Begin(size_t count, float cell) {
 
 void NeighbourGrid::Sort() {
     const size_t n = entry_.size();
-    // Counting sort by entry: entryStart_[e] counts entry e, then sums to its end.
-    entryStart_.assign(size_t(side_) * side_ + 1, 0);
-    for (uint32_t e : entry_) ++entryStart_[e];
-    for (size_t e = 1; e < entryStart_.size(); ++e) entryStart_[e] += entryStart_[e - 1];
+    const size_t entries = size_t(side_) * side_;  // a multiple of four, as side_ is at least 8
+    // Counting sort by entry. counts_ is all zeros between sorts (the sums below zero it again),
+    // so counting touches only the entries points use.
+    if (counts_.size() != entries) counts_.assign(entries, 0);
+    for (uint32_t e : entry_) ++counts_[e];
+    // entryStart_[e] sums the counts up to e's, four entries at once (integers, so in any order).
+    entryStart_.resize(entries + 1);
+    using Quad = uint32_t __attribute__((vector_size(16)));
+    Quad before{};  // the sum of all entries before these four, in each lane
+    for (size_t e = 0; e < entries; e += 4) {
+        Quad sum;
+        std::memcpy(&sum, counts_.data() + e, sizeof sum);
+        sum += __builtin_shufflevector(Quad{}, sum, 0, 4, 5, 6);
+        sum += __builtin_shufflevector(Quad{}, sum, 0, 1, 4, 5);
+        sum += before;
+        before = __builtin_shufflevector(sum, sum, 3, 3, 3, 3);
+        std::memcpy(entryStart_.data() + e, &sum, sizeof sum);
+        const Quad zero{};
+        std::memcpy(counts_.data() + e, &zero, sizeof zero);
+    }
     byEntry_.resize(n);
     slot_.resize(n);
     sortedPositions_.resize(n);

@@ -103,6 +103,7 @@ private:
     std::vector<uint32_t> slot_;        // per point, its place in byEntry_
     std::vector<uint32_t> byEntry_;     // points by table entry, in index order within each
     std::vector<uint32_t> entryStart_;  // side_² + 1 entries
+    std::vector<uint32_t> counts_;      // side_² entries, all zero outside Sort
     std::vector<Vec2> sortedPositions_;  // of byEntry_'s points, so a walk reads memory in order
 };
 
