@@ -196,12 +196,13 @@ void Crowd::FindPartners(float maxRadius) {
     // of branches before the ranking.
     uint32_t overlapping[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(1)];
-    // In the grid's order, so neighbouring members read neighbouring slots; each member's pairs
-    // depend on nothing found for the others.
+    size_t runCount = 0;
+    // In the grid's order, so neighbouring members read neighbouring slots (and members of one
+    // cell share most of their runs); each member's pairs depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
         const uint32_t i = grid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
-        const size_t runCount = grid_.LaterRunsNear(i, 1, runs);
+        runCount = grid_.LaterRunsNearNext(s, 1, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;

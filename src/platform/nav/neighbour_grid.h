@@ -67,6 +67,22 @@ public:
         return count;
     }
 
+    // LaterRunsNear for the point of `slot`, where `runs` and `count` are what it gave for the
+    // slot before (walks that go through the slots in order). A point that shares the entry of
+    // the one before walks the same runs but for its own, which the one before's began at this
+    // slot (no other run can: runs do not overlap); it is one slot shorter, or gone once empty.
+    size_t LaterRunsNearNext(uint32_t slot, int32_t rings, Run* runs, size_t count) const {
+        const uint32_t i = byEntry_[slot];
+        if (slot == 0 || entry_[byEntry_[slot - 1]] != entry_[i]) return LaterRunsNear(i, rings, runs);
+        for (size_t r = 0; r < count; ++r) {
+            if (runs[r].first != slot) continue;
+            if (++runs[r].first < runs[r].end) return count;
+            for (; r + 1 < count; ++r) runs[r] = runs[r + 1];
+            return count - 1;
+        }
+        return LaterRunsNear(i, rings, runs);  // not reached when `runs` are the slot before's
+    }
+
     // Slots of the grid's own order: point IndexAt(k), where it was at Build, and point i's slot.
     uint32_t IndexAt(uint32_t slot) const { return byEntry_[slot]; }
     Vec2 PositionAt(uint32_t slot) const { return sortedPositions_[slot]; }

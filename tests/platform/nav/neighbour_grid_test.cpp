@@ -119,6 +119,46 @@ TEST(NeighbourGrid, RebuiltAfterMovesWalksAsAFreshOne) {
     }
 }
 
+TEST(NeighbourGrid, RunsOfTheNextSlotMatchAFreshWalk) {
+    // Going through the slots in order, each walk's runs are derived from the one before's
+    // whenever the two points share a cell; they must be those a walk of its own finds.
+    struct RunCase {
+        const char* what;
+        std::vector<Vec2> points;
+        int rings;
+    };
+    const RunCase cases[] = {
+        {"packed", Scatter(300, {0, 0}, 6, 7), 1},
+        {"packed, two rings", Scatter(300, {0, 0}, 6, 8), 2},
+        {"straddling the table's edges", Scatter(100, {0, 0}, 4.5f, 9), 1},
+        {"piled on one spot", std::vector<Vec2>(30, Vec2{2.5f, -1}), 1},
+        {"two piles a cell apart", [] {
+             std::vector<Vec2> p(12, Vec2{0.5f, 0.5f});
+             p.resize(24, Vec2{1.5f, 0.5f});
+             return p;
+         }(), 1},
+    };
+    using Runs = std::vector<std::pair<uint32_t, uint32_t>>;
+    auto asList = [](const nav::NeighbourGrid::Run* runs, size_t count) {
+        Runs out;
+        for (size_t r = 0; r < count; ++r) out.emplace_back(runs[r].first, runs[r].end);
+        return out;
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        nav::NeighbourGrid grid;
+        grid.Build(c.points.size(), 1, [&](size_t i) { return c.points[i]; });
+        nav::NeighbourGrid::Run next[nav::NeighbourGrid::MaxRuns(nav::NeighbourGrid::kMaxRings)];
+        nav::NeighbourGrid::Run fresh[nav::NeighbourGrid::MaxRuns(nav::NeighbourGrid::kMaxRings)];
+        size_t nextCount = 0;
+        for (uint32_t slot = 0; slot < c.points.size(); ++slot) {
+            nextCount = grid.LaterRunsNearNext(slot, c.rings, next, nextCount);
+            const size_t freshCount = grid.LaterRunsNear(grid.IndexAt(slot), c.rings, fresh);
+            ASSERT_EQ(asList(next, nextCount), asList(fresh, freshCount)) << "slot " << slot;
+        }
+    }
+}
+
 TEST(NeighbourGrid, StopsWhenTheVisitSaysSo) {
     nav::NeighbourGrid grid;
     std::vector<Vec2> pile(20, Vec2{1, 1});
