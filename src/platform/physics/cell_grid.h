@@ -47,7 +47,13 @@ class CellGrid {
     // overlap corner so a pair sharing several cells comes once. Large boxes are not included: see
     // Large().
     template <class Fn>
-    void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const;
+    void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
+        ForEachNear(box, bounds, [](uint32_t) { return true; }, fn);
+    }
+    // The same, for only the boxes `wanted(other)` accepts: a cheap test of the caller's that
+    // rejects most boxes goes before the test for the reporting cell.
+    template <class Wanted, class Fn>
+    void ForEachNear(uint32_t box, const Aabb& bounds, Wanted&& wanted, Fn&& fn) const;
     // Boxes kept out of the cells, in insertion order.
     const std::vector<uint32_t>& Large() const { return large_; }
 
@@ -179,8 +185,8 @@ inline uint32_t CellGrid::HeadOf(int32_t x, int32_t z) const {
     }
 }
 
-template <class Fn>
-void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
+template <class Wanted, class Fn>
+void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Wanted&& wanted, Fn&& fn) const {
     const Range& p = where_[box];
     if (!p.inGrid || p.large) return;
     for (int32_t x = p.x0; x <= p.x1; ++x)
@@ -189,7 +195,7 @@ void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
                 const Page& page = pages_[n];
                 for (uint32_t hits = page.Overlapping(bounds); hits != 0; hits &= hits - 1) {
                     const uint32_t k = uint32_t(std::countr_zero(hits));
-                    if (page.box[k] == box) continue;
+                    if (page.box[k] == box || !wanted(page.box[k])) continue;
                     // A pair shares every cell under its overlap: report it from the overlap's
                     // corner, the later of the two first cells on each axis. In its own first
                     // cell `box` is the earlier one.

@@ -317,11 +317,12 @@ void PhysicsWorld::FindContacts() {
         for (uint32_t j : triggers_) {
             const Aabb& b = bounds_[j];
             if (!broadPhase_.IsLarge(j)) {
-                broadPhase_.ForEachNear(j, b, [&](uint32_t i) {
-                    if (!changedFlags_[i] || volumes_[i].role != Role::Solid) return;
-                    if (j < i && changedFlags_[j]) return;
-                    TestPair(i, j);
-                });
+                broadPhase_.ForEachNear(
+                    j, b, [&](uint32_t i) { return changedFlags_[i] && volumes_[i].role == Role::Solid; },
+                    [&](uint32_t i) {
+                        if (j < i && changedFlags_[j]) return;
+                        TestPair(i, j);
+                    });
             } else if (!changedFlags_[j]) {
                 for (uint32_t i : changed_)
                     if (volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i) && bounds_[i].Overlaps(b))
