@@ -1,10 +1,10 @@
 #include "platform/nav/crowd.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "platform/math/bit_copy.h"
 #include "platform/nav/disc_clearance.h"
 #include "platform/nav/plane_geometry.h"
 
@@ -35,7 +35,7 @@ Lanes LoadLanes(const float* from) {
     std::memcpy(&v, from, sizeof v);
     return v;
 }
-Lanes Abs(Lanes v) { return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(v) & 0x7fffffff); }
+Lanes Abs(Lanes v) { return BitCopy<Lanes>(BitCopy<LaneMask>(v) & 0x7fffffff); }
 // The lanes of slots first, first + 1, ... that lie before end.
 LaneMask Before(uint32_t first, uint32_t end) {
     const LaneMask lane = {0, 1, 2, 3};

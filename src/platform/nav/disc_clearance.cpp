@@ -1,10 +1,10 @@
 #include "platform/nav/disc_clearance.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/math/bit_copy.h"
 #include "platform/nav/nav_area.h"
 #include "platform/nav/plane_geometry.h"
 
@@ -22,8 +22,8 @@ bool ClearInTheOpen(const ClearanceGrid& grid, Vec2 p, float clearance) {
 }
 
 bool SameBits(Vec2 a, Vec2 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+    return BitCopy<uint32_t>(a.x) == BitCopy<uint32_t>(b.x) &&
+           BitCopy<uint32_t>(a.y) == BitCopy<uint32_t>(b.y);
 }
 
 // Distance from p into the convex outline (negative outside): the nearest edge line.
