@@ -5,21 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "endless_battle.h"
 #include "measured_frames.h"
 #include "sim/balance.h"
+#include "thread_cpu_time.h"
 
 namespace {
 
 using namespace dh;
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Arg: enemies in the battle (see EndlessBattle).
 void BM_BattleFrame(benchmark::State& state) {
@@ -43,9 +36,9 @@ void BM_BotLevel(benchmark::State& state) {
     double played = 0, cpu = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
-        const double start = ThreadCpuSeconds();
+        const double start = bench::ThreadCpuSeconds();
         const sim::BattleResult result = sim::PlayBattle(DUELHALL_SOURCE_DIR "/assets", level, seed++, 600);
-        cpu += ThreadCpuSeconds() - start;
+        cpu += bench::ThreadCpuSeconds() - start;
         played += result.seconds;
     }
     state.counters["times_real_time"] = cpu > 0 ? played / cpu : 0;

@@ -10,9 +10,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "endless_battle.h"
+#include "thread_cpu_time.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -22,12 +22,6 @@
 #endif
 
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 bool ReadCount(const char* text, int& out) {
     const char* end = text + std::strlen(text);
@@ -50,9 +44,9 @@ int main(int argc, char** argv) {
     }
     battle.Settle();
     CALLGRIND_START_INSTRUMENTATION;
-    const double start = ThreadCpuSeconds();
+    const double start = dh::bench::ThreadCpuSeconds();
     for (int i = 0; i < frames; ++i) battle.Step();
-    const double spent = ThreadCpuSeconds() - start;
+    const double spent = dh::bench::ThreadCpuSeconds() - start;
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("%zu enemies, %d frames: %.1f us per frame, fingerprint %016llx\n", battle.enemyCount(), frames,
                 spent * 1e6 / frames, static_cast<unsigned long long>(battle.Fingerprint()));
