@@ -31,7 +31,7 @@ class Combat : public Component {
         anim_ = gameObject().GetComponent<Animator>();
         anim_->AddStateCallback(
             "ResetVars",
-            {.enter = [this](const Animator::StateContext& s) { s.animator.SetInteger("Attack", 0); }}, this);
+            {.enter = [](const Animator::StateContext& s) { s.animator.SetInteger("Attack", 0); }}, this);
         anim_->AddStateCallback("ResetCombo",
                                 {.enter = [this](const Animator::StateContext&) { inState_ = 0; },
                                  .update =

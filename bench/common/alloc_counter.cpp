@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+// The global allocation functions themselves: raw memory in and out is their whole job.
+// NOLINTBEGIN(cppcoreguidelines-owning-memory)
 namespace {
 // Per thread, so a test that runs worlds on other threads neither races on the count nor sees
 // their allocations in its own.
@@ -33,3 +35,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// NOLINTEND(cppcoreguidelines-owning-memory)

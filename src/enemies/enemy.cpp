@@ -102,7 +102,7 @@ void Enemy::BuildStateMachine() {
     stateMachine = std::make_unique<StateMachine>();
     Shield* ownShield = shield.Get();
     const Ref<BoxCollider> shieldCol = ownShield ? ownShield->col : Ref<BoxCollider>{};
-    states_.reset(new EnemyStates{
+    states_ = std::make_unique<EnemyStates>(EnemyStates{
         Idle(*this, agent, target, anim),
         RunToTarget(*this, agent, target, player, anim),
         Attack(*this, agent, weapon, anim),

@@ -17,6 +17,7 @@ Quat LookAlong(Quat cameraRotation) {
     thread_local bool made = false;
     thread_local Quat madeFrom;
     thread_local Quat look;
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the exact rotation, bit for bit
     if (!made || std::memcmp(&cameraRotation, &madeFrom, sizeof cameraRotation) != 0) {
         look = Quat::LookRotation(cameraRotation * Vec3::Forward(), Vec3::Up());
         madeFrom = cameraRotation;

@@ -3,6 +3,7 @@
 // the kept "Managers" object (hub, then coin manager) built by the first battle as the game
 // builds it; "Menu" is empty. Enemies are "defeated" by raising OnEnemyDied on the hub.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,7 +61,7 @@ struct CoinFixture : ::testing::Test {
 
     void Frame() { world.Step(kFrame); }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) Frame();
     }
     void Tap(std::string_view control) {
         TapControl(world, ControlPath(control));

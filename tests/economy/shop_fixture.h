@@ -4,6 +4,7 @@
 // to a simulated network with a rewarded ad ready; a test plays the SDK's report of how the ad
 // ended through SendRewardStatus. Controls are tapped by their short names.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,7 +89,7 @@ struct ShopFixture : ::testing::Test {
 
     void Frame() { world.Step(kFrame); }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) Frame();
     }
     void Tap(std::string_view control) {
         const std::string_view path = ControlPath(control);

@@ -7,6 +7,7 @@
 // Test enemies are bodies tagged "Enemy" with a solid capsule and an Enemy whose own steps are
 // off, so they stand where they are put and only take blows.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,7 +128,7 @@ struct PlayerFixture : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kDt))); }
 
     Player& player() { return *world.FindObjectOfType<Player>(); }
     Animator& anim() { return *player().anim; }

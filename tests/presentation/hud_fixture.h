@@ -3,6 +3,7 @@
 // a level manager with three bare arenas, the game state and BuildBattleHud. "Menu" is an empty
 // scene. Controls are driven through their short names, the way the simulator drives them.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,7 +69,7 @@ struct HudFixture : ::testing::Test {
     void Frame() { world.Step(kFrame); }
     // Frames of 1/60 s of real time until `seconds` have passed.
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) Frame();
     }
     // A finger's tap on a named control, taking effect in the frame it runs.
     void Tap(std::string_view control) {

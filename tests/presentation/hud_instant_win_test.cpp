@@ -1,6 +1,7 @@
 // A level whose waves give nothing to fight is won in the battle's first frame, inside the wave
 // manager's start, before the battle screen has started: it must still end like any won battle.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -53,7 +54,7 @@ struct InstantWin : ::testing::TestWithParam<InstantWinCase> {
         world.Step(kFrame);
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     static bool Shown(const ObjectRef& o) { return o.Get() && o->activeInHierarchy(); }
 };

@@ -1,5 +1,6 @@
 // The "Menu" scene as the game builds it from its assets, driven through its short control names.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ struct MenuScene : ::testing::Test {
         world.Step(kFrame);
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     bool Shown(std::string_view control) {
         const SceneObject* o = world.FindObject(ControlPath(control));

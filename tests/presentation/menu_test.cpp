@@ -1,6 +1,7 @@
 // The menu controller on a small hand-made menu: first start, level buttons by chapter, loading a
 // battle, chapters, the music switch, the shop panel and the quit question.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -95,7 +96,7 @@ struct MenuFixture : ::testing::Test {
         return open;
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     bool Muted() { return AudioSystem::Of(world).paused(); }
     const std::string& MuteSprite() { return menu().muteButton->gameObject().GetComponent<Image>()->sprite; }

@@ -3,6 +3,7 @@
 // enough for a fingertip and never overlap; labels stay inside the panel or button they belong to
 // and off the buttons beside them.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,7 +62,7 @@ struct Game {
         RunFor(1);  // past the opening animations (the tutorial's start button pops up)
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     void Tap(std::string_view control) {
         TapControl(world, ControlPath(control));

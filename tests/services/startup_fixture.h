@@ -3,6 +3,7 @@
 // menu privacy panel), the simulated ad network, a recording analytics SDK and a cross-promotion
 // popup handed to the services as the host does, and the hub's events counted by name.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,7 +83,7 @@ struct StartupFixture : ::testing::Test {
     }
     // At least `s` seconds: one frame more than the exact count, so sums of frame times that fall
     // a rounding error short still pass a wait of `s`.
-    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(s / dt + 0.5f) + 1, dt); }
+    void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(std::lround(s / dt)) + 1, dt); }
 
     // Addresses the engine's opener accepted.
     const std::vector<std::string>& Opened() { return InputSystem::Of(world).headlessUrlOpener().opened(); }

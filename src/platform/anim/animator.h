@@ -176,6 +176,7 @@ class Animator : public Component {
     // Every write of a parameter goes through here: a value that changes unsettles every layer.
     template <class T>
     void Assign(T& field, T value) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits, so a NaN written again is no change
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
         for (LayerCursor& cursor : layers_) cursor.settled = false;

@@ -68,7 +68,7 @@ bool Pooled(std::size_t size) { return size != 0 && size <= kLargestPooled && !t
 
 void PushFree(std::size_t k, void* block) {
     FreeBlock*& head = t_lists.heads[k];
-    head = ::new (block) FreeBlock{head};
+    head = ::new (block) FreeBlock{head};  // NOLINT(cppcoreguidelines-owning-memory): placed in a pooled block
     ++t_lists.cached;
     DH_POISON(static_cast<char*>(block) + sizeof(FreeBlock), (k + 1) * kGranule - sizeof(FreeBlock));
 }

@@ -64,6 +64,7 @@ private:
     // subtree again would make the physics step re-test its volumes for nothing.
     template <class T>
     void Store(T& field, const T& value) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
         Moved();

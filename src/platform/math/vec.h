@@ -155,7 +155,8 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color FromBytes(int r, int g, int b, int a) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                static_cast<float>(a) / 255.0f};
     }
 };
 

@@ -91,7 +91,7 @@ public:
 private:
     // Coordinates stay well inside int32 whatever the point; one that is not finite goes to 0.
     static int32_t Coordinate(float scaled) {
-        constexpr float kLimit = 1 << 30;
+        constexpr float kLimit = 1073741824.0f;  // 2^30
         if (!(scaled > -kLimit && scaled < kLimit)) return 0;
         return static_cast<int32_t>(std::floor(scaled));
     }

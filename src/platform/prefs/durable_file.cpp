@@ -97,12 +97,12 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
     // Same folder as the target so the rename cannot cross file systems; a unique name so a second
     // writer cannot truncate or rename our half-written file. mkostemp creates it owner-only (0600),
     // which suits per-user settings.
-    std::string temp_name = path.string() + ".tmp-XXXXXX";
-    int temp_fd;
-    do temp_fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
-    while (temp_fd < 0 && errno == EINTR);
-    const std::filesystem::path temp = temp_name;
-    FileDescriptor fd(temp_fd);
+    std::string tempName = path.string() + ".tmp-XXXXXX";
+    int tempFd;
+    do tempFd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    while (tempFd < 0 && errno == EINTR);
+    const std::filesystem::path temp = tempName;
+    FileDescriptor fd(tempFd);
     if (!fd.valid()) return ErrnoText("cannot create", temp);
 
     // Raw write() has no user-space buffer, so fsync alone flushes the content to the device.
@@ -160,7 +160,7 @@ SetAsideResult KeepCopyAside(const std::filesystem::path& path, std::string_view
         }
         std::filesystem::path dir = path.parent_path();
         if (dir.empty()) dir = ".";
-        if (auto sync_error = SyncDirectory(dir)) return {std::nullopt, std::move(*sync_error)};
+        if (auto syncError = SyncDirectory(dir)) return {std::nullopt, std::move(*syncError)};
         return {std::move(candidate), {}};
     }
 }

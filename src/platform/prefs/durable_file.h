@@ -26,7 +26,7 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
 // Renames path to the first free "<path>.damaged-N" (N = 1, 2, ...) and returns that name, or why it
 // could not. Never replaces an earlier copy.
 struct SetAsideResult {
-    std::optional<std::filesystem::path> moved_to;
+    std::optional<std::filesystem::path> movedTo;
     std::string error;
 };
 SetAsideResult SetFileAside(const std::filesystem::path& path);

@@ -41,8 +41,8 @@ void FileKeyValueStore::Load() {
         // Moved, not deleted or overwritten: whatever is in there may still be worth recovering by hand.
         const SetAsideResult aside = SetFileAside(path_);
         const std::string head = "saved settings '" + path_.string() + "' are damaged (" + *problem + "); ";
-        if (aside.moved_to)
-            log_.Warning(head + "moved to '" + aside.moved_to->string() + "', starting with defaults");
+        if (aside.movedTo)
+            log_.Warning(head + "moved to '" + aside.movedTo->string() + "', starting with defaults");
         else
             log_.Warning(head + "could not move them aside (" + aside.error + "), starting with defaults");
         return;
@@ -57,11 +57,11 @@ void FileKeyValueStore::Load() {
     const std::string head = "saved settings '" + path_.string() + "': dropped " + dropped + "; ";
     // The original goes aside as a copy first, so a crash before the rewrite still leaves the full file.
     const SetAsideResult aside = KeepCopyAside(path_, file.content);
-    if (!aside.moved_to) {
+    if (!aside.movedTo) {
         log_.Warning(head + "could not keep a copy (" + aside.error + "), so the file is left as it is");
         return;
     }
-    log_.Warning(head + "the original is kept in '" + aside.moved_to->string() + "'");
+    log_.Warning(head + "the original is kept in '" + aside.movedTo->string() + "'");
     Save();
 }
 

@@ -5,10 +5,10 @@
 
 namespace dh {
 
-std::filesystem::path SaveDirectoryFor(const char* xdg_data_home, const char* home) {
+std::filesystem::path SaveDirectoryFor(const char* xdgDataHome, const char* home) {
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (xdg_data_home != nullptr && std::filesystem::path(xdg_data_home).is_absolute())
-        return std::filesystem::path(xdg_data_home) / "duelhall";
+    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "duelhall";
     if (home != nullptr && !std::string_view(home).empty())
         return std::filesystem::path(home) / ".local" / "share" / "duelhall";
     return ".";

@@ -10,6 +10,6 @@ std::filesystem::path DefaultSaveDirectory();
 
 // The same rule on given variable values (null when unset), so it can be checked without touching
 // the environment.
-std::filesystem::path SaveDirectoryFor(const char* xdg_data_home, const char* home);
+std::filesystem::path SaveDirectoryFor(const char* xdgDataHome, const char* home);
 
 }  // namespace dh

@@ -11,7 +11,7 @@ std::optional<Key> KeyFromGlfw(int k) {
     switch (k) {
         case GLFW_KEY_ESCAPE: return Key::Escape;
         case GLFW_KEY_SPACE: return Key::Space;
-        case GLFW_KEY_ENTER: return Key::Return;
+        case GLFW_KEY_ENTER:
         case GLFW_KEY_KP_ENTER: return Key::Return;
         case GLFW_KEY_BACKSPACE: return Key::Backspace;
         case GLFW_KEY_TAB: return Key::Tab;

@@ -20,7 +20,7 @@ class CombatStub : public Component {
     explicit CombatStub(std::vector<std::string>& journal) : journal_(journal) {}
     void Start() override {
         anim_ = gameObject().GetComponent<Animator>();
-        auto endCombo = [this](const Animator::StateContext& s) { s.animator.SetInteger("Attack", 0); };
+        auto endCombo = [](const Animator::StateContext& s) { s.animator.SetInteger("Attack", 0); };
         anim_->AddStateCallback("ResetVars", {.enter = endCombo}, this);
         anim_->AddStateCallback("ResetCombo", {}, this);
     }

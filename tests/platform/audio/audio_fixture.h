@@ -2,6 +2,7 @@
 // A world with its audio system on the headless backend, two clips, and frames of an exact binary
 // length so that timing checks land on clip ends without rounding.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_clip.h"
@@ -30,7 +31,7 @@ struct AudioFixture : ::testing::Test {
     }
     // Runs frames of kDt real seconds.
     void Seconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) world.Step(kDt);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) world.Step(kDt);
     }
 };
 

@@ -41,7 +41,7 @@ int32_t StepOf(const KeyValueStore& store) {
 }
 
 // Runs in the child: continues the sequence from the file and reports each step once SetInt returns.
-[[noreturn]] void WriteForever(const std::filesystem::path& file, int report_fd) {
+[[noreturn]] void WriteForever(const std::filesystem::path& file, int reportFd) {
     Log log;
     FileKeyValueStore store(file, log);
     int32_t step = StepOf(store);
@@ -50,7 +50,7 @@ int32_t StepOf(const KeyValueStore& store) {
         ++step;
         store.SetInt(KeyFor(step % kKeys), step);
         if (!log.Lines().empty()) _exit(4);
-        if (::write(report_fd, &step, sizeof step) != sizeof step) _exit(5);
+        if (::write(reportFd, &step, sizeof step) != sizeof step) _exit(5);
     }
 }
 
@@ -58,21 +58,21 @@ TEST(FileKeyValueStoreCrash, KilledWriterLeavesOldOrNewContentNeverAMix) {
     test::TempDir dir;
     const auto file = dir / "prefs.json";
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delay_us(0, 40000);
-    int32_t last_reported = -1;
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    int32_t lastReported = -1;
 
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipe_fds[2];
-        ASSERT_EQ(::pipe(pipe_fds), 0);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(pipe_fds[0]);
-            WriteForever(file, pipe_fds[1]);
+            ::close(pipeFds[0]);
+            WriteForever(file, pipeFds[1]);
         }
-        ::close(pipe_fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -80,18 +80,18 @@ TEST(FileKeyValueStoreCrash, KilledWriterLeavesOldOrNewContentNeverAMix) {
             << "writer stopped by itself, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 
         int32_t step = 0;
-        while (::read(pipe_fds[0], &step, sizeof step) == sizeof step) last_reported = step;
-        ::close(pipe_fds[0]);
+        while (::read(pipeFds[0], &step, sizeof step) == sizeof step) lastReported = step;
+        ::close(pipeFds[0]);
 
         Log log;
         FileKeyValueStore store(file, log);
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-        const int32_t on_disk = StepOf(store);
-        if (on_disk < 0 && !store.Entries().empty()) FAIL() << "the file holds no state the writer wrote";
+        const int32_t onDisk = StepOf(store);
+        if (onDisk < 0 && !store.Entries().empty()) FAIL() << "the file holds no state the writer wrote";
         // The step being written at the kill may or may not have landed; everything reported must have.
-        EXPECT_GE(on_disk, last_reported);
-        EXPECT_LE(on_disk, last_reported + 1);
-        last_reported = on_disk;
+        EXPECT_GE(onDisk, lastReported);
+        EXPECT_LE(onDisk, lastReported + 1);
+        lastReported = onDisk;
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();

@@ -57,7 +57,7 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
     }
 
     // Read while they write: every complete read must be a sound settings file.
-    int torn_reads = 0;
+    int tornReads = 0;
     int running = 2;
     int status[2] = {0, 0};
     bool done[2] = {false, false};
@@ -65,7 +65,7 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
         const FileReadResult read = ReadWholeFile(file);
         if (read.status == FileReadResult::Status::Read) {
             const auto decoded = DecodePrefsJson(read.content);
-            if (!std::holds_alternative<DecodedPrefs>(decoded)) ++torn_reads;
+            if (!std::holds_alternative<DecodedPrefs>(decoded)) ++tornReads;
         }
         for (int w = 0; w < 2; ++w)
             if (!done[w] && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) {
@@ -78,7 +78,7 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
         ASSERT_TRUE(WIFEXITED(status[w]));
         EXPECT_EQ(WEXITSTATUS(status[w]), 0) << "1: a save failed, 2: something was logged";
     }
-    EXPECT_EQ(torn_reads, 0);
+    EXPECT_EQ(tornReads, 0);
 
     Log log;
     FileKeyValueStore store(file, log);

@@ -158,7 +158,7 @@ struct BadValueCase {
     const char* name;
     std::string bytes;
     Entries kept;
-    const char* dropped_key;
+    const char* droppedKey;
 };
 void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
 
@@ -172,7 +172,7 @@ TEST_P(BadValueTest, KeepsTheOtherKeysDropsTheValueWithOneWarningAndKeepsACopy) 
     EXPECT_EQ(store.Entries(), param.kept);
     ASSERT_EQ(recorded.levels, std::vector<LogLevel>{LogLevel::Warning});
     EXPECT_TRUE(log.Contains(file.string()));
-    EXPECT_TRUE(log.Contains("\""s + param.dropped_key + "\""));
+    EXPECT_TRUE(log.Contains("\""s + param.droppedKey + "\""));
 
     auto aside = file;
     aside += ".damaged-1";
@@ -262,9 +262,9 @@ TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried)
     // A regular file where the folder should be makes every write fail, even for root.
     const auto blocker = dir / "blocked";
     test::WriteBytes(blocker, "");
-    const auto blocked_file = blocker / "prefs.json";
+    const auto blockedFile = blocker / "prefs.json";
 
-    FileKeyValueStore store(blocked_file, log);
+    FileKeyValueStore store(blockedFile, log);
     EXPECT_FALSE(store.WriteFailed());
     store.SetInt("a", 1);
     store.SetInt("b", 2);
@@ -282,7 +282,7 @@ TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried)
     EXPECT_FALSE(store.WriteFailed());
     EXPECT_TRUE(store.LastWriteError().empty());
     EXPECT_EQ(store.WriteFailureCount(), 2);
-    EXPECT_EQ(FileKeyValueStore(blocked_file, log).Entries(), (Entries{{"a", 1}, {"b", 2}, {"c", 3}}));
+    EXPECT_EQ(FileKeyValueStore(blockedFile, log).Entries(), (Entries{{"a", 1}, {"b", 2}, {"c", 3}}));
 }
 
 TEST_F(FileKeyValueStoreTest, KeyThatIsNotUtf8DoesNotStopOtherKeysBeingSaved) {

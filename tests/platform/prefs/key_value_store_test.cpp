@@ -71,8 +71,8 @@ TYPED_TEST(KeyValueStoreTest, ObserverHearsEachChangeAfterItApplies) {
     struct Heard {
         std::string key;
         std::optional<int32_t> value;
-        bool present_when_heard;
-        int32_t read_when_heard;
+        bool presentWhenHeard;
+        int32_t readWhenHeard;
         bool operator==(const Heard&) const = default;
     };
     std::vector<Heard> heard;

@@ -1,6 +1,7 @@
 #pragma once
 // A world with one panel object and frames of an exact binary length.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
@@ -21,7 +22,7 @@ struct TweenFixture : ::testing::Test {
 
     // Frames of kDt real seconds.
     void Seconds(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) world.Step(kDt);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) world.Step(kDt);
     }
 };
 
