@@ -14,11 +14,12 @@
 #include "desktop_audio.h"
 #include "desktop_crowd.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/ads/test_ad_screen.h"
 #include "platform/camera/screen.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
-#include "platform/gl/test_ad_screen.h"
 #include "platform/input/input_system.h"
+#include "platform/launch/launch_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
@@ -80,13 +81,13 @@ WebGame::WebGame(const GameOptions& options)
     world_.AddSystem<Screen>(
         ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
         std::move(renderer));
-    InputSystem::Of(world_).SetUrlOpener(&urls_);
+    LaunchSystem::Of(world_).SetUrlOpener(&urls_);
     InstallDesktopAudio(world_, log_, options.mute);
 
     // The publisher services talk to local stand-ins, as on the desktop (test ads on screen, a
     // cross-promotion popup); analytics stay in memory.
     auto& adNetwork = world_.AddSystem<SimulatedAdNetwork>(seed_);
-    auto& adScreen = world_.AddSystem<gl::TestAdScreen>(world_, adNetwork);
+    auto& adScreen = world_.AddSystem<TestAdScreen>(world_, adNetwork);
     auto& crossPromo = world_.AddSystem<SimulatedCrossPromo>();
     auto& services = world_.AddSystem<ServicePlatform>();
     services.ads = &adScreen;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/input/url_opener.h"
+#include "platform/launch/url_opener.h"
 #include "platform/log/log.h"
 
 namespace dh::web {

@@ -4,7 +4,6 @@
 
 #include "battle/event_manager.h"
 #include "battle/level_index.h"
-#include "battle/ui_click.h"
 #include "economy/item_type.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -33,9 +32,9 @@ void LevelManager::Awake() {
     if (currentLevelIndex_ != stored) {
         // Written back so every reader of the key (waves, level text) fights the same level.
         prefs.SetInt(kCurrentLevelKey, currentLevelIndex_);
-        world().log().Warning("Saved \"CurrentLevel\" " + std::to_string(stored) + " names no level (there are " +
-                              std::to_string(count) + "); playing level index " +
-                              std::to_string(currentLevelIndex_) + " instead");
+        world().log().Warning("Saved \"CurrentLevel\" " + std::to_string(stored) +
+                              " names no level (there are " + std::to_string(count) +
+                              "); playing level index " + std::to_string(currentLevelIndex_) + " instead");
     }
     currentLevel = levels[static_cast<size_t>(currentLevelIndex_)].levelObject;
     if (SceneObject* arena = currentLevel.Get()) arena->SetActive(true);
@@ -64,7 +63,8 @@ void LevelManager::SpawnPlayer() {
                               "); playing skin " + std::to_string(skin) + " instead");
     const SceneObject* start = playerStartPos.Get();
     const Vec3 position = start ? start->transform().position() : Vec3::Zero();
-    playerObject = ObjectRef(&world().Instantiate(players[static_cast<size_t>(skin)], position, Quat::Identity()));
+    playerObject =
+        ObjectRef(&world().Instantiate(players[static_cast<size_t>(skin)], position, Quat::Identity()));
 }
 
 void LevelManager::Initialize() {
@@ -72,7 +72,8 @@ void LevelManager::Initialize() {
         if (const SceneObject* arena = currentLevel.Get()) analytics->SendLevelStartEvent(arena->ToString());
 
     if (SceneObject* player = playerObject.Get())
-        if (const SceneObject* start = playerStartPos.Get()) player->transform().SetPosition(start->transform().position());
+        if (const SceneObject* start = playerStartPos.Get())
+            player->transform().SetPosition(start->transform().position());
 
     const int index = world().random().Range(0, static_cast<int>(groundTextures.size()));
     postBattleProcessDone = false;
@@ -118,7 +119,8 @@ void LevelManager::PostBattleProcess() {
     if (count > 0 && next >= count) {
         // Past the last level there is none to fight: the next battle replays the last one.
         next = count - 1;
-        world().log().Info("The last level (index " + std::to_string(won) + ") was won; the next battle replays it");
+        world().log().Info("The last level (index " + std::to_string(won) +
+                           ") was won; the next battle replays it");
     }
     prefs.SetInt(kCurrentLevelKey, next);
     if (prefs.GetInt(kHighestLevelKey) < next) prefs.SetInt(kHighestLevelKey, next);
@@ -126,7 +128,6 @@ void LevelManager::PostBattleProcess() {
 
 void LevelManager::PlayNextLevel() {
     world().time().SetTimeScale(1);
-    PlayUiClick(world());
     const std::string& scene = world().activeSceneName();
     if (world().sceneBuildIndex(scene) >= 0)
         world().LoadScene(scene);

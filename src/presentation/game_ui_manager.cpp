@@ -4,6 +4,7 @@
 
 #include "battle/event_manager.h"
 #include "battle/level_manager.h"
+#include "battle/scene_names.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -11,8 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "player/player.h"
-#include "presentation/sound_manager.h"
-#include "scenes/game_scenes.h"
+#include "presentation/ui_click.h"
 
 namespace dh {
 
@@ -126,7 +126,7 @@ void GameUIManager::NextLevelButton() {
 }
 
 void GameUIManager::PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayUISound("Click");
+    PlayUiClick(world());
 }
 
 void GameUIManager::LoadScene(std::string_view name) {

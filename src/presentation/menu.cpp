@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/level_manager.h"
+#include "battle/scene_names.h"
 #include "economy/coin_manager.h"
 #include "economy/item_type.h"
 #include "economy/shop_manager.h"
@@ -16,7 +17,6 @@
 #include "presentation/dialog.h"
 #include "presentation/menu_shop_slide.h"
 #include "presentation/sound_manager.h"
-#include "scenes/game_scenes.h"
 #include "services/qx_ad_manager.h"
 
 namespace dh {
@@ -87,7 +87,8 @@ void Menu::OpenChapter(int index) {
     PlayClick();
     for (const ObjectRef& panel : levelPanels) Show(panel, false);
     SetLevelButtons();
-    if (index >= 0 && static_cast<size_t>(index) < levelPanels.size()) Show(levelPanels[static_cast<size_t>(index)], true);
+    if (index >= 0 && static_cast<size_t>(index) < levelPanels.size())
+        Show(levelPanels[static_cast<size_t>(index)], true);
 }
 
 void Menu::ClosePanel(ObjectRef panel) {
@@ -150,15 +151,18 @@ void Menu::ToggleMusic() {
 
 void Menu::ShowMuteState() {
     if (Button* button = muteButton.Get())
-        if (Image* image = button->gameObject().GetComponent<Image>()) image->sprite = isMusicMuted ? muteSprite : unMuteSprite;
+        if (Image* image = button->gameObject().GetComponent<Image>())
+            image->sprite = isMusicMuted ? muteSprite : unMuteSprite;
 }
 
 void Menu::QuitGame() {
     PlayClick();
     if (Dialog* dialog = Dialog::Instance())
-        dialog->ShowDialog("Exit", "Are you sure you want to exit the game?", [self = Ref<Menu>(this)] {
+        dialog->ShowDialog("Exit", "Are you sure you want to exit the game?",
+                           [self = Ref<Menu>(this)] {
                                if (Menu* menu = self.Get()) menu->ExitGame();
-                           }, {});
+                           },
+                           {});
 }
 
 void Menu::ExitGame() {

@@ -1,13 +1,11 @@
 #pragma once
 // The game's scenes in build order: 0 "QX_SplashScreen", 1 "Menu", 2 "Gameplay".
 
+#include "battle/scene_names.h"
+
 namespace dh {
 
 class World;
-
-inline constexpr const char* kSplashSceneName = "QX_SplashScreen";
-inline constexpr const char* kMenuSceneName = "Menu";
-inline constexpr const char* kGameplaySceneName = "Gameplay";
 
 void RegisterGameScenes(World& world);
 

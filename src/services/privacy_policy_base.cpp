@@ -4,7 +4,7 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/core/world.h"
-#include "platform/input/open_url.h"
+#include "platform/launch/open_url.h"
 #include "platform/prefs/key_value_store.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_sdk.h"

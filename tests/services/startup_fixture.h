@@ -3,31 +3,32 @@
 // menu privacy panel), the simulated ad network, a recording analytics SDK and a cross-promotion
 // popup handed to the services as the host does, and the hub's events counted by name.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/ads/simulated_ad_network.h"
-#include "platform/assets/asset_library.h"
 #include "platform/analytics/recording_analytics.h"
+#include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
-#include "platform/input/headless_url_opener.h"
 #include "platform/input/input_system.h"
+#include "platform/launch/headless_url_opener.h"
+#include "platform/launch/launch_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/button.h"
 #include "scenes/menu_privacy_builder.h"
+#include "scenes/service_root_builder.h"
 #include "scenes/splash_scene.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"
 #include "services/qx_event_manager.h"
 #include "services/qx_sdk.h"
 #include "services/service_platform.h"
-#include "scenes/service_root_builder.h"
 
 namespace dh::testing {
 
@@ -68,7 +69,8 @@ struct StartupFixture : ::testing::Test {
         hub->AllSDKsLoaded.AddListener([this] { events.push_back("AllSDKsLoaded"); });
         hub->ConsentStatusChanged.AddListener([this] { events.push_back("ConsentStatusChanged"); });
         hub->OpenPrivacyPolicy.AddListener([this] { events.push_back("OpenPrivacyPolicy"); });
-        hub->ShowSplashScreenForInterval.AddListener([this](float) { events.push_back("ShowSplashScreenForInterval"); });
+        hub->ShowSplashScreenForInterval.AddListener(
+            [this](float) { events.push_back("ShowSplashScreenForInterval"); });
         hub->ShowSplashScreenAtStart.AddListener([this] { events.push_back("ShowSplashScreenAtStart"); });
     }
 
@@ -86,7 +88,7 @@ struct StartupFixture : ::testing::Test {
     void Seconds(float s, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(std::lround(s / dt)) + 1, dt); }
 
     // Addresses the engine's opener accepted.
-    const std::vector<std::string>& Opened() { return InputSystem::Of(world).headlessUrlOpener().opened(); }
+    const std::vector<std::string>& Opened() { return LaunchSystem::Of(world).headlessUrlOpener().opened(); }
 
     int Count(std::string_view name) const {
         int n = 0;

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/animator_graph.h"
-#include "platform/anim/condition_parser.h"
+#include "platform/anim/internal/condition_parser.h"
 #include "platform/assets/json_reader.h"
 
 namespace dh {
@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kShortestLength = 0.001f;
 constexpr std::size_t kMostEntries = std::numeric_limits<std::uint16_t>::max();
-
 
 ParameterType ReadType(const JsonReader& node) {
     std::string name = node.AsString();

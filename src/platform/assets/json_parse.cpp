@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/asset_error.h"
-#include "platform/assets/json_document.h"
+#include "platform/assets/internal/json_document.h"
 #include "platform/assets/json_reader.h"
 
 namespace dh {
@@ -41,13 +41,17 @@ std::string SyntaxDetail(const Json::parse_error& error) {
 // range) and keys given twice can be reported by their field path. JSON itself allows repeated keys
 // and keeps one of them, which would silently drop a designer's value.
 class ParsePosition {
-public:
+  public:
     explicit ParsePosition(const std::string& file) : file_(file) {}
 
     bool OnEvent(Json::parse_event_t event, Json& parsed) {
         switch (event) {
-            case Json::parse_event_t::object_start: frames_.emplace_back(false); break;
-            case Json::parse_event_t::array_start: frames_.emplace_back(true); break;
+            case Json::parse_event_t::object_start:
+                frames_.emplace_back(false);
+                break;
+            case Json::parse_event_t::array_start:
+                frames_.emplace_back(true);
+                break;
             case Json::parse_event_t::key: {
                 Frame& frame = frames_.back();
                 frame.key = parsed.get<std::string>();
@@ -80,12 +84,12 @@ public:
         return path.empty() ? "(root)" : path;
     }
 
-private:
+  private:
     struct Frame {
         explicit Frame(bool array) : isArray(array) {}
         bool isArray;
-        std::size_t index = 0;       // next element, in an array
-        std::string key;             // current key, in an object
+        std::size_t index = 0;  // next element, in an array
+        std::string key;        // current key, in an object
         std::vector<std::string> keys;
     };
 
@@ -108,9 +112,10 @@ JsonReader JsonReader::Parse(std::string_view text, std::string file) {
     doc->file = std::move(file);
     ParsePosition position(doc->file);
     try {
-        doc->root = Json::parse(text.begin(), text.end(), [&position](int, Json::parse_event_t event, Json& parsed) {
-            return position.OnEvent(event, parsed);
-        });
+        doc->root =
+            Json::parse(text.begin(), text.end(), [&position](int, Json::parse_event_t event, Json& parsed) {
+                return position.OnEvent(event, parsed);
+            });
     } catch (const Json::parse_error& error) {
         throw AssetError(doc->file, LineColumn(text, error.byte),
                          "not valid JSON (" + SyntaxDetail(error) + ")");

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/assets/asset_error.h"
-#include "platform/assets/json_document.h"
+#include "platform/assets/internal/json_document.h"
 #include "platform/assets/resource_name.h"
 
 namespace dh {
@@ -31,8 +31,10 @@ std::string Quote(const std::string& text) {
 // The offending value as a designer would recognise it in the file.
 std::string Describe(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
         case Json::value_t::array:
             return "an array of " + std::to_string(value.size()) +
                    (value.size() == 1 ? " element" : " elements");
@@ -41,7 +43,8 @@ std::string Describe(const Json& value) {
             if (text.size() <= kLongestQuotedString) return Quote(text);
             return Quote(text.substr(0, kLongestQuotedString)) + "...";
         }
-        default: return value.dump();
+        default:
+            return value.dump();
     }
 }
 
@@ -88,7 +91,9 @@ std::optional<double> IntegralValue(const Json& value) {
 JsonReader::JsonReader(std::shared_ptr<const Document> doc, const Json* node, std::string path)
     : doc_(std::move(doc)), node_(node), path_(std::move(path)) {}
 
-const std::string& JsonReader::File() const { return doc_->file; }
+const std::string& JsonReader::File() const {
+    return doc_->file;
+}
 
 std::string JsonReader::FieldPath(std::string_view name) const {
     return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
@@ -128,9 +133,13 @@ JsonReader JsonReader::Required(std::string_view name, std::string_view what) co
     return Child(name, node);
 }
 
-JsonReader JsonReader::Field(std::string_view name) const { return Required(name, "a value"); }
+JsonReader JsonReader::Field(std::string_view name) const {
+    return Required(name, "a value");
+}
 
-bool JsonReader::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool JsonReader::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 std::vector<std::string> JsonReader::Keys() const {
     if (!node_->is_object()) FailFound("an object");
@@ -149,13 +158,27 @@ void JsonReader::OnlyFields(std::initializer_list<std::string_view> allowed) con
     }
 }
 
-std::int32_t JsonReader::Int(std::string_view name) const { return Required(name, "an integer").AsInt(); }
-float JsonReader::Float(std::string_view name) const { return Required(name, "a number").AsFloat(); }
-bool JsonReader::Bool(std::string_view name) const { return Required(name, "true or false").AsBool(); }
-std::string JsonReader::String(std::string_view name) const { return Required(name, "a string").AsString(); }
-JsonArray JsonReader::Array(std::string_view name) const { return Required(name, "an array").AsArray(); }
-dh::Vec3 JsonReader::Vec3(std::string_view name) const { return Required(name, "[x, y, z]").AsVec3(); }
-dh::Color JsonReader::Color(std::string_view name) const { return Required(name, "[r, g, b, a]").AsColor(); }
+std::int32_t JsonReader::Int(std::string_view name) const {
+    return Required(name, "an integer").AsInt();
+}
+float JsonReader::Float(std::string_view name) const {
+    return Required(name, "a number").AsFloat();
+}
+bool JsonReader::Bool(std::string_view name) const {
+    return Required(name, "true or false").AsBool();
+}
+std::string JsonReader::String(std::string_view name) const {
+    return Required(name, "a string").AsString();
+}
+JsonArray JsonReader::Array(std::string_view name) const {
+    return Required(name, "an array").AsArray();
+}
+dh::Vec3 JsonReader::Vec3(std::string_view name) const {
+    return Required(name, "[x, y, z]").AsVec3();
+}
+dh::Color JsonReader::Color(std::string_view name) const {
+    return Required(name, "[r, g, b, a]").AsColor();
+}
 
 JsonReader JsonReader::Object(std::string_view name) const {
     JsonReader field = Required(name, "an object");
@@ -257,7 +280,9 @@ float JsonReader::AsFloatInRange(float lo, float hi) const {
 
 // --- JsonArray ---
 
-std::size_t JsonArray::Size() const { return array_.node_->size(); }
+std::size_t JsonArray::Size() const {
+    return array_.node_->size();
+}
 
 JsonReader JsonArray::operator[](std::size_t index) const {
     if (index >= Size()) throw std::out_of_range("JsonArray index " + std::to_string(index));

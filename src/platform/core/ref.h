@@ -3,12 +3,12 @@
 // the destroy call on, not only at the end of the frame) or its world has gone, Get() returns null.
 // A handle resolves against its own world, whichever world is current.
 
-#include "platform/core/registry.h"
+#include "platform/core/internal/registry.h"
 
 namespace dh {
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     explicit ObjectRef(ObjectId id) : id_(id) {}
     ObjectRef(const SceneObject* object);  // null gives an empty handle
@@ -19,13 +19,13 @@ public:
     ObjectId id() const { return id_; }
     friend bool operator==(ObjectRef a, ObjectRef b) { return a.id_ == b.id_; }
 
-private:
+  private:
     ObjectId id_{};
 };
 
 // Untyped component handle.
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     explicit ComponentRef(ComponentId id) : id_(id) {}
     ComponentRef(const Component* component);
@@ -35,13 +35,13 @@ public:
     ComponentId id() const { return id_; }
     friend bool operator==(ComponentRef a, ComponentRef b) { return a.id_ == b.id_; }
 
-private:
+  private:
     ComponentId id_{};
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const T* component) : ref_(component) {}
 
@@ -53,7 +53,7 @@ public:
     ComponentId id() const { return ref_.id(); }
     friend bool operator==(const Ref& a, const Ref& b) { return a.ref_ == b.ref_; }
 
-private:
+  private:
     ComponentRef ref_;
 };
 

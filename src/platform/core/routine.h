@@ -13,9 +13,9 @@
 #include <exception>
 #include <utility>
 
-#include "platform/core/coroutine_compat.h"
-#include "platform/core/frame_pool.h"
 #include "platform/core/ids.h"
+#include "platform/core/internal/coroutine_compat.h"
+#include "platform/core/internal/frame_pool.h"
 
 namespace dh {
 
@@ -30,7 +30,7 @@ struct RoutineId {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         ComponentId owner{};
@@ -39,7 +39,9 @@ public:
         bool running = false;  // between a resume and the next wait: its frame must not go yet
 
         static void* operator new(std::size_t size) { return frame_pool::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { frame_pool::Release(frame, size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            frame_pool::Release(frame, size);
+        }
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -56,7 +58,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

@@ -5,8 +5,8 @@
 // CurrentWorldTables), Instance(world) a given one.
 
 #include "platform/core/component.h"
+#include "platform/core/internal/type_slot.h"
 #include "platform/core/ref.h"
-#include "platform/core/type_slot.h"
 
 namespace dh {
 
@@ -15,14 +15,14 @@ const WorldTables& TablesOf(const World& world);
 
 template <class T>
 class SingleInstance {
-public:
+  public:
     static T* Instance() {
         const WorldTables* tables = CurrentWorldTables();
         return tables ? InstanceIn(*tables) : nullptr;
     }
     static T* Instance(const World& world) { return InstanceIn(TablesOf(world)); }
 
-protected:
+  protected:
     // Returns whether `self` became the instance of its world.
     static bool RegisterInstance(T* self) {
         const ComponentId id = static_cast<const Component*>(self)->id();
@@ -34,7 +34,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     static uint32_t Slot() { return TypeSlots<WorldTables>::Of<T>(); }
     static T* InstanceIn(const WorldTables& tables) {
         const uint32_t slot = Slot();

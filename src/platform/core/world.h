@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/internal/registry.h"
+#include "platform/core/internal/routine_scheduler.h"
+#include "platform/core/internal/type_slot.h"
 #include "platform/core/pose_journal.h"
 #include "platform/core/random.h"
-#include "platform/core/registry.h"
-#include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_load_operation.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scene_template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
-#include "platform/core/type_slot.h"
 #include "platform/core/world_system.h"
 
 namespace dh {
@@ -32,7 +32,7 @@ class Log;
 using SceneBuilder = std::function<void(World&)>;
 
 class World {
-public:
+  public:
     struct Services {
         Log& log;
         KeyValueStore& prefs;
@@ -66,7 +66,8 @@ public:
     // destroyed (absent at once, no creation steps) and freed with the parent.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // A fresh copy of the template at the given pose (world pose, also under a parent).
-    SceneObject& Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation,
+                             SceneObject* parent = nullptr);
     SceneObject& Instantiate(const SceneTemplate& tmpl, SceneObject* parent = nullptr);
     // Takes effect at the end of the frame; absent from the call on.
     void Destroy(SceneObject& object);
@@ -117,7 +118,7 @@ public:
     // Components added while a batch is open get their creation step when the outermost batch
     // closes, so templates and scene builders can wire references first.
     class CreationBatch {
-    public:
+      public:
         explicit CreationBatch(World& w) : world_(w) {
             world_.MakeCurrent();
             ++world_.batchDepth_;
@@ -128,11 +129,11 @@ public:
         CreationBatch(const CreationBatch&) = delete;
         CreationBatch& operator=(const CreationBatch&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 
@@ -159,7 +160,7 @@ private:
         SceneBuilder build;
     };
 
-    WorldTables tables_{*this};  // first in, last out: handles resolve during the whole teardown
+    WorldTables tables_{*this};     // first in, last out: handles resolve during the whole teardown
     uint32_t previousCurrent_ = 0;  // the thread's current world before this one was made
     Log& log_;
     KeyValueStore& prefs_;
@@ -198,19 +199,19 @@ private:
     bool saidBadFrameTime_ = false;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // in the order they were added
-    std::vector<WorldSystem*> systemsByType_;             // by TypeSlots<WorldSystem>
+    std::vector<WorldSystem*> systemsByType_;            // by TypeSlots<WorldSystem>
 };
 
 // Makes a world current for a scope (tests, hosts driving several worlds), then restores the one
 // that was current before.
 class CurrentWorldScope {
-public:
+  public:
     explicit CurrentWorldScope(World& world) : previous_(CurrentWorldKey()) { world.MakeCurrent(); }
     ~CurrentWorldScope() { SetCurrentWorldKey(previous_); }
     CurrentWorldScope(const CurrentWorldScope&) = delete;
     CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
 
-private:
+  private:
     uint32_t previous_;
 };
 

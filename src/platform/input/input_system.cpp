@@ -3,17 +3,14 @@
 #include <utility>
 
 #include "platform/core/world.h"
-#include "platform/input/headless_url_opener.h"
 
 namespace dh {
 
-InputSystem::InputSystem(World& world) : headless_(std::make_unique<HeadlessUrlOpener>(world)) {
+InputSystem::InputSystem() {
     // Room for a busy frame of touches, so steady play never grows the queues.
     pending_.reserve(128);
     applying_.reserve(128);
 }
-
-InputSystem::~InputSystem() = default;
 
 InputSystem* InputSystem::Current() {
     World* world = World::Current();
@@ -22,7 +19,7 @@ InputSystem* InputSystem::Current() {
 
 InputSystem& InputSystem::Of(World& world) {
     if (auto* s = world.GetSystem<InputSystem>()) return *s;
-    return world.AddSystem<InputSystem>(world);
+    return world.AddSystem<InputSystem>();
 }
 
 void InputSystem::BeginFrame(World& world) {
@@ -52,11 +49,6 @@ void InputSystem::BeginFrame(World& world) {
         }
     }
     applying_.clear();
-}
-
-UrlOpener& InputSystem::urlOpener() {
-    if (opener_) return *opener_;
-    return *headless_;
 }
 
 }  // namespace dh

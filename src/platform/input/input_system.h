@@ -18,13 +18,9 @@
 
 namespace dh {
 
-class UrlOpener;
-class HeadlessUrlOpener;
-
 class InputSystem : public WorldSystem {
   public:
-    explicit InputSystem(World& world);
-    ~InputSystem() override;
+    InputSystem();
 
     // The world's input system, added on first use.
     static InputSystem& Of(World& world);
@@ -66,12 +62,6 @@ class InputSystem : public WorldSystem {
     const InputState& state() const { return state_; }
     InputState& state() { return state_; }
 
-    // --- opening web addresses ---
-    // Headless (records and traces) until the platform installs its own; not owned.
-    UrlOpener& urlOpener();
-    void SetUrlOpener(UrlOpener* opener) { opener_ = opener; }
-    HeadlessUrlOpener& headlessUrlOpener() { return *headless_; }
-
   private:
     enum class Kind : uint8_t { KeyDown, KeyUp, Pointer, ApplicationPause, Quit };
     struct Queued {
@@ -85,8 +75,6 @@ class InputSystem : public WorldSystem {
     InputState state_;
     std::vector<Queued> pending_, applying_;
     int64_t appliedFrame_ = -1;
-    std::unique_ptr<HeadlessUrlOpener> headless_;
-    UrlOpener* opener_ = nullptr;
 };
 
 }  // namespace dh

@@ -5,13 +5,15 @@
 #include <cstdint>
 
 #include "platform/math/bit_copy.h"
+#include "platform/nav/internal/plane_geometry.h"
 #include "platform/nav/nav_area.h"
-#include "platform/nav/plane_geometry.h"
 
 namespace dh::nav {
 namespace {
 
-float Squared(float v) { return v * v; }
+float Squared(float v) {
+    return v * v;
+}
 
 // Covers where the rounding in the clearance lookup leaves the point.
 constexpr float kOpenSlack = 2e-3f;
@@ -31,7 +33,8 @@ float DepthInConvex(const NavArea& area, Vec2 p) {
     const auto& outline = area.outline();
     const auto& inward = area.inwardNormals();
     float depth = 1e30f;
-    for (size_t i = 0, n = outline.size(); i < n; ++i) depth = std::min(depth, Dot(p - outline[i], inward[i]));
+    for (size_t i = 0, n = outline.size(); i < n; ++i)
+        depth = std::min(depth, Dot(p - outline[i], inward[i]));
     return depth;
 }
 
@@ -55,10 +58,13 @@ bool OutlineAllows(const NavArea& area, Vec2 a, Vec2 b, float clearance) {
 // An axis-aligned box round a segment.
 struct Bounds {
     Vec2 lo, hi;
-    static Bounds Of(Vec2 a, Vec2 b) { return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}; }
+    static Bounds Of(Vec2 a, Vec2 b) {
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
     // Whether the box from `lo` to `hi`, grown by `margin`, misses this one.
     bool Apart(Vec2 otherLo, Vec2 otherHi, float margin) const {
-        return otherHi.x + margin < lo.x || otherLo.x - margin > hi.x || otherHi.y + margin < lo.y || otherLo.y - margin > hi.y;
+        return otherHi.x + margin < lo.x || otherLo.x - margin > hi.x || otherHi.y + margin < lo.y ||
+               otherLo.y - margin > hi.y;
     }
 };
 
@@ -86,8 +92,10 @@ Vec2 PushOutOfBox(Vec2 p, const NavBox& box, float radius) {
     if (d2 > 1e-12f) return box.ToWorld(nearest + d * (radius / std::sqrt(d2)));
     // Centre inside the box: leave through the nearest face.
     float toX = box.half.x - std::fabs(q.x), toZ = box.half.y - std::fabs(q.y);
-    if (toX <= toZ) q.x = std::copysign(box.half.x + radius, q.x == 0 ? 1.0f : q.x);
-    else q.y = std::copysign(box.half.y + radius, q.y == 0 ? 1.0f : q.y);
+    if (toX <= toZ)
+        q.x = std::copysign(box.half.x + radius, q.x == 0 ? 1.0f : q.x);
+    else
+        q.y = std::copysign(box.half.y + radius, q.y == 0 ? 1.0f : q.y);
     return box.ToWorld(q);
 }
 
@@ -133,7 +141,8 @@ Vec2 PushInsideOutline(const NavArea& area, Vec2 p, float radius) {
 }  // namespace
 
 bool DiscClear(const NavArea& area, Vec2 p, float radius) {
-    return ClearInTheOpen(area.clearance(), p, std::max(0.0f, radius - kClearSlack)) || SweepClear(area, p, p, radius);
+    return ClearInTheOpen(area.clearance(), p, std::max(0.0f, radius - kClearSlack)) ||
+           SweepClear(area, p, p, radius);
 }
 
 bool SweepClear(const NavArea& area, Vec2 a, Vec2 b, float radius) {
@@ -170,7 +179,8 @@ Vec2 PushIntoClearByShapes(const NavArea& area, Vec2 p, float radius, int passes
             for (const NavWall& wall : area.walls()) p = PushOffWall(p, wall, radius);
         }
         // The outline last: staying inside the arena matters most.
-        if (area.bounded() && (!known || grid.OutlineClearance(p) < radius)) p = PushInsideOutline(area, p, radius);
+        if (area.bounded() && (!known || grid.OutlineClearance(p) < radius))
+            p = PushInsideOutline(area, p, radius);
         // A pass that moved nothing would repeat itself exactly.
         if (SameBits(p, before)) break;
     }

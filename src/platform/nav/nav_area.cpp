@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/nav/plane_geometry.h"
+#include "platform/nav/internal/plane_geometry.h"
 
 namespace dh {
 
@@ -17,13 +17,16 @@ Vec2 NavBox::ToLocal(Vec2 p) const {
     return {nav::Dot(d, axisX), nav::Dot(d, axisZ)};
 }
 
-Vec2 NavBox::ToWorld(Vec2 local) const { return center + axisX * local.x + axisZ * local.y; }
+Vec2 NavBox::ToWorld(Vec2 local) const {
+    return center + axisX * local.x + axisZ * local.y;
+}
 
 std::string OutlineProblem(std::span<const Vec2> outline) {
     const size_t n = outline.size();
     if (n < 3) return "expected at least 3 [x, z] points (found " + std::to_string(n) + ")";
     for (size_t i = 0; i < n; ++i) {
-        if (!nav::IsFinite(outline[i])) return "expected finite coordinates (point " + std::to_string(i) + ")";
+        if (!nav::IsFinite(outline[i]))
+            return "expected finite coordinates (point " + std::to_string(i) + ")";
         if (nav::DistanceSquared(outline[i], outline[(i + 1) % n]) < 1e-8f)
             return "expected distinct neighbouring points (points " + std::to_string(i) + " and " +
                    std::to_string((i + 1) % n) + " coincide)";
@@ -47,7 +50,8 @@ NavArea::NavArea(std::vector<Vec2> outline, float floorY) : floorY_(floorY), out
     if (!std::isfinite(floorY)) throw std::invalid_argument("NavArea floor: expected a finite height");
     if (nav::SignedArea(outline_) < 0) std::reverse(outline_.begin(), outline_.end());
     const size_t n = outline_.size();
-    for (size_t i = 0; i < n; ++i) inward_.push_back(nav::LeftOf(nav::Normalized(outline_[(i + 1) % n] - outline_[i])));
+    for (size_t i = 0; i < n; ++i)
+        inward_.push_back(nav::LeftOf(nav::Normalized(outline_[(i + 1) % n] - outline_[i])));
     for (size_t i = 0; i < n && convex_; ++i) {
         Vec2 a = outline_[i], b = outline_[(i + 1) % n], c = outline_[(i + 2) % n];
         convex_ = Cross(b - a, c - b) >= 0;
@@ -57,7 +61,8 @@ NavArea::NavArea(std::vector<Vec2> outline, float floorY) : floorY_(floorY), out
         [this](Vec2 p) {
             float d2 = 1e30f;
             for (size_t i = 0, count = outline_.size(); i < count; ++i)
-                d2 = std::min(d2, nav::PointSegmentDistanceSquared(p, outline_[i], outline_[(i + 1) % count]));
+                d2 =
+                    std::min(d2, nav::PointSegmentDistanceSquared(p, outline_[i], outline_[(i + 1) % count]));
             return std::sqrt(d2);
         });
 }

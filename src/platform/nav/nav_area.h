@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/math/vec.h"
-#include "platform/nav/clearance_grid.h"
+#include "platform/nav/internal/clearance_grid.h"
 
 namespace dh {
 
@@ -56,7 +56,7 @@ struct NavWall {
 };
 
 class NavArea {
-public:
+  public:
     // An unbounded flat floor with nothing on it.
     NavArea() = default;
     // Throws std::invalid_argument unless the outline is a simple polygon with an area.
@@ -87,7 +87,7 @@ public:
     // Room known to be free round points of the floor, kept up to date as shapes are added.
     const nav::ClearanceGrid& clearance() const { return clearance_; }
 
-private:
+  private:
     float floorY_ = 0;
     std::vector<Vec2> outline_;
     bool convex_ = true;

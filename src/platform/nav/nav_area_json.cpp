@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/json_reader.h"
+#include "platform/nav/internal/plane_geometry.h"
 #include "platform/nav/nav_area.h"
-#include "platform/nav/plane_geometry.h"
 
 namespace dh {
 namespace {
@@ -18,7 +18,8 @@ constexpr const char* kPoint = "[x, z] (an array of 2 numbers)";
 // The offending value, short enough for a message.
 std::string Found(const JsonReader& node) {
     const auto& raw = node.Raw();
-    if (raw.is_array()) return "an array of " + std::to_string(raw.size()) + (raw.size() == 1 ? " element" : " elements");
+    if (raw.is_array())
+        return "an array of " + std::to_string(raw.size()) + (raw.size() == 1 ? " element" : " elements");
     if (raw.is_object()) return "an object";
     std::string text = raw.dump();
     return text.size() <= 40 ? text : text.substr(0, 40) + "...";
@@ -57,8 +58,9 @@ void ReadObstacle(const JsonReader& obstacle, NavArea& area) {
             size.FailHere("expected [width, depth], both > 0 (found " + Found(size) + ")");
         area.AddBox(center, wd, obstacle.FloatOr("yaw", 0));
     } else {
-        obstacle.FailHere("expected an obstacle: {\"circle\": [x, z], \"radius\": r} or "
-                          "{\"box\": [x, z], \"size\": [w, d], \"yaw\": degrees}");
+        obstacle.FailHere(
+            "expected an obstacle: {\"circle\": [x, z], \"radius\": r} or "
+            "{\"box\": [x, z], \"size\": [w, d], \"yaw\": degrees}");
     }
 }
 
@@ -79,7 +81,8 @@ NavArea NavArea::FromJson(const JsonReader& json) {
         for (JsonReader wall : json.Array("walls")) {
             wall.OnlyFields({"from", "to"});
             Vec2 from = PointField(wall, "from"), to = PointField(wall, "to");
-            if (nav::DistanceSquared(from, to) < 1e-8f) wall.Fail("to", "expected a point other than \"from\"");
+            if (nav::DistanceSquared(from, to) < 1e-8f)
+                wall.Fail("to", "expected a point other than \"from\"");
             area.AddWall(from, to);
         }
     }

@@ -4,12 +4,14 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/nav/internal/plane_geometry.h"
 #include "platform/nav/nav_system.h"
-#include "platform/nav/plane_geometry.h"
 
 namespace dh {
 
-void NavMeshAgent::Awake() { NavSystem::Of(world()).Register(*this); }
+void NavMeshAgent::Awake() {
+    NavSystem::Of(world()).Register(*this);
+}
 
 bool NavMeshAgent::SetDestination(Vec3 point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return false;
@@ -40,7 +42,8 @@ void NavMeshAgent::Warp(Vec3 position) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!hasDestination_) return 0;
-    if (replan_ || path_.empty()) return nav::Distance(nav::ToPlane(transform().position()), nav::ToPlane(destination_));
+    if (replan_ || path_.empty())
+        return nav::Distance(nav::ToPlane(transform().position()), nav::ToPlane(destination_));
     return path_.Remaining(position_);
 }
 

@@ -9,14 +9,14 @@
 
 #include "platform/core/component.h"
 #include "platform/math/vec.h"
-#include "platform/nav/agent_path.h"
+#include "platform/nav/internal/agent_path.h"
 
 namespace dh {
 
 class NavSystem;
 
 class NavMeshAgent final : public Component {
-public:
+  public:
     // Tuning, read at every step.
     bool isStopped = false;         // halts (braking at `acceleration`) and keeps the path
     float speed = 3.5f;             // top speed, m/s
@@ -52,7 +52,7 @@ public:
     // The destination itself while the path is still to be planned.
     Vec3 pathEnd() const;
 
-private:
+  private:
     friend class NavSystem;
 
     Vec3 destination_{};
@@ -60,12 +60,12 @@ private:
     bool replan_ = false;
     nav::AgentPath path_;
     float plannedRadius_ = 0;
-    Vec3 plannedGoal_{};  // the destination of the last full plan
+    Vec3 plannedGoal_{};    // the destination of the last full plan
     float replanWait_ = 0;  // game seconds until a lost path may be planned again
 
     bool stepping_ = false;  // was stepped in the previous navigation step
     bool arrived_ = false;
-    Vec2 position_{};        // on the floor plane, as of the last step
+    Vec2 position_{};  // on the floor plane, as of the last step
     float height_ = 0;
     Vec2 velocity_{};
 };

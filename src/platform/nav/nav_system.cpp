@@ -7,8 +7,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/nav/disc_clearance.h"
+#include "platform/nav/internal/plane_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/nav/plane_geometry.h"
 
 namespace dh {
 
@@ -39,7 +39,9 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) {
     return current + d * (maxDelta / dist);
 }
 
-float PlanRadius(const NavMeshAgent& agent) { return std::max(agent.radius, kMinRadius); }
+float PlanRadius(const NavMeshAgent& agent) {
+    return std::max(agent.radius, kMinRadius);
+}
 }  // namespace
 
 NavSystem& NavSystem::Of(World& world) {
@@ -67,7 +69,8 @@ Vec3 NavSystem::NearestStandingPoint(Vec3 point, float radius) const {
 }
 
 size_t NavSystem::agentCount() const {
-    return static_cast<size_t>(std::count_if(agents_.begin(), agents_.end(), [](const auto& r) { return bool(r); }));
+    return static_cast<size_t>(
+        std::count_if(agents_.begin(), agents_.end(), [](const auto& r) { return bool(r); }));
 }
 
 void NavSystem::Register(NavMeshAgent& agent) {
@@ -83,7 +86,9 @@ nav::VisibilityGraph& NavSystem::GraphFor(float radius) {
     return *graphs_.back();
 }
 
-void NavSystem::AfterUpdate(World& world) { Step(world.time().deltaTime()); }
+void NavSystem::AfterUpdate(World& world) {
+    Step(world.time().deltaTime());
+}
 
 void NavSystem::Step(float deltaTime) {
     if (!(deltaTime > 0) || !std::isfinite(deltaTime)) return;
@@ -161,7 +166,8 @@ void NavSystem::Replan(NavMeshAgent& agent, float radius) {
 bool NavSystem::FollowMovedGoal(NavMeshAgent& agent, float radius, bool& endInSight) {
     nav::AgentPath& path = agent.path_;
     if (path.empty() || !path.reachesGoal() || agent.plannedRadius_ != radius) return false;
-    if (nav::Distance(nav::ToPlane(agent.destination_), nav::ToPlane(agent.plannedGoal_)) > kGoalFollowDistance)
+    if (nav::Distance(nav::ToPlane(agent.destination_), nav::ToPlane(agent.plannedGoal_)) >
+        kGoalFollowDistance)
         return false;
     Vec2 goal = ClearGoal(agent.destination_, radius);
     const Vec2 from = path.BeforeEnd(agent.position_);
@@ -213,7 +219,8 @@ void NavSystem::Aim(NavMeshAgent& agent, CrowdMember& member, float deltaTime) {
     member.heading = toTargetLength > 1e-6f ? toTarget * (1.0f / toTargetLength) : Vec2{};
     // Brake so as to stand still where the stopping distance begins.
     float room = member.remaining - stop;
-    member.speed = std::min(std::max(agent.speed, 0.0f), std::sqrt(2 * std::max(agent.acceleration, 0.0f) * room));
+    member.speed =
+        std::min(std::max(agent.speed, 0.0f), std::sqrt(2 * std::max(agent.acceleration, 0.0f) * room));
     if (member.heading.x == 0 && member.heading.y == 0) member.speed = 0;
 }
 
@@ -244,7 +251,8 @@ void NavSystem::Finish(NavMeshAgent& agent, const CrowdMember& member, float del
     if (!agent.updateRotation) return;
     if (nav::LengthSquared(agent.velocity_) < kTurnSpeed * kTurnSpeed) return;
     Quat facing = Quat::LookRotation({agent.velocity_.x, 0, agent.velocity_.y});
-    transform.SetRotation(RotateTowards(transform.rotation(), facing, std::max(agent.angularSpeed, 0.0f) * deltaTime));
+    transform.SetRotation(
+        RotateTowards(transform.rotation(), facing, std::max(agent.angularSpeed, 0.0f) * deltaTime));
 }
 
 }  // namespace dh

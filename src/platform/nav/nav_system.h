@@ -15,9 +15,9 @@
 #include "platform/core/ref.h"
 #include "platform/core/world_system.h"
 #include "platform/math/vec.h"
-#include "platform/nav/crowd.h"
+#include "platform/nav/internal/crowd.h"
+#include "platform/nav/internal/visibility_graph.h"
 #include "platform/nav/nav_area.h"
-#include "platform/nav/visibility_graph.h"
 
 namespace dh {
 
@@ -25,7 +25,7 @@ class NavMeshAgent;
 class World;
 
 class NavSystem final : public WorldSystem {
-public:
+  public:
     // The world's navigation, added on first use.
     static NavSystem& Of(World& world);
 
@@ -47,7 +47,7 @@ public:
     // Agents registered and not destroyed.
     size_t agentCount() const;
 
-private:
+  private:
     friend class NavMeshAgent;
     void Register(NavMeshAgent& agent);
 

@@ -6,7 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider.h"
-#include "platform/physics/capsule_slide.h"
+#include "platform/physics/internal/capsule_slide.h"
 #include "platform/physics/physics_world.h"
 
 namespace dh {

@@ -6,8 +6,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/ray_shape.h"
-#include "platform/physics/shape_overlap.h"
+#include "platform/physics/internal/ray_shape.h"
+#include "platform/physics/internal/shape_overlap.h"
 
 namespace dh {
 
@@ -291,7 +291,8 @@ void PhysicsWorld::FindContacts() {
     bool fromTriggers = false;
     if (2 * triggers_.size() < changed_.size()) {
         size_t changedSolids = 0;
-        for (uint32_t i : changed_) changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
+        for (uint32_t i : changed_)
+            changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
     for (uint32_t i : changed_) {
@@ -401,11 +402,13 @@ void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance,
     WorldShape shape = c->WorldVolume();
     const bool found = best.index != ~0u;
     const float reach = found ? best.distance : maxDistance;
-    if (!shape.IsFinite() || !RayTouches(shape.Bounds(), origin, dir, reach) || Contains(shape, origin)) return;
+    if (!shape.IsFinite() || !RayTouches(shape.Bounds(), origin, dir, reach) || Contains(shape, origin))
+        return;
     auto entry = RayEnter(shape, origin, dir, reach);
     if (!entry) return;
     // Volumes come in any order: the nearest wins, then the earlier registered.
-    if (found && (entry->distance > best.distance || (entry->distance == best.distance && i > best.index))) return;
+    if (found && (entry->distance > best.distance || (entry->distance == best.distance && i > best.index)))
+        return;
     best = {i, entry->distance, entry->normal};
 }
 
@@ -422,10 +425,10 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
         if (best.index != ~0u) limit = best.distance;
     };
     const bool walked =
-        ForEachUnplaced(test) && broadPhase_.ForEachAlongRay(origin, dir, maxDistance, limit, MaxQueryCells(),
-                                                             [&](uint32_t i) {
-                                                                 if (FirstVisit(i)) test(i);
-                                                             });
+        ForEachUnplaced(test) &&
+        broadPhase_.ForEachAlongRay(origin, dir, maxDistance, limit, MaxQueryCells(), [&](uint32_t i) {
+            if (FirstVisit(i)) test(i);
+        });
     if (!walked) {
         best = RayBest{};
         for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) TestRay(i, origin, dir, maxDistance, best);

@@ -4,11 +4,13 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/tween/tween_curves.h"
+#include "platform/tween/internal/tween_curves.h"
 
 namespace dh {
 
-TweenSystem::TweenSystem() { tweens_.reserve(16); }
+TweenSystem::TweenSystem() {
+    tweens_.reserve(16);
+}
 
 TweenSystem& TweenSystem::Of(World& world) {
     if (TweenSystem* system = world.GetSystem<TweenSystem>()) return *system;

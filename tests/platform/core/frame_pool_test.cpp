@@ -6,7 +6,7 @@
 
 #include "alloc_counter.h"
 
-#include "platform/core/frame_pool.h"
+#include "platform/core/internal/frame_pool.h"
 
 namespace dh::testing {
 namespace {
@@ -50,7 +50,8 @@ TEST(FramePool, ThreadsKeepTheirOwnBlocks) {
     std::size_t cachedThere = 0;
     std::thread worker([&] {
         frame_pool::Release(madeHere, 200);
-        for (std::size_t size = 64; size < 1000; size += 13) frame_pool::Release(frame_pool::Allocate(size), size);
+        for (std::size_t size = 64; size < 1000; size += 13)
+            frame_pool::Release(frame_pool::Allocate(size), size);
         cachedThere = frame_pool::CachedBlocks();
     });
     worker.join();

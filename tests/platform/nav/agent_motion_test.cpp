@@ -7,7 +7,7 @@
 
 #include "nav_fixture.h"
 #include "platform/nav/disc_clearance.h"
-#include "platform/nav/plane_geometry.h"
+#include "platform/nav/internal/plane_geometry.h"
 
 namespace dh::testing {
 namespace {
@@ -22,7 +22,10 @@ TEST_F(AgentMotion, ArrivesWithinStoppingDistanceOnTheFloor) {
         agent.stoppingDistance = stop;
         const Vec3 target{8, 2, 0};
         agent.SetDestination(target);
-        ASSERT_GT(StepUntil([&] { return agent.remainingDistance() <= stop && agent.velocity().Length() == 0; }, 600), 0);
+        ASSERT_GT(
+            StepUntil([&] { return agent.remainingDistance() <= stop && agent.velocity().Length() == 0; },
+                      600),
+            0);
         float d = FlatDistance(Pos(agent), target);
         EXPECT_LE(d, stop + 0.01f);
         EXPECT_GE(d, stop - 0.25f) << "brakes to stop where the stopping distance begins";
@@ -53,10 +56,8 @@ TEST_F(AgentMotion, FindsTheWayRoundWhatStandsInBetween) {
     // An L-shaped floor: the way from one arm to the other bends round the inner corner.
     NavArea ell({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}});
     const Case cases[] = {
-        {"round pillar", pillar, {0, 0, -6}, {0, 0, 6}},
-        {"box", box, {0, 0, -6}, {0, 0, 6}},
-        {"turned box", turnedBox, {0, 0, -6}, {0, 0, 6}},
-        {"wall", wall, {0, 0, -3}, {0, 0, 3}},
+        {"round pillar", pillar, {0, 0, -6}, {0, 0, 6}},          {"box", box, {0, 0, -6}, {0, 0, 6}},
+        {"turned box", turnedBox, {0, 0, -6}, {0, 0, 6}},         {"wall", wall, {0, 0, -3}, {0, 0, 3}},
         {"inner corner of the floor", ell, {9, 0, 2}, {2, 0, 9}},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,7 @@
 
 #include "nav_fixture.h"
 #include "platform/nav/disc_clearance.h"
-#include "platform/nav/plane_geometry.h"
+#include "platform/nav/internal/plane_geometry.h"
 
 namespace dh::testing {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(Chasing, ChasersOfAMovingTargetGoRoundObstaclesKeepApartAndStopShort) {
                 const Vec2 at = nav::ToPlane(Pos(*agent));
                 clear = clear && nav::DiscClear(nav.area(), at, agent->radius - 0.01f);
                 // Out of sight of the target (by more than a graze), the way there must bend.
-                if (!agent->pathPending() && !nav::SweepClear(nav.area(), at, nav::ToPlane(target), agent->radius * 0.5f) &&
+                if (!agent->pathPending() &&
+                    !nav::SweepClear(nav.area(), at, nav::ToPlane(target), agent->radius * 0.5f) &&
                     agent->remainingDistance() <= FlatDistance(Pos(*agent), target) + 0.01f)
                     ++straightThroughSomething;
             }

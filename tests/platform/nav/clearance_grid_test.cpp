@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/nav/disc_clearance.h"
+#include "platform/nav/internal/plane_geometry.h"
 #include "platform/nav/nav_area.h"
-#include "platform/nav/plane_geometry.h"
 
 namespace dh {
 namespace {
@@ -31,18 +31,21 @@ double SegmentDistance(Point p, Vec2 a, Vec2 b) {
 double OutlineClearance(const NavArea& area, Point p) {
     double d = std::numeric_limits<double>::infinity();
     const auto& outline = area.outline();
-    for (size_t i = 0; i < outline.size(); ++i) d = std::min(d, SegmentDistance(p, outline[i], outline[(i + 1) % outline.size()]));
+    for (size_t i = 0; i < outline.size(); ++i)
+        d = std::min(d, SegmentDistance(p, outline[i], outline[(i + 1) % outline.size()]));
     return area.Contains({float(p.x), float(p.y)}) ? d : 0;
 }
 
 // ...and from the walls and obstacles (0 inside one).
 double ObstacleClearance(const NavArea& area, Point p) {
     double d = std::numeric_limits<double>::infinity();
-    for (const NavCircle& c : area.circles()) d = std::min(d, std::hypot(p.x - c.center.x, p.y - c.center.y) - c.radius);
+    for (const NavCircle& c : area.circles())
+        d = std::min(d, std::hypot(p.x - c.center.x, p.y - c.center.y) - c.radius);
     for (const NavBox& b : area.boxes()) {
         const double dx = p.x - b.center.x, dy = p.y - b.center.y;
         const double lx = dx * b.axisX.x + dy * b.axisX.y, ly = dx * b.axisZ.x + dy * b.axisZ.y;
-        d = std::min(d, std::hypot(std::max(std::fabs(lx) - b.half.x, 0.0), std::max(std::fabs(ly) - b.half.y, 0.0)));
+        d = std::min(
+            d, std::hypot(std::max(std::fabs(lx) - b.half.x, 0.0), std::max(std::fabs(ly) - b.half.y, 0.0)));
     }
     for (const NavWall& w : area.walls()) d = std::min(d, SegmentDistance(p, w.from, w.to));
     return d;
@@ -58,8 +61,14 @@ std::vector<Case> Areas() {
     NavArea yard = NavArea::Rectangle({-12, -12}, {12, 12});
     for (Vec2 c : {Vec2{-6, -6}, Vec2{6, -6}, Vec2{-6, 6}, Vec2{6, 6}}) yard.AddCircle(c, 0.8f);
     cases.push_back({"square with pillars", yard});
-    NavArea pit({{10.16f, 4.21f}, {4.21f, 10.16f}, {-4.21f, 10.16f}, {-10.16f, 4.21f}, {-10.16f, -4.21f},
-                 {-4.21f, -10.16f}, {4.21f, -10.16f}, {10.16f, -4.21f}});
+    NavArea pit({{10.16f, 4.21f},
+                 {4.21f, 10.16f},
+                 {-4.21f, 10.16f},
+                 {-10.16f, 4.21f},
+                 {-10.16f, -4.21f},
+                 {-4.21f, -10.16f},
+                 {4.21f, -10.16f},
+                 {10.16f, -4.21f}});
     pit.AddCircle({0, 1.5f}, 1.2f);
     pit.AddBox({-5.5f, 1}, {1.6f, 1.6f}, 45);
     pit.AddBox({5.5f, 1}, {1.6f, 1.6f}, 45);
@@ -82,7 +91,8 @@ TEST(ClearanceGrid, NeverPromisesMoreRoomThanThereIs) {
         SCOPED_TRACE(c.name);
         const NavArea& area = c.area;
         Vec2 lo = area.outline()[0], hi = lo;
-        for (Vec2 p : area.outline()) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        for (Vec2 p : area.outline())
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         int open = 0;
         for (double x = lo.x - 1; x < hi.x + 1; x += 0.0731) {
             for (double y = lo.y - 1; y < hi.y + 1; y += 0.0689) {
@@ -95,7 +105,8 @@ TEST(ClearanceGrid, NeverPromisesMoreRoomThanThereIs) {
                 ASSERT_LE(area.clearance().ObstacleClearance(p), obstacles) << p.x << " " << p.y;
                 if (all > 0.6) {
                     ++open;
-                    EXPECT_GE(area.clearance().Clearance(p), all - 0.6) << "close to the truth in the open " << p.x << " " << p.y;
+                    EXPECT_GE(area.clearance().Clearance(p), all - 0.6)
+                        << "close to the truth in the open " << p.x << " " << p.y;
                 }
             }
         }

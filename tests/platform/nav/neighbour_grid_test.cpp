@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "platform/nav/neighbour_grid.h"
+#include "platform/nav/internal/neighbour_grid.h"
 
 namespace dh::testing {
 namespace {
@@ -132,11 +132,13 @@ TEST(NeighbourGrid, RunsOfTheNextSlotMatchAFreshWalk) {
         {"packed, two rings", Scatter(300, {0, 0}, 6, 8), 2},
         {"straddling the table's edges", Scatter(100, {0, 0}, 4.5f, 9), 1},
         {"piled on one spot", std::vector<Vec2>(30, Vec2{2.5f, -1}), 1},
-        {"two piles a cell apart", [] {
+        {"two piles a cell apart",
+         [] {
              std::vector<Vec2> p(12, Vec2{0.5f, 0.5f});
              p.resize(24, Vec2{1.5f, 0.5f});
              return p;
-         }(), 1},
+         }(),
+         1},
     };
     using Runs = std::vector<std::pair<uint32_t, uint32_t>>;
     auto asList = [](const nav::NeighbourGrid::Run* runs, size_t count) {

@@ -2,7 +2,7 @@
 // flat cells, beyond them in hashed cells, many to a cell, too large for cells, and as they move
 // within their cells, across cells, out of the flat area and back, or leave and come back.
 
-#include "platform/physics/cell_grid.h"
+#include "platform/physics/internal/cell_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // volumes, contacts ended by volume, volumes dropped and renumbered; and report the pairs that
 // began in serial order, once each.
 
-#include "platform/physics/contact_set.h"
+#include "platform/physics/internal/contact_set.h"
 
 #include <gtest/gtest.h>
 

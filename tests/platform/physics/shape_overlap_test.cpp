@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/shape_overlap.h"
+#include "platform/physics/internal/shape_overlap.h"
 
 namespace dh {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "physics_fixture.h"
-#include "platform/physics/shape_overlap.h"
+#include "platform/physics/internal/shape_overlap.h"
 
 namespace dh::testing {
 namespace {
@@ -91,16 +91,18 @@ struct BetweenStepsCase {
 // fixed steps: the second swing must still hit.
 TEST_F(TriggerContacts, SwitchingOffAndOnBetweenTwoFixedStepsBeginsAgain) {
     const BetweenStepsCase cases[] = {
-        {"blade disabled and enabled", [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); },
-         1},
-        {"blade switched twice", [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); }, 2},
+        {"blade disabled and enabled",
+         [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); }, 1},
+        {"blade switched twice", [](SphereCollider& b, CharacterController&, bool on) { b.SetEnabled(on); },
+         2},
         {"body disabled and enabled",
          [](SphereCollider&, CharacterController& c, bool on) { c.SetEnabled(on); }, 1},
         {"body stops and resumes colliding",
          [](SphereCollider&, CharacterController& c, bool on) { c.detectCollisions = on; }, 1},
         // Code that holds only a Component (a list of things to switch) reaches the volume too.
         {"blade disabled through its base",
-         [](SphereCollider& b, CharacterController&, bool on) { static_cast<Component&>(b).SetEnabled(on); }, 1},
+         [](SphereCollider& b, CharacterController&, bool on) { static_cast<Component&>(b).SetEnabled(on); },
+         1},
         {"blade's object deactivated",
          [](SphereCollider& b, CharacterController&, bool on) { b.gameObject().SetActive(on); }, 1},
         {"blade's parent deactivated",
@@ -355,57 +357,72 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
     std::set<std::string> left;
     using Change = std::function<void(Collider&)>;
     const std::pair<const char*, Change> changes[] = {
-        {"ancestor moved", [&](Collider& c) {
+        {"ancestor moved",
+         [&](Collider& c) {
              SceneObject* top = &c.gameObject();
              while (top->parent()) top = top->parent();
              top->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
          }},
-        {"parent turned", [&](Collider& c) {
+        {"parent turned",
+         [&](Collider& c) {
              if (SceneObject* p = c.gameObject().parent()) p->transform().Rotate({0, uniform(0, 90), 0});
          }},
-        {"parent scaled", [&](Collider& c) {
-             if (SceneObject* p = c.gameObject().parent()) p->transform().SetLocalScale(Vec3::One() * uniform(0.5f, 1.5f));
+        {"parent scaled",
+         [&](Collider& c) {
+             if (SceneObject* p = c.gameObject().parent())
+                 p->transform().SetLocalScale(Vec3::One() * uniform(0.5f, 1.5f));
          }},
-        {"new parent", [&](Collider& c) { c.gameObject().SetParent(holders[rng() % holders.size()], false); }},
+        {"new parent",
+         [&](Collider& c) { c.gameObject().SetParent(holders[rng() % holders.size()], false); }},
         // Moves are noticed once per object and step: one that joins a holder after the holder's
         // first move must still follow the holder's second.
-        {"adopted between two moves", [&](Collider& c) {
+        {"adopted between two moves",
+         [&](Collider& c) {
              SceneObject* holder = holders[rng() % holders.size()];
-             if (holder->IsSelfOrAncestorOf(c.gameObject()) || c.gameObject().IsSelfOrAncestorOf(*holder)) return;
+             if (holder->IsSelfOrAncestorOf(c.gameObject()) || c.gameObject().IsSelfOrAncestorOf(*holder))
+                 return;
              holder->transform().Translate({uniform(-0.5f, 0.5f), 0, 0});
              c.gameObject().SetParent(holder, false);
              holder->transform().Translate({0, 0, uniform(-0.5f, 0.5f)});
          }},
-        {"resized", [&](Collider& c) {
+        {"resized",
+         [&](Collider& c) {
              if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->radius = uniform(0.1f, 1);
-             if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size = {uniform(0.1f, 2), 1, uniform(0.1f, 2)};
+             if (auto* box = dynamic_cast<BoxCollider*>(&c))
+                 box->size = {uniform(0.1f, 2), 1, uniform(0.1f, 2)};
              if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->height = uniform(0.5f, 3);
          }},
-        {"centre moved", [&](Collider& c) {
+        {"centre moved",
+         [&](Collider& c) {
              if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->center = {uniform(-1, 1), 0, 0};
              if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->center = {0, 0, uniform(-1, 1)};
-             if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->direction = CapsuleAxis(rng() % 3);
+             if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c))
+                 capsule->direction = CapsuleAxis(rng() % 3);
          }},
         {"trigger flag", [&](Collider& c) { c.isTrigger = !c.isTrigger; }},
-        {"switched", [&](Collider& c) {
+        {"switched",
+         [&](Collider& c) {
              if (c.enabled()) left.insert(c.gameObject().name());
              c.SetEnabled(!c.enabled());
          }},
         // A volume out of its contacts is not followed: moved while off, it is still tested where
         // it is once back.
-        {"switched after its ancestor moved", [&](Collider& c) {
+        {"switched after its ancestor moved",
+         [&](Collider& c) {
              SceneObject* top = &c.gameObject();
              while (top->parent()) top = top->parent();
              top->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
              if (c.enabled()) left.insert(c.gameObject().name());
              c.SetEnabled(!c.enabled());
          }},
-        {"object switched", [&](Collider& c) {
+        {"object switched",
+         [&](Collider& c) {
              SceneObject& o = c.gameObject();
              if (o.activeSelf()) left.insert(o.name());
              o.SetActive(!o.activeSelf());
          }},
-        {"ancestor switched", [&](Collider& c) {
+        {"ancestor switched",
+         [&](Collider& c) {
              SceneObject* p = c.gameObject().parent();
              if (!p) return;
              if (p->activeSelf())
@@ -413,7 +430,8 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
                      if (p->IsSelfOrAncestorOf(v->gameObject())) left.insert(v->gameObject().name());
              p->SetActive(!p->activeSelf());
          }},
-        {"replaced", [&](Collider& c) {
+        {"replaced",
+         [&](Collider& c) {
              world.Destroy(c.gameObject());
              volumes.erase(std::find(volumes.begin(), volumes.end(), &c));
              makeVolume();

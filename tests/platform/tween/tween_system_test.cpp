@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "platform/tween/tween_curves.h"
+#include "platform/tween/internal/tween_curves.h"
 #include "tween_fixture.h"
 
 namespace dh::testing {

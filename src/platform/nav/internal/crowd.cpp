@@ -1,0 +1,283 @@
+#include "platform/nav/internal/crowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/math/bit_copy.h"
+#include "platform/nav/disc_clearance.h"
+#include "platform/nav/internal/plane_geometry.h"
+
+namespace dh::nav {
+namespace {
+// How far ahead a walker looks for others in its way.
+constexpr float kLookAhead = 1.0f;
+// Side room a walker wants when passing another.
+constexpr float kPassingRoom = 0.1f;
+// How strongly others ahead turn a walker.
+constexpr float kAvoidGain = 1.5f;
+// Discs this close count as touching when settling.
+constexpr float kTouch = 0.1f;
+// A member stops looking once it has met this many others within reach, or looked over this
+// many in the cells round it. A crowd spread on the floor never has so many that near; in one
+// piled on a spot, the next few are as good as any.
+constexpr size_t kReachBudget = 32;
+constexpr size_t kScanBudget = 256;
+
+// Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
+// tested four at a time, each lane with the same arithmetic as one slot at a time would use.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+constexpr uint32_t kLanes = 4;
+
+Lanes LoadLanes(const float* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+Lanes Abs(Lanes v) {
+    return BitCopy<Lanes>(BitCopy<LaneMask>(v) & 0x7fffffff);
+}
+// The lanes of slots first, first + 1, ... that lie before end.
+LaneMask Before(uint32_t first, uint32_t end) {
+    const LaneMask lane = {0, 1, 2, 3};
+    return lane < static_cast<int32_t>(end - first);
+}
+// Appends to `out` the slot of each lane set in `hit`, in lane order.
+void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
+    uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) return;
+    for (uint32_t lane = 0; lane < kLanes; ++lane) {
+        out[count] = first + lane;
+        count += static_cast<uint32_t>(hit[lane]) & 1;
+    }
+}
+
+}  // namespace
+
+void Crowd::Reserve(size_t count) {
+    members_.reserve(count);
+    walkers_.reserve(count);
+    moved_.reserve(count);
+    partners_.reserve(count * kNearest);
+    partnerCount_.reserve(count);
+    grid_.Reserve(count);
+    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
+        column->reserve(count + kLanes - 1);
+}
+
+float Crowd::MaxRadius() const {
+    float widest = 0;
+    for (const CrowdMember& m : members_) widest = std::max(widest, m.radius);
+    return widest;
+}
+
+template <class WeightOf>
+void Crowd::FillGrid(float cell, WeightOf&& weightOf) {
+    const size_t n = members_.size();
+    grid_.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    // Room for a last load of four lanes from the last slot.
+    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
+        column->resize(n + kLanes - 1);
+    for (uint32_t k = 0; k < n; ++k) {
+        const CrowdMember& m = members_[grid_.IndexAt(k)];
+        near_.x[k] = m.position.x;
+        near_.y[k] = m.position.y;
+        near_.radius[k] = m.radius;
+        near_.weight[k] = weightOf(m);
+    }
+}
+
+void Crowd::Steer() {
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+
+    // One member's view of another, given what the two share: is it in the way, and does touching
+    // it end the walk?
+    auto look = [](Walker& me, const Walker& them, Vec2 rel, float bodies, bool sameGoal, bool touching) {
+        if (me.speed <= 0) return;
+        if (sameGoal && touching) {
+            // The goal is taken: by one standing there (or settled against those who do), or by one
+            // nearer that is as good as on it. Standing here is as close as it gets.
+            // "Nearer" is strict (ties go by order) so two walkers cannot hold each other back.
+            bool nearer =
+                them.remaining < me.remaining || (them.remaining == me.remaining && them.index < me.index);
+            bool behindSettled =
+                them.settledBefore && nearer && me.remaining <= them.remaining + bodies + kTouch;
+            bool spotTaken = nearer && them.remaining <= bodies;
+            if (behindSettled || spotTaken) {
+                me.settled = true;
+                return;
+            }
+        }
+        // Walk into those standing at the shared goal (to settle there), around everyone else.
+        if (sameGoal && them.settledBefore) return;
+        float along = Dot(rel, me.heading);
+        float reach = std::min(bodies + kLookAhead, me.toTarget + them.radius);
+        if (along <= 0 || along >= reach) return;
+        float side = Dot(rel, RightOf(me.heading));
+        float width = bodies + kPassingRoom;
+        if (std::fabs(side) >= width) return;
+        float weight = (1 - along / reach) * (1 - std::fabs(side) / width);
+        // Away from the side it is on; straight ahead, to the right.
+        me.turn = me.turn + RightOf(me.heading) * (side > 0 ? -weight : weight);
+    };
+    // Both views of a pair (not both standing): what they share is worked out once.
+    auto lookBoth = [&look](Walker& a, Walker& b) {
+        const float bodies = a.radius + b.radius;
+        const bool sameGoal = a.hasGoal && b.hasGoal && DistanceSquared(a.goal, b.goal) <= bodies * bodies;
+        const Vec2 rel = b.position - a.position;
+        const bool touching = LengthSquared(rel) <= (bodies + kTouch) * (bodies + kTouch);
+        look(a, b, rel, bodies, sameGoal, touching);
+        look(b, a, a.position - b.position, bodies, sameGoal, touching);
+    };
+    // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
+    // each pair is met once, from whichever of the two the grid has first.
+    const float maxRadius = MaxRadius();
+    FillGrid((2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    walkers_.resize(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t i = grid_.IndexAt(k);
+        const CrowdMember& m = members_[i];
+        walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
+                       m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
+    }
+    const float* xs = near_.x.data();
+    const float* ys = near_.y.data();
+    const float* radii = near_.radius.data();
+    const float* speeds = near_.weight.data();
+    // Per member, the slots within a look of it (two standing never are), found by a cheap test
+    // free of branches before the exact looks.
+    uint32_t inReach[kScanBudget + kLanes];
+    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t slot = grid_.SlotOf(i);
+        const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
+        const bool still = speeds[slot] <= 0;
+        const size_t runCount = grid_.LaterRunsNear(i, 2, runs);
+        size_t scanned = 0, found = 0;
+        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+            const uint32_t first = runs[r].first;
+            const uint32_t end =
+                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+            scanned += end - first;
+            for (uint32_t k = first; k < end; k += kLanes) {
+                const Lanes reach = ar + LoadLanes(radii + k) + kLookAhead;
+                const LaneMask far =
+                    (Abs(LoadLanes(xs + k) - ax) > reach) | (Abs(LoadLanes(ys + k) - ay) > reach);
+                const LaneMask idle = still ? LoadLanes(speeds + k) <= 0 : LaneMask{};
+                Append(~(far | idle) & Before(k, end), k, inReach, found);
+            }
+        }
+        for (size_t f = 0; f < std::min(found, kReachBudget); ++f)
+            lookBoth(walkers_[slot], walkers_[inReach[f]]);
+    }
+
+    for (const Walker& w : walkers_) {
+        CrowdMember& m = members_[w.index];
+        m.settled = w.settled;
+        if (m.settled) m.speed = 0;
+        if (m.speed <= 0 || LengthSquared(w.turn) == 0) continue;
+        m.heading = Normalized(m.heading + w.turn * kAvoidGain, m.heading);
+    }
+}
+
+void Crowd::FindPartners(float maxRadius) {
+    // Cells as wide as the widest pair of bodies, so the cells round a member's cover all it can
+    // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
+    // most overlapping (ties to the lower index).
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    FillGrid(2 * maxRadius, [](const CrowdMember& m) { return m.give; });
+    partners_.resize(size_t(n) * kNearest);
+    partnerCount_.resize(n);
+    struct Partner {
+        float depth;  // squared distance less squared bodies: the more negative, the deeper
+        uint32_t index;
+        bool operator<(const Partner& o) const {
+            return depth < o.depth || (depth == o.depth && index < o.index);
+        }
+    };
+    Partner kept[kNearest];
+    const float* xs = near_.x.data();
+    const float* ys = near_.y.data();
+    const float* radii = near_.radius.data();
+    const float* gives = near_.weight.data();
+    // Per member, the slots it overlaps (with one of the two yielding), found by a cheap test free
+    // of branches before the ranking.
+    uint32_t overlapping[kScanBudget + kLanes];
+    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(1)];
+    size_t runCount = 0;
+    // In the grid's order, so neighbouring members read neighbouring slots (and members of one
+    // cell share most of their runs); each member's pairs depend on nothing found for the others.
+    for (uint32_t s = 0; s < n; ++s) {
+        const uint32_t i = grid_.IndexAt(s);
+        const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
+        runCount = grid_.LaterRunsNearNext(s, 1, runs, runCount);
+        size_t scanned = 0, found = 0;
+        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+            const uint32_t first = runs[r].first;
+            const uint32_t end =
+                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+            scanned += end - first;
+            for (uint32_t k = first; k < end; k += kLanes) {
+                const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
+                const Lanes bodies = ar + LoadLanes(radii + k);
+                const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
+                Append((dx * dx + dy * dy < bodies * bodies) & yields & Before(k, end), k, overlapping,
+                       found);
+            }
+        }
+        size_t count = 0;
+        for (size_t f = 0; f < std::min(found, kReachBudget); ++f) {
+            const uint32_t k = overlapping[f];
+            const float dx = xs[k] - ax, dy = ys[k] - ay;
+            const float bodies = ar + radii[k];
+            const Partner p{dx * dx + dy * dy - bodies * bodies, grid_.IndexAt(k)};
+            if (count < kNearest || p < kept[kNearest - 1]) {
+                size_t at = count < kNearest ? count++ : kNearest - 1;
+                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+                kept[at] = p;
+            }
+        }
+        partnerCount_[i] = static_cast<uint8_t>(count);
+        for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
+    }
+}
+
+void Crowd::Separate(const NavArea& area, int rounds) {
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    moved_.assign(n, 0);
+    auto pushApart = [this](uint32_t i, uint32_t j) {
+        CrowdMember& a = members_[i];
+        CrowdMember& b = members_[j];
+        float bodies = a.radius + b.radius;
+        Vec2 d = b.position - a.position;
+        float d2 = LengthSquared(d);
+        if (d2 >= bodies * bodies) return;
+        float give = a.give + b.give;
+        if (give <= 0) return;
+        float dist = std::sqrt(d2);
+        // Discs on the same spot part along x, the one that took the pair on to the left: any
+        // fixed rule will do.
+        Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : Vec2{1, 0};
+        float overlap = bodies - dist;
+        a.position = a.position - normal * (overlap * a.give / give);
+        b.position = b.position + normal * (overlap * b.give / give);
+        if (a.give > 0) moved_[i] = 1;
+        if (b.give > 0) moved_[j] = 1;
+    };
+    const float maxRadius = MaxRadius();
+    for (int round = 0; round < rounds; ++round) {
+        // Found again each round: in a crowd pressed together, a push makes new overlaps.
+        FindPartners(maxRadius);
+        for (uint32_t i = 0; i < n; ++i)
+            for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
+        for (size_t i = 0; i < n; ++i) {
+            if (!moved_[i]) continue;
+            members_[i].position = PushIntoClear(area, members_[i].position, members_[i].radius, 1);
+            moved_[i] = 0;
+        }
+    }
+}
+
+}  // namespace dh::nav

@@ -1,0 +1,89 @@
+#pragma once
+// The agents of one step seen together: walkers turn aside from those in their way, arrivals at a
+// shared goal settle against those already there, and overlapping discs are pushed apart. Pairs
+// are found through a hashed grid of cells as wide as the farthest reach, so a member meets only
+// those around it however far the crowd spreads; it looks at a fixed number of others at most and
+// is pushed against its kNearest nearest, so a step costs the same per member however densely
+// the crowd packs. Nothing allocates once the crowd has reached its size.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/nav/internal/neighbour_grid.h"
+
+namespace dh {
+class NavArea;
+}
+
+namespace dh::nav {
+
+struct CrowdMember {
+    Vec2 position;
+    float radius = 0;
+    // Share of a push it takes: 0 holds its place (a switched-off agent), more yields more.
+    float give = 1;
+    // Walking: unit direction and speed it wants; speed 0 when not walking.
+    Vec2 heading;
+    float speed = 0;
+    float toTarget = 0;  // distance to the corner it walks to
+    bool hasGoal = false;
+    Vec2 goal;
+    float remaining = 0;         // path length left to the goal
+    bool settledBefore = false;  // stood at its goal in the previous step
+    bool settled = false;        // stands at its goal in this step
+};
+
+class Crowd {
+  public:
+    // The most others one member takes on to push apart from in a step (more may take it on):
+    // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
+    static constexpr size_t kNearest = 8;
+
+    void Reserve(size_t count);
+    void Clear() { members_.clear(); }
+    void Add(const CrowdMember& member) { members_.push_back(member); }
+    std::span<CrowdMember> members() { return members_; }
+
+    // Turns walking members aside from members ahead of them (each passes on its own right when
+    // head on) and settles walkers that touch one with the same goal who stands at it, or who is
+    // nearer and within a body's width of it.
+    void Steer();
+    // Pushes overlapping discs apart in a few rounds, each followed by pushes back into the area.
+    void Separate(const NavArea& area, int rounds);
+
+  private:
+    // What the pair loops read of a member, copied per grid slot at each build so that they
+    // stream through memory in the grid's order, a column per field so that a run of slots is
+    // filtered in one tight loop: in Steer `weight` is the speed, in FindPartners the give.
+    struct NearSlots {
+        std::vector<float> x, y, radius, weight;
+    };
+
+    // What Steer reads and writes of a walker, per grid slot, so that neighbours' data lie together.
+    struct Walker {
+        Vec2 position, heading, goal;
+        Vec2 turn;  // summed avoidance
+        float radius, speed, toTarget, remaining;
+        uint32_t index;
+        bool hasGoal, settledBefore, settled;
+    };
+
+    float MaxRadius() const;
+    template <class WeightOf>
+    void FillGrid(float cell, WeightOf&& weightOf);
+    // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
+    void FindPartners(float maxRadius);
+
+    std::vector<CrowdMember> members_;
+    std::vector<Walker> walkers_;  // per grid slot, in Steer
+    std::vector<uint8_t> moved_;   // per member, pushed in this round of separation
+    // Per member, the others it is pushed against: kNearest slots each, and how many.
+    std::vector<uint32_t> partners_;
+    std::vector<uint8_t> partnerCount_;
+    NeighbourGrid grid_;
+    NearSlots near_;
+};
+
+}  // namespace dh::nav

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/trace.h"
+#include "platform/core/world.h"
+#include "platform/launch/desktop_url_opener.h"
+#include "platform/launch/headless_url_opener.h"
+#include "platform/launch/launch_system.h"
+#include "platform/launch/open_url.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
+
+namespace dh::testing {
+namespace {
+
+TEST(WebAddress, OnlyHttpAndHttpsWithSomethingAfterTheScheme) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"https://example.com/privacy", true},
+             {"HTTP://example.com", true},
+             {"http://", false},
+             {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false},
+             {"ftp://example.com", false},
+             {"-https://x", false},
+             {"https://a b", false},
+             {"https://a\nb", false},
+             {"", false},
+         })
+        EXPECT_EQ(IsOpenableWebAddress(c.url), c.ok) << c.url;
+}
+
+TEST(OpenUrlInWorld, HeadlessRecordsAndTracesAcceptedAddressesOnly) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World world{{log, prefs}, 1};
+    std::vector<Trace::Record> trace;
+    world.trace().SetSink([&](const Trace::Record& r) { trace.push_back(r); });
+    EXPECT_TRUE(OpenUrl(world, "https://example.com/privacy"));
+    EXPECT_FALSE(OpenUrl(world, "file:///etc/passwd"));
+    EXPECT_EQ(LaunchSystem::Of(world).headlessUrlOpener().opened(),
+              (std::vector<std::string>{"https://example.com/privacy"}));
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0]["type"], "open-url");
+    EXPECT_EQ(trace[0]["url"], "https://example.com/privacy");
+    EXPECT_TRUE(log.Contains("file:///etc/passwd"));
+}
+
+TEST(DesktopUrlOpener, PassesTheAddressAsOneArgumentAndRefusesOthers) {
+    Log log;
+    std::vector<std::vector<std::string>> launched;
+    DesktopUrlOpener opener(log, [&](const std::vector<std::string>& argv, std::string&) {
+        launched.push_back(argv);
+        return true;
+    });
+    const std::string tricky = "https://example.com/?q=a;rm${IFS}-rf&x=$(id)'\"";
+    EXPECT_TRUE(opener.Open(tricky));
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_FALSE(opener.Open("--help"));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", tricky}));
+    EXPECT_TRUE(log.Contains("refused"));
+}
+
+TEST(DesktopUrlOpener, ReportsALaunchFailure) {
+    Log log;
+    DesktopUrlOpener opener(log, [](const std::vector<std::string>&, std::string& error) {
+        error = "cannot start xdg-open: No such file or directory";
+        return false;
+    });
+    EXPECT_FALSE(opener.Open("https://example.com"));
+    EXPECT_TRUE(log.Contains("No such file"));
+}
+
+}  // namespace
+}  // namespace dh::testing
