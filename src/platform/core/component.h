@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/ids.h"
 #include "platform/core/operations.h"
@@ -16,7 +17,7 @@ class Transform;
 class World;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -26,11 +27,11 @@ public:
     virtual void Awake() {}
     // Once, before the first frame step, when enabled on an active object.
     virtual void Start() {}
-    // The frame steps below: a class that overrides one must not call the base version, which
-    // only tells the world that this component has no such step, so the world stops visiting it.
-    virtual void Update() { missingSteps_ |= kNoUpdate; }
-    virtual void LateUpdate() { missingSteps_ |= kNoLateUpdate; }
-    virtual void FixedUpdate() { missingSteps_ |= kNoFixedUpdate; }
+    // The frame steps below. The world visits a component only for the steps its class (or a base
+    // class below Component) overrides, as worked out from the type when it is added.
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     // Another volume began touching one of this object's volumes.
     virtual void OnTriggerEnter(SceneObject& /*other*/) {}
     // The app went to the background (true) or came back to the foreground (false).
@@ -72,10 +73,18 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view operation) const;
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    // A step T does not override still names Component's own function.
+    template <class T>
+    static constexpr uint8_t MissingStepsOf() {
+        using Step = void (Component::*)();
+        return (std::is_same_v<decltype(&T::Update), Step> ? kNoUpdate : 0) |
+               (std::is_same_v<decltype(&T::LateUpdate), Step> ? kNoLateUpdate : 0) |
+               (std::is_same_v<decltype(&T::FixedUpdate), Step> ? kNoFixedUpdate : 0);
+    }
     World* world_ = nullptr;
     SceneObject* object_ = nullptr;
     ComponentId id_{};
@@ -83,7 +92,7 @@ private:
     bool alive_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    uint8_t missingSteps_ = 0;  // frame steps found to be the empty base ones
+    uint8_t missingSteps_ = 0;  // frame steps the class leaves to Component
 };
 
 }  // namespace dh

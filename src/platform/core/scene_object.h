@@ -17,7 +17,7 @@ namespace dh {
 class World;
 
 class SceneObject {
-public:
+  public:
     SceneObject(World& world, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -78,7 +78,7 @@ public:
     bool keptAcrossLoads() const { return keep_; }
     int sceneSerial() const { return sceneSerial_; }
 
-private:
+  private:
     friend class World;
     void AttachComponent(std::unique_ptr<Component> c);
     // Recomputes the effective active flag of this subtree; enabled live components whose object
@@ -109,6 +109,7 @@ template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->missingSteps_ = Component::MissingStepsOf<T>();
     T& ref = *owned;
     AttachComponent(std::move(owned));
     return ref;

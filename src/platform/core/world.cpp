@@ -34,7 +34,9 @@ World* World::Current() {
     return tables ? &tables->world : nullptr;
 }
 
-const WorldTables& TablesOf(const World& world) { return world.tables(); }
+const WorldTables& TablesOf(const World& world) {
+    return world.tables();
+}
 
 void World::LogOnce(bool& said, const char* text) {
     if (said) return;
@@ -56,7 +58,8 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     o.sceneSerial_ = sceneSerial_;
     objects_.push_back(std::move(owned));
     if (parent) {
-        if (&parent->world_ != this) throw std::logic_error("CreateObject: the parent belongs to another world");
+        if (&parent->world_ != this)
+            throw std::logic_error("CreateObject: the parent belongs to another world");
         o.parent_ = parent;
         parent->children_.push_back(&o);
         o.activeInHierarchy_ = parent->activeInHierarchy_;  // no components yet: nobody to tell
@@ -69,7 +72,8 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     return o;
 }
 
-SceneObject& World::Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation, SceneObject* parent) {
+SceneObject& World::Instantiate(const SceneTemplate& tmpl, Vec3 position, Quat rotation,
+                                SceneObject* parent) {
     if (!tmpl) throw std::logic_error("Instantiate: empty template");
     CreationBatch batch(*this);
     SceneObject& o = tmpl.build(*this, parent);
@@ -279,11 +283,13 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex) {
 void World::AdvanceBackgroundLoads() {
     for (auto& op : backgroundLoads_) {
         if (op->loaded_) continue;
-        float step = backgroundLoadSeconds_ > 0 ? 0.9f * time_.unscaledDeltaTime() / backgroundLoadSeconds_ : 0.9f;
+        float step =
+            backgroundLoadSeconds_ > 0 ? 0.9f * time_.unscaledDeltaTime() / backgroundLoadSeconds_ : 0.9f;
         op->progress_ = std::min(0.9f, op->progress_ + step);
         if (op->progress_ >= 0.9f) {
             op->loaded_ = true;
-            trace_.Emit("scene", {{"name", scenes_[static_cast<size_t>(op->buildIndex_)].name}, {"event", "loaded"}});
+            trace_.Emit("scene",
+                        {{"name", scenes_[static_cast<size_t>(op->buildIndex_)].name}, {"event", "loaded"}});
         }
     }
     // The first loaded operation whose activation is allowed takes over.
@@ -350,7 +356,6 @@ void World::RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&
         Component* c = list[i];
         if (!(c->missingSteps_ & missingBit) && c->alive_ && c->enabled_ && c->object_->activeInHierarchy_) {
             fn(*c);
-            if (c->missingSteps_ & missingBit) stepListsStale_ = true;
         }
     }
 }

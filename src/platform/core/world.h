@@ -235,6 +235,7 @@ std::vector<T*> World::FindObjectsOfType() const {
 template <class S, class... Args>
 S& World::AddSystem(Args&&... args) {
     auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+    owned->missingHooks_ = WorldSystem::MissingHooksOf<S>();
     S& ref = *owned;
     systems_.push_back(std::move(owned));
     const uint32_t slot = TypeSlots<WorldSystem>::Of<S>();
