@@ -1,8 +1,9 @@
 #pragma once
-// References to the parts of the service screens' templates, on each template's root, so a built
+// Handles to the parts of the service screens' templates, on each template's root, so a built
 // screen can be dressed from the UI settings whatever its layout.
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace dh {
 
@@ -12,23 +13,23 @@ class TextLabel;
 
 class QXPrivacyDialogData : public Component {
   public:
-    Image* Background = nullptr;
-    Image* AcceptButton = nullptr;
-    TextLabel* AcceptButtonText = nullptr;
-    TextLabel* LinkButtonText = nullptr;
-    TextLabel* TitleText = nullptr;
-    TextLabel* BodyText = nullptr;
-    Image* CloseButton = nullptr;  // a template may have none
+    Ref<Image> Background;
+    Ref<Image> AcceptButton;
+    Ref<TextLabel> AcceptButtonText;
+    Ref<TextLabel> LinkButtonText;
+    Ref<TextLabel> TitleText;
+    Ref<TextLabel> BodyText;
+    Ref<Image> CloseButton;  // a template may have none
 };
 
 class QXSplashScreenData : public Component {
   public:
-    Slider* LoadingBar = nullptr;
-    Image* ProgressFillBar = nullptr;
-    Image* ProgressBGBar = nullptr;
-    TextLabel* ProgressBarText = nullptr;
-    Image* Background = nullptr;
-    Image* Logo = nullptr;
+    Ref<Slider> LoadingBar;
+    Ref<Image> ProgressFillBar;
+    Ref<Image> ProgressBGBar;
+    Ref<TextLabel> ProgressBarText;
+    Ref<Image> Background;
+    Ref<Image> Logo;
 };
 
 }  // namespace dh

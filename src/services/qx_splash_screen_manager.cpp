@@ -27,7 +27,7 @@ bool QXSplashScreenManager::AdNetworkAvailable() const {
 }
 
 void QXSplashScreenManager::SetBar(float value) {
-    if (loadingBar) loadingBar->SetValue(value);
+    if (Slider* bar = loadingBar.Get()) bar->SetValue(value);
 }
 
 void QXSplashScreenManager::SetSplashVisible(bool visible) {

@@ -27,7 +27,7 @@ class QXSplashScreenManager : public Component {
     SceneTemplate SplashScreenPortraitTemplate;
     SceneTemplate SplashScreenLandscapeTemplate;
     ObjectRef SplashScreenObject;
-    Slider* loadingBar = nullptr;
+    Ref<Slider> loadingBar;
     int NextSceneIndex = 1;
     bool AdSdkReady = false;
     bool AnalyticsSdkReady = false;

@@ -36,7 +36,7 @@ void DressPrivacyDialog(QXPrivacyDialogData& data, const QXSDKUISettings& ui) {
     if (data.TitleText) data.TitleText->color = ui.PrivacyTextColor;
     if (data.BodyText) data.BodyText->color = ui.PrivacyTextColor;
     if (!ui.PrivacyFont.empty())
-        for (TextLabel* label : {data.AcceptButtonText, data.LinkButtonText, data.TitleText, data.BodyText})
+        for (const Ref<TextLabel>& label : {data.AcceptButtonText, data.LinkButtonText, data.TitleText, data.BodyText})
             if (label) label->fontName = ui.PrivacyFont;
 }
 

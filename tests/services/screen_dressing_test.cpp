@@ -6,6 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 #include "scenes/privacy_templates.h"
 #include "scenes/qx_splash_templates.h"
@@ -65,7 +66,7 @@ TEST_F(ScreenDressingTest, PrivacyPanelTakesColoursAndKeepsItsFontWithoutOne) {
     EXPECT_EQ(menuData->Background->color, Color::White());
     EXPECT_EQ(menuData->Background->sprite, "ui/parchment");
     EXPECT_EQ(menuData->CloseButton->color, ui.PrivacyCloseButtonColor);
-    for (TextLabel* label : {menuData->AcceptButtonText, menuData->LinkButtonText, menuData->TitleText, menuData->BodyText})
+    for (const Ref<TextLabel>& label : {menuData->AcceptButtonText, menuData->LinkButtonText, menuData->TitleText, menuData->BodyText})
         EXPECT_EQ(label->fontName, "fonts/serif");
 }
 
@@ -79,7 +80,7 @@ TEST_F(ScreenDressingTest, SplashWithoutALogoPictureShowsNoLogo) {
         EXPECT_EQ(data->ProgressFillBar->color, ui.SplashProgressBarFillColor);
         EXPECT_EQ(data->ProgressBGBar->color, ui.SplashProgressBarBGColor);
         EXPECT_EQ(data->ProgressBarText->color, ui.SplashProgressBarTextColor);
-        EXPECT_NE(data->LoadingBar, nullptr);
+        EXPECT_NE(data->LoadingBar.Get(), nullptr);
     }
     ui.SplashScreenGameLogo = "ui/logo";
     SceneObject& splash = PlaceScreen(world, SplashScreenTemplate(false), *parent);
