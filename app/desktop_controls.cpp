@@ -25,7 +25,7 @@ constexpr int kStickPointer = 7;
 
 // The control's object when it is on screen now.
 const SceneObject* Shown(World& world, std::string_view control) {
-    const std::string_view path = ControlPath(control);
+    const std::string path = ControlPath(control);
     const SceneObject* o = path.empty() ? nullptr : world.FindObject(path);
     return o && o->activeInHierarchy() ? o : nullptr;
 }
@@ -39,7 +39,7 @@ void DesktopControls::Tap(World& world, const char* control) {
 void DesktopControls::Defence(World& world, bool hold) {
     if (hold == defending_) return;
     if (hold && !Shown(world, "defence")) return;
-    const std::string_view path = ControlPath("defence");
+    const std::string path = ControlPath("defence");
     if (!world.FindObject(path)) {
         defending_ = false;
         return;

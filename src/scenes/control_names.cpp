@@ -62,9 +62,9 @@ NamedControls& Named() {
 
 }  // namespace
 
-std::string_view ControlPath(std::string_view shortName) {
+std::string ControlPath(std::string_view shortName) {
     for (const auto& [name, path] : kControls)
-        if (name == shortName) return path;
+        if (name == shortName) return std::string(path);
     NamedControls& named = Named();
     const std::lock_guard lock(named.mutex);
     if (auto it = named.paths.find(shortName); it != named.paths.end()) return it->second;

@@ -8,8 +8,9 @@
 
 namespace dh {
 
-// The object path of a named control; empty when the name is not known.
-std::string_view ControlPath(std::string_view shortName);
+// The object path of a named control; empty when the name is not known. A copy: the named
+// controls may be renamed by a builder on another thread meanwhile.
+std::string ControlPath(std::string_view shortName);
 
 // Every name ControlPath knows at this moment, the fixed ones first (for tools that list controls).
 std::vector<std::string> ControlNames();

@@ -16,8 +16,8 @@
 namespace dh::sim {
 
 std::string ResolveControl(std::string_view target) {
-    std::string_view path = ControlPath(target);
-    return std::string(path.empty() ? target : path);
+    std::string path = ControlPath(target);
+    return path.empty() ? std::string(target) : path;
 }
 
 void NoteTouch(World& world, Vec2 screen, Trace::Record& record) {

@@ -92,7 +92,7 @@ struct ShopFixture : ::testing::Test {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) Frame();
     }
     void Tap(std::string_view control) {
-        const std::string_view path = ControlPath(control);
+        const std::string path = ControlPath(control);
         ASSERT_FALSE(path.empty()) << control;
         TapControl(world, path);
         Frame();

@@ -73,7 +73,7 @@ struct HudFixture : ::testing::Test {
     }
     // A finger's tap on a named control, taking effect in the frame it runs.
     void Tap(std::string_view control) {
-        const std::string_view path = ControlPath(control);
+        const std::string path = ControlPath(control);
         ASSERT_FALSE(path.empty()) << control;
         TapControl(world, path);
         Frame();

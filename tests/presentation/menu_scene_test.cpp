@@ -44,7 +44,7 @@ struct MenuScene : ::testing::Test {
         world.Step(kFrame);
     }
     void Tap(std::string_view control) {
-        const std::string_view path = ControlPath(control);
+        const std::string path = ControlPath(control);
         ASSERT_FALSE(path.empty()) << control;
         TapControl(world, path);
         world.Step(kFrame);

@@ -140,7 +140,7 @@ void ExpectFits(World& world, const std::vector<std::string>& expected) {
     const std::vector<Control> controls = ReachableControls(world);
 
     for (const std::string& name : expected) {
-        const std::string_view shortPath = ControlPath(name);
+        const std::string shortPath = ControlPath(name);
         const std::string path(shortPath.empty() ? std::string_view(name) : shortPath);
         bool reached = false;
         for (const Control& c : controls) reached = reached || c.object->Path() == path;
