@@ -29,9 +29,16 @@ T& Load(const char* resource, T QXSDK::*fallback) {
             return assets->Get<T>(resource);
     }
     if (QXSDK* root = QXSDK::Instance()) return root->*fallback;
-    static thread_local T defaults;
-    defaults = T{};
-    return defaults;
+    // No root: the defaults of the calling world, made fresh for each world and then kept, so a
+    // reference a caller holds stays what it read.
+    struct WorldDefaults {
+        uint32_t world = 0;
+        T value;
+    };
+    static thread_local WorldDefaults defaults;
+    const uint32_t key = world ? world->key() : 0;
+    if (defaults.world != key) defaults = {key, T{}};
+    return defaults.value;
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ void NoteTouch(World& world, Vec2 screen, Trace::Record& record) {
         return;
     }
     record["reached"] = nullptr;
-    record["note"] = hit.graphic ? "\"" + hit.graphic->gameObject().Path() + "\" lies there and takes no touches"
-                                 : std::string("nothing visible there");
+    record["note"] = hit.graphic
+                         ? "\"" + hit.graphic->gameObject().Path() + "\" lies there and takes no touches"
+                         : std::string("nothing visible there");
 }
 
 std::vector<Ref<Enemy>> DebugKillTargets(const ScriptAction& action) {
@@ -38,7 +39,8 @@ std::vector<Ref<Enemy>> DebugKillTargets(const ScriptAction& action) {
     // enemies alive when the action began.
     if (action.killAll) return roster->enemies;
     const auto count = static_cast<int>(roster->enemies.size());
-    if (action.killIndex < 0 || action.killIndex >= count || !roster->enemies[static_cast<size_t>(action.killIndex)].Get())
+    if (action.killIndex < 0 || action.killIndex >= count ||
+        !roster->enemies[static_cast<size_t>(action.killIndex)].Get())
         throw std::out_of_range("no enemy at roster index " + std::to_string(action.killIndex) + " (" +
                                 std::to_string(count) + " alive)");
     return {roster->enemies[static_cast<size_t>(action.killIndex)]};

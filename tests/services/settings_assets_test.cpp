@@ -8,6 +8,10 @@
 
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
+#include "services/qx_sdk.h"
 #include "services/qx_sdk_settings.h"
 #include "services/qx_sdk_ui_settings.h"
 
@@ -43,7 +47,8 @@ struct SettingsErrorTest : ::testing::TestWithParam<BadAsset> {};
 TEST_P(SettingsErrorTest, NamesFileAndField) {
     const BadAsset& c = GetParam();
     const auto root = std::filesystem::temp_directory_path() /
-                      ("duelhall-qxsdk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + c.name);
+                      ("duelhall-qxsdk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                       "-" + c.name);
     std::filesystem::create_directories(root / "QXSDK");
     std::ofstream(root / (std::string(c.resource) + ".json")) << c.text;
     AssetLibrary assets(root);
@@ -62,17 +67,41 @@ TEST_P(SettingsErrorTest, NamesFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsErrorTest,
-    ::testing::Values(BadAsset{"misspelt", kServiceSettingsResource, R"({"enableAd": true})", "enableAd"},
-                      BadAsset{"wrong_type", kServiceSettingsResource, R"({"BannerID": 7})", "BannerID"},
-                      BadAsset{"position", kServiceSettingsResource, R"({"BannerPosition": 9})", "BannerPosition"},
-                      BadAsset{"cooldown", kServiceSettingsResource, R"({"appOpenCooldown": -1})", "appOpenCooldown"},
-                      BadAsset{"colour_range", kServiceUISettingsResource, R"({"PrivacyTextColor": [0, 0, 2, 1]})",
-                               "PrivacyTextColor"},
-                      BadAsset{"colour_size", kServiceUISettingsResource, R"({"SplashScreenBGColor": [1, 1, 1]})",
-                               "SplashScreenBGColor"},
-                      BadAsset{"picture_name", kServiceUISettingsResource, R"({"SplashScreenGameLogo": "../x"})",
-                               "SplashScreenGameLogo"}),
+    ::testing::Values(
+        BadAsset{"misspelt", kServiceSettingsResource, R"({"enableAd": true})", "enableAd"},
+        BadAsset{"wrong_type", kServiceSettingsResource, R"({"BannerID": 7})", "BannerID"},
+        BadAsset{"position", kServiceSettingsResource, R"({"BannerPosition": 9})", "BannerPosition"},
+        BadAsset{"cooldown", kServiceSettingsResource, R"({"appOpenCooldown": -1})", "appOpenCooldown"},
+        BadAsset{"colour_range", kServiceUISettingsResource, R"({"PrivacyTextColor": [0, 0, 2, 1]})",
+                 "PrivacyTextColor"},
+        BadAsset{"colour_size", kServiceUISettingsResource, R"({"SplashScreenBGColor": [1, 1, 1]})",
+                 "SplashScreenBGColor"},
+        BadAsset{"picture_name", kServiceUISettingsResource, R"({"SplashScreenGameLogo": "../x"})",
+                 "SplashScreenGameLogo"}),
     [](const ::testing::TestParamInfo<BadAsset>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace dh::testing
+
+namespace dh::testing {
+namespace {
+
+// A world with neither a service root nor data reads the defaults; what a caller changed in them
+// holds across calls in that world, and a new world starts from the defaults again.
+TEST(SettingsAssetsTest, DefaultsWithoutARootHoldWithinAWorldOnly) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    {
+        World world{{log, prefs}, 1};
+        QXSDK_Settings& read = Qarvex::QXSDK::Settings();
+        EXPECT_EQ(read.InterstitialRetries, QXSDK_Settings{}.InterstitialRetries);
+        read.InterstitialRetries = 99;
+        EXPECT_EQ(Qarvex::QXSDK::Settings().InterstitialRetries, 99);
+        EXPECT_EQ(read.InterstitialRetries, 99);
+    }
+    World next{{log, prefs}, 2};
+    EXPECT_EQ(Qarvex::QXSDK::Settings().InterstitialRetries, QXSDK_Settings{}.InterstitialRetries);
+}
 
 }  // namespace
 }  // namespace dh::testing

@@ -54,6 +54,8 @@ class World {
     static World* Current();
     // Makes this the current world of the calling thread, until another one is.
     void MakeCurrent() { SetCurrentWorldKey(tables_.key); }
+    // Unique among the live worlds of the process; a world made later gets another.
+    uint32_t key() const { return tables_.key; }
     const WorldTables& tables() const { return tables_; }
     Trace& trace() { return trace_; }
     RoutineScheduler& routines() { return routines_; }
