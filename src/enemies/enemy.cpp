@@ -226,7 +226,7 @@ bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
 // The attack token: nobody in the roster is attacking.
 bool Enemy::CanAttack() const {
     EnemyManager* roster = EnemyManager::Instance();
-    return !roster || !roster->FindAttacker();
+    return !roster || (!roster->holdAttacks && !roster->FindAttacker());
 }
 
 void Enemy::SubscribeToEvents() {

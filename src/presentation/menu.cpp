@@ -15,9 +15,11 @@
 #include "platform/ui/text_label.h"
 #include "presentation/dialog.h"
 #include "presentation/menu_shop_slide.h"
+#include "presentation/pending_pause.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_scenes.h"
 #include "services/qx_ad_manager.h"
+#include "services/qx_event_manager.h"
 
 namespace dh {
 
@@ -47,6 +49,15 @@ void Menu::Start() {
     CheckForFirstTime();
     SetCoinsText();
     SetLevelButtons();
+    // A cover during the loading screen is kept for the battle it hides.
+    if (QXEventManager* services = QXEventManager::Instance())
+        services->ShowSplashScreenForInterval.AddListener(this, [this](float) { OnApplicationPause(true); });
+    if (QXAdManager* ads = QXAdManager::Instance())
+        ads->fullScreenAdShown.AddListener(this, [this] { OnApplicationPause(true); });
+}
+
+void Menu::OnApplicationPause(bool paused) {
+    if (paused && loading_) PendingPause::Of(world()).Note();
 }
 
 void Menu::CheckForFirstTime() {

@@ -43,6 +43,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Leaving the foreground while the loading screen is up opens the battle paused.
+    void OnApplicationPause(bool paused) override;
 
     void SetCoinsText();
     void StartGame();
