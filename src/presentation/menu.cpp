@@ -63,10 +63,10 @@ void Menu::OnApplicationPause(bool paused) {
 void Menu::CheckForFirstTime() {
     KeyValueStore& prefs = world().prefs();
     if (prefs.HasKey(kFirstStartKey)) return;
-    prefs.SetInt(kHighestLevelKey, 0);
-    prefs.SetInt(kCurrentLevelKey, 0);
-    prefs.SetInt(kCoinsKey, 0);
-    prefs.SetInt(kChosenSkinKey, 0);
+    // Only what is missing: a save may hold progress without the marker (a battle played before
+    // the menu ever ran, a marker lost), and a first start must not wipe it.
+    for (std::string_view key : {kHighestLevelKey, kCurrentLevelKey, kCoinsKey, kChosenSkinKey})
+        if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
     // Last, so an interrupted first start writes them all again next time.
     prefs.SetInt(kFirstStartKey, 0);
 }
