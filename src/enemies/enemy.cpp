@@ -264,11 +264,11 @@ void Enemy::SetDefenseBools() {
     isPlayerAttacking_ = true;
     if (defenseBroken) return;
     Random& random = world().random();
-    canDefend_ = static_cast<double>(random.Value()) > 1.0 - defenseChance;
+    canDefend_ = static_cast<double>(random.Value()) > kDefendAbove;
     if (canDefend_)
         canDodge_ = false;
     else
-        canDodge_ = static_cast<double>(random.Value()) > 1.0 - dodgeChance;
+        canDodge_ = static_cast<double>(random.Value()) > kDodgeAbove;
     StartRoutine(ResetDefenseBools());
 }
 
