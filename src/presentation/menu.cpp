@@ -9,6 +9,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -49,6 +50,7 @@ void Menu::Start() {
     CheckForFirstTime();
     SetCoinsText();
     SetLevelButtons();
+    if (!InputSystem::Of(world()).quitAvailable()) Show(quitButton, false);
     // A cover during the loading screen is kept for the battle it hides.
     if (QXEventManager* services = QXEventManager::Instance())
         services->ShowSplashScreenForInterval.AddListener(this, [this](float) { OnApplicationPause(true); });
