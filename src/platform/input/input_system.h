@@ -62,6 +62,12 @@ class InputSystem : public WorldSystem {
     const InputState& state() const { return state_; }
     InputState& state() { return state_; }
 
+    // --- quitting ---
+    // Whether the host can end the app when the game asks (World::Quit): a window or a headless
+    // run can, a browser page cannot. Set by the host before its first scene; true by default.
+    bool quitAvailable() const { return quitAvailable_; }
+    void SetQuitAvailable(bool available) { quitAvailable_ = available; }
+
   private:
     enum class Kind : uint8_t { KeyDown, KeyUp, Pointer, ApplicationPause, Quit };
     struct Queued {
@@ -75,6 +81,7 @@ class InputSystem : public WorldSystem {
     InputState state_;
     std::vector<Queued> pending_, applying_;
     int64_t appliedFrame_ = -1;
+    bool quitAvailable_ = true;
 };
 
 }  // namespace dh
