@@ -28,7 +28,7 @@ const std::map<std::string, std::set<std::string>> kGameEdges = {
     {"economy", {"battle", "presentation", "services"}},
     {"enemies", {"battle", "player", "presentation", "services"}},
     {"player", {"battle", "economy", "enemies", "presentation", "services"}},
-    {"presentation", {"battle", "economy", "player", "services"}},
+    {"presentation", {"battle", "economy", "enemies", "player", "services"}},
     {"services", {}},
 };
 // Above the subsystems: the builders may include any of them, the simulator also the builders.

@@ -35,10 +35,13 @@ TEST(WebAddress, OnlyHttpAndHttpsWithSomethingAfterTheScheme) {
         EXPECT_EQ(IsOpenableWebAddress(c.url), c.ok) << c.url;
 }
 
-TEST(OpenUrlInWorld, HeadlessRecordsAndTracesAcceptedAddressesOnly) {
+struct OpenUrlInWorld : ::testing::Test {
     Log log;
     MemoryKeyValueStore prefs;
     World world{{log, prefs}, 1};
+};
+
+TEST_F(OpenUrlInWorld, HeadlessRecordsAndTracesAcceptedAddressesOnly) {
     std::vector<Trace::Record> trace;
     world.trace().SetSink([&](const Trace::Record& r) { trace.push_back(r); });
     EXPECT_TRUE(OpenUrl(world, "https://example.com/privacy"));
