@@ -10,7 +10,12 @@
 namespace dh::testing {
 namespace {
 
-using SceneButtons = HudFixture;
+// Retry and next level both reload "Gameplay"; only next level goes through the level flow,
+// which announces the new level on the kept hub. Counting those tells the two buttons apart.
+struct SceneButtons : HudFixture {
+    int levelLoads = 0;
+    void CountLevelLoads() { hub().OnLevelLoad.AddListener([this] { ++levelLoads; }); }
+};
 
 TEST_F(SceneButtons, RetryFightsTheSameLevelAgainAtFullSpeed) {
     prefs.SetInt("CurrentLevel", 1);
@@ -19,9 +24,11 @@ TEST_F(SceneButtons, RetryFightsTheSameLevelAgainAtFullSpeed) {
     hub().OnBattleLost.Invoke();
     RunFor(2.1f);
     world.time().SetTimeScale(0.3f);  // a slow-motion moment still in force
+    CountLevelLoads();
     Tap("retry");
 
     EXPECT_EQ(lost.Get(), nullptr);  // the battle scene was reloaded
+    EXPECT_EQ(levelLoads, 0);        // by retry, not through the level flow
     EXPECT_EQ(world.activeSceneName(), "Gameplay");
     EXPECT_EQ(world.time().timeScale(), 1);
     EXPECT_EQ(prefs.GetInt("CurrentLevel"), 1);
@@ -57,9 +64,11 @@ TEST_F(SceneButtons, NextLevelReloadsTheBattleForTheAdvancedLevel) {
     hub().OnBattleWon.Invoke();  // the level flow advances "CurrentLevel" to 1
     RunFor(2.1f);
     const Ref<GameUIManager> won = &ui();
+    CountLevelLoads();
     Tap("next-level");
 
     EXPECT_EQ(won.Get(), nullptr);
+    EXPECT_EQ(levelLoads, 1);
     EXPECT_EQ(world.activeSceneName(), "Gameplay");
     EXPECT_EQ(prefs.GetInt("CurrentLevel"), 1);
     Frame();
