@@ -105,7 +105,7 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
-        const NavMeshAgent* a = OwnAgent();
+        const NavMeshAgent* a = agent.Get();
         return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
     m.AddTransition(s.attack, s.idle,
@@ -123,12 +123,8 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
-    goalNow_ = target.Get();
-    agentNow_ = agent.Get();
-    inUpdate_ = true;
     stateMachine->Tick();
     LookAtTarget();
-    inUpdate_ = false;
     ShowState();
 }
 
@@ -168,8 +164,8 @@ void Enemy::ShowState() {
 }
 
 void Enemy::LookAtTarget() {
-    const SceneObject* goal = Goal();
-    const NavMeshAgent* a = OwnAgent();
+    const SceneObject* goal = target.Get();
+    const NavMeshAgent* a = agent.Get();
     if (!goal || !a) return;
     Transform& self = transform();
     Vec3 direction = goal->transform().position() - self.position();
@@ -179,10 +175,8 @@ void Enemy::LookAtTarget() {
     self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
 }
 
-NavMeshAgent* Enemy::FreshAgent(const Ref<NavMeshAgent>& r) { return r.Get(); }
-
 bool Enemy::TargetExists() const {
-    return Goal() != nullptr;
+    return target.Get() != nullptr;
 }
 
 bool Enemy::PlayerEnabled() const {
@@ -191,11 +185,11 @@ bool Enemy::PlayerEnabled() const {
 }
 
 bool Enemy::IsInAttackRange() const {
-    return IsInAttackRange(OwnAgent());
+    return IsInAttackRange(agent.Get());
 }
 
 bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
-    const SceneObject* goal = Goal();
+    const SceneObject* goal = target.Get();
     if (!goal) return false;
     const float reach = (a ? a->stoppingDistance : 0.0f) + kAttackReach;
     return Distance(goal->transform().position(), transform().position()) <= reach;

@@ -117,15 +117,6 @@ class Enemy : public Component {
     EnemyStates* states() const { return states_.get(); }
     Animator* animator() const;
 
-    // The player and this enemy's agent, which every Update reads several times, resolved once
-    // at its top: nothing in a tick destroys either, and a destroyed object's memory lasts until
-    // the end of the frame. Outside an Update (a state ticked by a test, a blow) they resolve afresh.
-    const SceneObject* Goal() const { return inUpdate_ ? goalNow_ : target.Get(); }
-    NavMeshAgent* OwnAgent() const { return inUpdate_ ? agentNow_ : FreshAgent(agent); }
-    // The same for a copy a state keeps: the enemy's own answer when the copy names the same thing.
-    const SceneObject* Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
-    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : FreshAgent(r); }
-
   private:
     void SubscribeToEvents();
     void BuildStateMachine();
@@ -151,10 +142,6 @@ class Enemy : public Component {
     bool canDefend_ = false;
     bool canDodge_ = false;
     bool died_ = false;
-    static NavMeshAgent* FreshAgent(const Ref<NavMeshAgent>& r);
-    const SceneObject* goalNow_ = nullptr;
-    NavMeshAgent* agentNow_ = nullptr;
-    bool inUpdate_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
     std::string_view stateName_;
 };

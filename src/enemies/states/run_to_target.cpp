@@ -59,8 +59,8 @@ Vec3 RunToTarget::PlaceAround(Vec3 center, float radius, int32_t index, int32_t 
 }
 
 void RunToTarget::Tick() {
-    NavMeshAgent* agent = _enemy.Resolve(_agent);
-    const SceneObject* target = _enemy.Resolve(_target);
+    NavMeshAgent* agent = _agent.Get();
+    const SceneObject* target = _target.Get();
     if (!agent || !target) return;
     const float dt = std::clamp(_enemy.world().time().deltaTime(), 0.0f, 1.0f);
     const Vec3 goal = target->transform().position();
