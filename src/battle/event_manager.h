@@ -14,7 +14,7 @@ class EventManager : public Component, public SingleInstance<EventManager> {
 public:
     void Awake() override;
     // Whether this hub is the registered one (a later copy does nothing).
-    bool registered() const { return Instance() == this; }
+    bool registered() const { return Instance(world()) == this; }
 
     // In declared order.
     HubEvent OnBattleStart{"game", "OnBattleStart"};

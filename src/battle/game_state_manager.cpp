@@ -7,7 +7,7 @@ namespace dh {
 void GameStateManager::Awake() { RegisterInstance(this); }
 
 void GameStateManager::Start() {
-    EventManager* hub = EventManager::Instance();
+    EventManager* hub = EventManager::Instance(world());
     if (!hub) return;
     hub->OnBattleStart.AddListener(this, &GameStateManager::HandleBattleStart);
     hub->OnBattleWon.AddListener(this, &GameStateManager::HandleBattleOver);

@@ -42,7 +42,7 @@ void LevelManager::Awake() {
 
 void LevelManager::Start() {
     SpawnPlayer();
-    if (EventManager* hub = EventManager::Instance()) {
+    if (EventManager* hub = EventManager::Instance(world())) {
         hub->OnLevelLoad.AddListener(this, &LevelManager::Initialize);
         hub->OnBattleWon.AddListener(this, &LevelManager::PostBattleProcess);
     }
@@ -68,7 +68,7 @@ void LevelManager::SpawnPlayer() {
 }
 
 void LevelManager::Initialize() {
-    if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance())
+    if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance(world()))
         if (const SceneObject* arena = currentLevel.Get()) analytics->SendLevelStartEvent(arena->ToString());
 
     if (SceneObject* player = playerObject.Get())
@@ -109,7 +109,7 @@ void LevelManager::PlaceTorches() {
 
 void LevelManager::PostBattleProcess() {
     if (postBattleProcessDone) return;
-    if (QXAdManager* ads = QXAdManager::Instance()) ads->ShowInterstitialAd();
+    if (QXAdManager* ads = QXAdManager::Instance(world())) ads->ShowInterstitialAd();
     postBattleProcessDone = true;
 
     KeyValueStore& prefs = world().prefs();
@@ -135,7 +135,7 @@ void LevelManager::PlayNextLevel() {
         world().log().Error("LevelManager: no active scene to reload");
     for (const Level& level : levels)
         if (SceneObject* arena = level.levelObject.Get()) arena->SetActive(false);
-    if (EventManager* hub = EventManager::Instance()) hub->OnLevelLoad.Invoke();
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnLevelLoad.Invoke();
 }
 
 }  // namespace dh

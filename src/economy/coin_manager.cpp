@@ -24,7 +24,7 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 }  // namespace
 
 void CoinManager::Awake() {
-    if (CoinManager* live = Instance(); live && live != this) {
+    if (CoinManager* live = Instance(world()); live && live != this) {
         // The run's coin manager already exists (kept from an earlier scene): this copy goes.
         world().Destroy(gameObject());
         return;
@@ -39,7 +39,7 @@ void CoinManager::Start() {
 }
 
 void CoinManager::SubscribeToEvents() {
-    EventManager* hub = EventManager::Instance();
+    EventManager* hub = EventManager::Instance(world());
     if (!hub) {
         world().log().Error("CoinManager: no game event hub to listen to; battles will earn no coins");
         return;
@@ -57,7 +57,7 @@ void CoinManager::Initialze() {
 
 void CoinManager::AddCoins(int32_t amount) {
     coins = SaturatingAdd(coins, amount);
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->UpdateCoins(coins);
+    if (GameUIManager* ui = GameUIManager::Instance(world())) ui->UpdateCoins(coins);
 }
 
 void CoinManager::SetTotalCoins(int32_t amount) {
@@ -74,11 +74,11 @@ void CoinManager::HandleEnemyDied() {
 
 void CoinManager::HandleBattleLost() {
     coins = 0;
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->SetEndPanelCoinsText(0);
+    if (GameUIManager* ui = GameUIManager::Instance(world())) ui->SetEndPanelCoinsText(0);
 }
 
 void CoinManager::HandleBattleWon() {
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->SetEndPanelCoinsText(coins);
+    if (GameUIManager* ui = GameUIManager::Instance(world())) ui->SetEndPanelCoinsText(coins);
     if (banked_) return;
     banked_ = true;
     SetTotalCoins(SaturatingAdd(GetTotalCoins(), coins));
@@ -89,7 +89,7 @@ void CoinManager::HandleLevelLoad() {
 }
 
 void BattleCoinCountReset::Awake() {
-    if (CoinManager* coins = CoinManager::Instance()) coins->BeginBattle();
+    if (CoinManager* coins = CoinManager::Instance(world())) coins->BeginBattle();
 }
 
 }  // namespace dh

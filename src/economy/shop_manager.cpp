@@ -47,12 +47,12 @@ void ShowChild(const SceneObject* tile, const char* name, bool shown) {
 
 // Coins go through the kept coin manager when there is one, else straight to the saved balance.
 int32_t TotalCoins(World& world) {
-    if (CoinManager* coins = CoinManager::Instance()) return coins->GetTotalCoins();
+    if (CoinManager* coins = CoinManager::Instance(world)) return coins->GetTotalCoins();
     return world.prefs().GetInt(kCoinsKey);
 }
 
 void SetTotalCoins(World& world, int32_t amount) {
-    if (CoinManager* coins = CoinManager::Instance()) return coins->SetTotalCoins(amount);
+    if (CoinManager* coins = CoinManager::Instance(world)) return coins->SetTotalCoins(amount);
     world.prefs().SetInt(kCoinsKey, amount);
 }
 
@@ -209,11 +209,11 @@ void ShopManager::BuyItem(int index, ItemType type) {
     world().prefs().SetInt(SelectionKey(type), index);
     ShowChild(Tile(type, index), ShopItem::kLockImageName, false);
     SetTotalCoins(world(), TotalCoins(world()) - item->cost);
-    if (Menu* menu = Menu::Instance()) menu->SetCoinsText();
+    if (Menu* menu = Menu::Instance(world())) menu->SetCoinsText();
 }
 
 void ShopManager::WatchAdForItem() {
-    QXAdManager* ads = QXAdManager::Instance();
+    QXAdManager* ads = QXAdManager::Instance(world());
     if (adPending_ || !ads || !Item(currItemType_, currItemIndex_)) return;
     const Ref<ShopManager> self(this);
     const ItemType type = currItemType_;
@@ -279,7 +279,7 @@ void ShopManager::SetPlayerSkinOnShopExit() {
 }
 
 void ShopManager::PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayUISound("Click");
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayUISound("Click");
 }
 
 }  // namespace dh

@@ -71,7 +71,7 @@ void Enemy::Start() {
         target = ObjectRef(&found->gameObject());
         player = found;
     }
-    if (SoundManager* sound = SoundManager::Instance())
+    if (SoundManager* sound = SoundManager::Instance(world()))
         if (AudioSource* source = self.GetComponent<AudioSource>()) sound->enemySource = source;
     BuildStateMachine();
 }
@@ -197,30 +197,30 @@ bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
 
 // The attack token: nobody in the roster is attacking.
 bool Enemy::CanAttack() const {
-    EnemyManager* roster = EnemyManager::Instance();
+    EnemyManager* roster = EnemyManager::Instance(world());
     return !roster || (!roster->holdAttacks && !roster->FindAttacker());
 }
 
 void Enemy::SubscribeToEvents() {
-    if (EventManager* hub = EventManager::Instance())
+    if (EventManager* hub = EventManager::Instance(world()))
         hub->OnPlayerAttack.AddListener(this, &Enemy::SetDefenseBools);
 }
 
 void Enemy::TakeDamage(float amount) {
     if (died_) return;
     isHit = true;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemySound("Sword Stab");
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayEnemySound("Sword Stab");
     ShowHealthDeductionUI();
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);
     if (currentHealth_ <= 0) {
         // Once per enemy, however many blows land before the next tick takes it to Die.
         died_ = true;
-        EventManager* hub = EventManager::Instance();
+        EventManager* hub = EventManager::Instance(world());
         if (hub) hub->OnEnemyDied.Invoke();
         if (hub) hub->OnPlayerAttack.RemoveListener(this, &Enemy::SetDefenseBools);
         // May end the wave and spawn the next one before it returns.
-        if (EnemyManager* roster = EnemyManager::Instance()) roster->RemoveEnemyFromList(enemyIndex);
+        if (EnemyManager* roster = EnemyManager::Instance(world())) roster->RemoveEnemyFromList(enemyIndex);
         return;
     }
     CheckForWalls();

@@ -16,7 +16,7 @@ void EnemyManager::Awake() {
 }
 
 void EnemyManager::SubscribeToEvents() {
-    EventManager* hub = EventManager::Instance();
+    EventManager* hub = EventManager::Instance(world());
     if (!hub) {
         world().log().Warning(
             "EnemyManager: no game event hub when the roster was created; OnLevelLoad will not "
@@ -72,7 +72,7 @@ const Enemy* EnemyManager::FindAttacker() {
 
 void EnemyManager::UpdateEnemyList() {
     if (enemies.empty())
-        if (EventManager* hub = EventManager::Instance()) hub->OnWaveEnded.Invoke();
+        if (EventManager* hub = EventManager::Instance(world())) hub->OnWaveEnded.Invoke();
     // Read afresh: the wave-end handler may have listed the next wave.
     for (size_t i = 0; i < enemies.size(); ++i)
         if (Enemy* enemy = enemies[i].Get()) enemy->enemyIndex = static_cast<int32_t>(i);

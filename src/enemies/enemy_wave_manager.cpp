@@ -18,14 +18,14 @@ void EnemyWaveManager::Awake() {
 }
 
 void EnemyWaveManager::Start() {
-    levelManager = LevelManager::Instance();
+    levelManager = LevelManager::Instance(world());
     SubscribeToEvents();
     currWave = -1;
     GenerateWave();
 }
 
 void EnemyWaveManager::SubscribeToEvents() {
-    EventManager* hub = EventManager::Instance();
+    EventManager* hub = EventManager::Instance(world());
     if (!hub) return;
     hub->OnWaveEnded.AddListener(this, &EnemyWaveManager::GenerateWave);
     hub->OnLevelLoad.AddListener(this, &EnemyWaveManager::Initialize);
@@ -52,20 +52,20 @@ void EnemyWaveManager::GenerateWave() {
 
     if (currWave < waveCount) {
         const Wave& wave = level.waves[static_cast<size_t>(currWave)];
-        if (EnemyManager* roster = EnemyManager::Instance()) roster->SpawnEnemies(wave);
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->UpdateWavesText(currWave + 1, waveCount);
+        if (EnemyManager* roster = EnemyManager::Instance(world())) roster->SpawnEnemies(wave);
+        if (GameUIManager* ui = GameUIManager::Instance(world())) ui->UpdateWavesText(currWave + 1, waveCount);
         if (wave.enemyTemplates.empty()) {
             // No enemy will fall to end it, so it ends now, the way the last enemy's fall would end it:
             // the hub's OnWaveEnded brings the next wave (or the win) back here.
-            if (EventManager* hub = EventManager::Instance())
+            if (EventManager* hub = EventManager::Instance(world()))
                 hub->OnWaveEnded.Invoke();
             else
                 GenerateWave();
         }
         return;
     }
-    if (EventManager* hub = EventManager::Instance()) hub->OnBattleWon.Invoke();
-    if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance())
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnBattleWon.Invoke();
+    if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance(world()))
         analytics->SendLevelCompleteEvent(std::to_string(levelIndex));
 }
 

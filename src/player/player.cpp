@@ -48,7 +48,7 @@ void Player::Start() {
     maxHealth = characterData.health;
     maxStamina = characterData.stamina;
 
-    GameUIManager* ui = GameUIManager::Instance();
+    GameUIManager* ui = GameUIManager::Instance(world());
     if (ui) {
         healthBar = ui->healthBar;
         staminaBar = ui->staminaBar;
@@ -59,12 +59,12 @@ void Player::Start() {
 
     SelectWeapon();
 
-    if (EventManager* hub = EventManager::Instance()) hub->OnLevelLoad.AddListener(this, &Player::Initialize);
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnLevelLoad.AddListener(this, &Player::Initialize);
 
     currentHealth = maxHealth;
     currentStamina = maxStamina;
 
-    if (SoundManager* sound = SoundManager::Instance())
+    if (SoundManager* sound = SoundManager::Instance(world()))
         sound->playerSource = self.GetComponent<AudioSource>();
 
     // A tap first books the attack here, then starts or continues the combo.
@@ -127,7 +127,7 @@ ObjectRef Player::FindNearestTarget(const std::vector<Ref<Enemy>>& enemies) cons
 }
 
 void Player::LookTowardsTarget() {
-    EnemyManager* roster = EnemyManager::Instance();
+    EnemyManager* roster = EnemyManager::Instance(world());
     target = roster ? FindNearestTarget(roster->enemies) : ObjectRef();
     SceneObject* t = target.Get();
     if (!t) return;
@@ -147,7 +147,7 @@ void Player::MyInput() {
     if (attack && currentStamina >= staminaCost) {
         attack = false;
         isAttacking = true;
-        if (EventManager* hub = EventManager::Instance()) hub->OnPlayerAttack.Invoke();
+        if (EventManager* hub = EventManager::Instance(world())) hub->OnPlayerAttack.Invoke();
         if (Weapon* w = weapon.Get()) w->Attack(Possesion::Player);
         if (CapsuleCollider* col = playerCol.Get()) col->SetEnabled(true);
         StartRoutine(AttackLock());
@@ -198,7 +198,7 @@ void Player::Attack() {
 }
 
 void Player::Kick() {
-    if (EventManager* hub = EventManager::Instance()) hub->OnPlayerAttack.Invoke();
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnPlayerAttack.Invoke();
     if (Animator* a = anim.Get()) a->SetTrigger("Kick");
 }
 
@@ -243,7 +243,7 @@ void Player::KeepOnWalkableArea() {
 void Player::TakeDamage(float amount) {
     // Two blades can land in the same physics step as the fatal one; the battle is lost once.
     if (dead_) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayPlayerSound("Sword Stab");
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayPlayerSound("Sword Stab");
 
     isHit = true;
     StartRoutine(HitLock());
@@ -257,9 +257,9 @@ void Player::TakeDamage(float amount) {
     if (currentHealth <= 0) {
         dead_ = true;
         if (a) a->SetTrigger("Death");
-        if (EventManager* hub = EventManager::Instance()) hub->OnBattleLost.Invoke();
-        if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance()) {
-            const LevelManager* levels = LevelManager::Instance();
+        if (EventManager* hub = EventManager::Instance(world())) hub->OnBattleLost.Invoke();
+        if (QXAnalyticsManager* analytics = QXAnalyticsManager::Instance(world())) {
+            const LevelManager* levels = LevelManager::Instance(world());
             const SceneObject* arena = levels ? levels->currentLevel.Get() : nullptr;
             analytics->SendLevelFailEvent(arena ? arena->ToString() : std::string());
         }

@@ -32,7 +32,7 @@ void Shield::Start() {
 }
 
 void Shield::OnTriggerEnter(SceneObject& other) {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = SoundManager::Instance(world());
     Animator* animator = characterAnimator.Get();
     if (other.CompareTag("Weapon")) {
         if (possesion == Possesion::Player) {

@@ -29,7 +29,7 @@ const OperationTable* Weapon::Operations() const {
 
 void Weapon::Attack(Possesion /*side*/) {
     if (isAttacking) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayPlayerSound("Sword Woosh");
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayPlayerSound("Sword Woosh");
     isAttacking = true;
     StartRoutine(CoolDown());
 }

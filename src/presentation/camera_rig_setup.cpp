@@ -15,7 +15,7 @@ void CameraRigSetup::Start() {
         world().log().Error("CameraRigSetup: no virtual camera on \"" + gameObject().name() + "\"");
         return;
     }
-    const LevelManager* level = LevelManager::Instance();
+    const LevelManager* level = LevelManager::Instance(world());
     const ObjectRef player = level ? level->playerObject : ObjectRef();
     if (!player) world().log().Warning("CameraRigSetup: no spawned player to follow");
     camera->lookAt = player;

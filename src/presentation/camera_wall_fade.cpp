@@ -26,7 +26,7 @@ void CameraWallFade::OnDestroy() {
 
 // A mesh of the arena being fought: the arena's pieces hang one level below its groups.
 bool CameraWallFade::IsArenaPiece(const SceneObject& object) const {
-    const LevelManager* levels = LevelManager::Instance();
+    const LevelManager* levels = LevelManager::Instance(world());
     const SceneObject* arena = levels ? levels->currentLevel.Get() : nullptr;
     if (!arena) return false;
     for (const SceneObject* up = object.parent(); up; up = up->parent())

@@ -37,7 +37,7 @@ void GameUIManager::Awake() {
     RegisterInstance(this);
     // At creation, not start: the wave manager starts first and wins a level without waves in its
     // own start, and that win must still bring up the victory panel.
-    if (EventManager* hub = EventManager::Instance()) {
+    if (EventManager* hub = EventManager::Instance(world())) {
         hub->OnLevelLoad.AddListener(this, &GameUIManager::Initialize);
         hub->OnBattleWon.AddListener(this, &GameUIManager::NoteBattleEnded);
         hub->OnBattleLost.AddListener(this, &GameUIManager::NoteBattleEnded);
@@ -100,7 +100,7 @@ void GameUIManager::PauseGame() {
 
 void GameUIManager::Pause(bool click) {
     paused_ = true;
-    if (EventManager* hub = EventManager::Instance()) hub->OnGamePaused.Invoke();
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnGamePaused.Invoke();
     Show(pausePanel, true);
     if (click) PlayClick();
     world().time().SetTimeScale(0);
@@ -111,7 +111,7 @@ void GameUIManager::ResumeGame() {
     world().time().SetTimeScale(1);
     Show(pausePanel, false);
     PlayClick();
-    if (EventManager* hub = EventManager::Instance()) hub->OnGameResumed.Invoke();
+    if (EventManager* hub = EventManager::Instance(world())) hub->OnGameResumed.Invoke();
 }
 
 void GameUIManager::RetryButton() {
@@ -134,7 +134,7 @@ void GameUIManager::NextLevelButton() {
     Show(gameplayPanel, true);
     Show(victoryPanel, false);
     PlayClick();
-    if (LevelManager* levels = LevelManager::Instance()) levels->PlayNextLevel();
+    if (LevelManager* levels = LevelManager::Instance(world())) levels->PlayNextLevel();
 }
 
 void GameUIManager::PlayClick() {

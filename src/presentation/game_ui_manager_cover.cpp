@@ -9,9 +9,9 @@
 namespace dh {
 
 void GameUIManager::ListenForCovers() {
-    if (QXEventManager* services = QXEventManager::Instance())
+    if (QXEventManager* services = QXEventManager::Instance(world()))
         services->ShowSplashScreenForInterval.AddListener(this, [this](float) { OnBattleCovered(); });
-    if (QXAdManager* ads = QXAdManager::Instance())
+    if (QXAdManager* ads = QXAdManager::Instance(world()))
         ads->fullScreenAdShown.AddListener(this, &GameUIManager::OnBattleCovered);
     if (PendingPause::Of(world()).Take()) OnBattleCovered();
 }

@@ -52,9 +52,9 @@ void Menu::Start() {
     SetLevelButtons();
     if (!InputSystem::Of(world()).quitAvailable()) Show(quitButton, false);
     // A cover during the loading screen is kept for the battle it hides.
-    if (QXEventManager* services = QXEventManager::Instance())
+    if (QXEventManager* services = QXEventManager::Instance(world()))
         services->ShowSplashScreenForInterval.AddListener(this, [this](float) { OnApplicationPause(true); });
-    if (QXAdManager* ads = QXAdManager::Instance())
+    if (QXAdManager* ads = QXAdManager::Instance(world()))
         ads->fullScreenAdShown.AddListener(this, [this] { OnApplicationPause(true); });
 }
 
@@ -139,18 +139,18 @@ void Menu::ToggleShopPanel(int i) {
     if (i == 0) {
         Show(MainMenuButtons, true);
         if (ShopPanelSlide* slide = shopAnim.Get()) slide->Play(ShopPanelSlide::kSlideOut);
-        if (QXAdManager* ads = QXAdManager::Instance()) ads->ShowBannerAdWhenAvailable();
+        if (QXAdManager* ads = QXAdManager::Instance(world())) ads->ShowBannerAdWhenAvailable();
         StartRoutine(RestoreShopDisplay());
     } else if (i == 1) {
         if (ShopPanelSlide* slide = shopAnim.Get()) slide->Play(ShopPanelSlide::kSlideIn);
-        if (QXAdManager* ads = QXAdManager::Instance()) ads->HideBannerAd();
+        if (QXAdManager* ads = QXAdManager::Instance(world())) ads->HideBannerAd();
         Show(MainMenuButtons, false);
     }
 }
 
 Routine Menu::RestoreShopDisplay() {
     co_await WaitForSeconds{kShopExitRestoreSeconds};
-    if (ShopManager* shop = ShopManager::Instance()) shop->SetPlayerSkinOnShopExit();
+    if (ShopManager* shop = ShopManager::Instance(world())) shop->SetPlayerSkinOnShopExit();
 }
 
 void Menu::ToggleMusic() {
@@ -158,7 +158,7 @@ void Menu::ToggleMusic() {
     isMusicMuted = !isMusicMuted;
     AudioSystem::Of(world()).SetPaused(isMusicMuted);
     ShowMuteState();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PauseAllAudio(isMusicMuted);
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PauseAllAudio(isMusicMuted);
     world().prefs().SetInt(SoundManager::kMusicKey, isMusicMuted ? 0 : 1);
 }
 
@@ -170,7 +170,7 @@ void Menu::ShowMuteState() {
 
 void Menu::QuitGame() {
     PlayClick();
-    if (Dialog* dialog = Dialog::Instance())
+    if (Dialog* dialog = Dialog::Instance(world()))
         dialog->ShowDialog("Exit", "Are you sure you want to exit the game?",
                            [self = Ref<Menu>(this)] {
                                if (Menu* menu = self.Get()) menu->ExitGame();
@@ -184,7 +184,7 @@ void Menu::ExitGame() {
 }
 
 void Menu::PlayClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayUISound("Click");
+    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayUISound("Click");
 }
 
 }  // namespace dh

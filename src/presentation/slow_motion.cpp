@@ -12,8 +12,8 @@ namespace {
 // Closer than this to its rest value the field of view is put there.
 constexpr float kFieldOfViewSnap = 0.01f;
 
-VirtualCamera* FollowCamera() {
-    CameraRigSetup* rig = CameraRigSetup::Instance();
+VirtualCamera* FollowCamera(const World& world) {
+    CameraRigSetup* rig = CameraRigSetup::Instance(world);
     return rig ? rig->vcam.Get() : nullptr;
 }
 }  // namespace
@@ -38,14 +38,14 @@ Routine SlowMotion::Pull(World& world, bool slowDown) {
     const float fovTarget = slowDown ? kSlowFieldOfView : kNormalFieldOfView;
     auto going = [&] {
         if (slowDown) return time.timeScale() > kSlowTimeScale;
-        const VirtualCamera* vcam = FollowCamera();
+        const VirtualCamera* vcam = FollowCamera(world);
         return time.timeScale() < kNormalTimeScale || (vcam && vcam->lens.fieldOfView != kNormalFieldOfView);
     };
     while (self.latest_ == ticket && going()) {
         co_await NextFixedStep{};
         if (self.latest_ != ticket) break;  // a later pull has taken over
         const float dt = time.deltaTime();
-        if (VirtualCamera* vcam = FollowCamera()) {
+        if (VirtualCamera* vcam = FollowCamera(world)) {
             float& fov = vcam->lens.fieldOfView;
             fov += (fovTarget - fov) * Clamp01(dt * kFieldOfViewRate);
             if (!slowDown && std::fabs(fov - fovTarget) < kFieldOfViewSnap) fov = fovTarget;

@@ -13,7 +13,7 @@ void SoundManager::Start() {
     if (audioEnabled) StartMusic();
 
     // A scene without the hub (a test, a tool) simply has no battle to follow.
-    if (EventManager* hub = EventManager::Instance()) {
+    if (EventManager* hub = EventManager::Instance(world())) {
         hub->OnBattleLost.AddListener(this, &SoundManager::StopCharacterSources);
         hub->OnBattleWon.AddListener(this, &SoundManager::StopCharacterSources);
         hub->OnGamePaused.AddListener(this, &SoundManager::OnGamePaused);

@@ -15,7 +15,7 @@ namespace dh {
 
 void TutorialManager::Start() {
     if (SceneObject* panel = Startpanel.Get()) PunchScale(panel->transform(), {0.7f, 0.7f, 0.7f}, 0.8f, 10, 1);
-    if (EventManager* hub = EventManager::Instance()) {
+    if (EventManager* hub = EventManager::Instance(world())) {
         hub->OnBattleWon.AddListener(this, &TutorialManager::CloseTutorial);
         hub->OnBattleLost.AddListener(this, &TutorialManager::CloseTutorial);
     }
@@ -23,7 +23,7 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::Update() {
-    const InputManager* input = InputManager::Instance();
+    const InputManager* input = InputManager::Instance(world());
     if (input && (input->horizontal != 0 || input->vertical != 0)) CloseTutorial();
 }
 
@@ -35,7 +35,7 @@ void TutorialManager::CloseTutorial() {
 void TutorialManager::HoldEnemies(bool hold) {
     if (holding_ == hold) return;
     holding_ = hold;
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->holdAttacks = hold;
+    if (EnemyManager* roster = EnemyManager::Instance(world())) roster->holdAttacks = hold;
 }
 
 void TutorialManager::CheckFirstTime() {
@@ -46,7 +46,7 @@ void TutorialManager::CheckFirstTime() {
 }
 
 void TutorialManager::first_Move() {
-    if (const GameUIManager* ui = GameUIManager::Instance(); ui && ui->paused()) return;
+    if (const GameUIManager* ui = GameUIManager::Instance(world()); ui && ui->paused()) return;
     if (SceneObject* panel = Startpanel.Get()) ScaleTo(panel->transform(), {0, 0, 0}, 0.1f);
     if (SceneObject* gesture = firstGesture.Get()) gesture->SetActive(true);
     if (SceneObject* hand = Handtomove.Get()) MoveXTo(hand->transform(), kHandTargetX, 0.3f);

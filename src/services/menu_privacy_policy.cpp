@@ -17,7 +17,7 @@ void MenuPrivacyPolicy::CloseMenuPolicy(bool saveSettings) {
     if (saveSettings && hasConsent() != shownConsent()) {
         SetHasConsent(shownConsent());
         ToggleReporting(hasConsent());
-        if (auto* hub = QXEventManager::Instance()) hub->ConsentStatusChanged.Invoke();
+        if (auto* hub = QXEventManager::Instance(world())) hub->ConsentStatusChanged.Invoke();
     }
     if (SceneObject* panel = PolicyPanel.Get()) panel->SetActive(false);
 }

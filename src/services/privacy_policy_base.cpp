@@ -50,7 +50,7 @@ void PrivacyPolicyBase::ToggleReporting(bool value) {
         usage.deviceStatistics = value;
     }
     AdNetwork* network = nullptr;
-    if (auto* ads = QXAdManager::Instance()) network = ads->network();
+    if (auto* ads = QXAdManager::Instance(world())) network = ads->network();
     if (!network)
         if (ServicePlatform* platform = ServicePlatform::Of(world())) network = platform->ads;
     if (!network) return;

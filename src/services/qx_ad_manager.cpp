@@ -17,18 +17,18 @@ namespace dh {
 
 namespace {
 
-QXAnalyticsManager* Analytics() {
-    return QXAnalyticsManager::Instance();
+QXAnalyticsManager* Analytics(const World& world) {
+    return QXAnalyticsManager::Instance(world);
 }
 
-void ReportClick(AnalyticsAdType type) {
-    if (auto* a = Analytics()) a->SendAdClickEvent(type);
+void ReportClick(const World& world, AnalyticsAdType type) {
+    if (auto* a = Analytics(world)) a->SendAdClickEvent(type);
 }
-void ReportShow(AnalyticsAdType type) {
-    if (auto* a = Analytics()) a->SendShowAdEvent(type);
+void ReportShow(const World& world, AnalyticsAdType type) {
+    if (auto* a = Analytics(world)) a->SendShowAdEvent(type);
 }
-void ReportFailed(AnalyticsAdType type) {
-    if (auto* a = Analytics()) a->SendAdFailedEvent(type);
+void ReportFailed(const World& world, AnalyticsAdType type) {
+    if (auto* a = Analytics(world)) a->SendAdFailedEvent(type);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void QXAdManager::Awake() {
 }
 
 void QXAdManager::Start() {
-    if (Instance() != this) return;
-    if (auto* hub = QXEventManager::Instance()) hub->InitializeServices.AddListener(this, &QXAdManager::InitializeAdNetworks);
+    if (Instance(world()) != this) return;
+    if (auto* hub = QXEventManager::Instance(world())) hub->InitializeServices.AddListener(this, &QXAdManager::InitializeAdNetworks);
 }
 
 const OperationTable* QXAdManager::Operations() const {
@@ -84,7 +84,7 @@ void QXAdManager::OnSdkInitialized() {
         });
     }
     StartRoutine(LoadAdsWithDelay());
-    if (auto* hub = QXEventManager::Instance()) hub->AdNetworkLoaded.Invoke();
+    if (auto* hub = QXEventManager::Instance(world())) hub->AdNetworkLoaded.Invoke();
 }
 
 Routine QXAdManager::LoadAdsWithDelay() {
@@ -172,7 +172,7 @@ void QXAdManager::OnRewardedReport(const AdReport& report) {
             SendRewardStatus(false);
             break;
         case AdReportKind::RewardReceived:
-            if (auto* a = Analytics()) a->SendAdRewardedGrantedEvent();
+            if (auto* a = Analytics(world())) a->SendAdRewardedGrantedEvent();
             SendRewardStatus(true);
             break;
         default:
@@ -181,20 +181,20 @@ void QXAdManager::OnRewardedReport(const AdReport& report) {
 }
 
 void QXAdManager::OnApplicationPause(bool paused) {
-    if (paused || Instance() != this) return;
+    if (paused || Instance(world()) != this) return;
     const std::chrono::duration<double> since = Now() - lastAdTime;
     if (since.count() > Qarvex::QXSDK::Settings().appOpenCooldown) StartAppOpenAd();
 }
 
 void QXAdManager::StartAppOpenAd() {
     if (!AllowedToShowAd(enableAppOpenAds)) return;
-    ReportClick(AnalyticsAdType::OfferWall);
+    ReportClick(world(), AnalyticsAdType::OfferWall);
     if (network_->IsAdReady(AdKind::AppOpen, appOpenAdUnitId)) {
-        if (auto* hub = QXEventManager::Instance()) hub->ShowSplashScreenForInterval.Invoke(5.0f);
+        if (auto* hub = QXEventManager::Instance(world())) hub->ShowSplashScreenForInterval.Invoke(5.0f);
         StartRoutine(SetAppOpenAdVisible(1.0f));
         return;
     }
-    ReportFailed(AnalyticsAdType::OfferWall);
+    ReportFailed(world(), AnalyticsAdType::OfferWall);
     LoadAppOpenAd();
 }
 
@@ -204,7 +204,7 @@ Routine QXAdManager::SetAppOpenAdVisible(float waitTime) {
         waited += ServiceDeltaTime(world().time());
     }
     if (!sdkLoaded || network_ == nullptr) co_return;
-    ReportShow(AnalyticsAdType::OfferWall);
+    ReportShow(world(), AnalyticsAdType::OfferWall);
     fullScreenAdShown.Invoke();
     network_->ShowAd(AdKind::AppOpen, appOpenAdUnitId);
 }
@@ -224,13 +224,13 @@ bool QXAdManager::AllowedToShowAd(bool valueToCheck) const {
 
 void QXAdManager::ShowInterstitialAd() {
     if (!AllowedToShowAd(enableInterstitialAds)) return;
-    ReportClick(AnalyticsAdType::Interstitial);
+    ReportClick(world(), AnalyticsAdType::Interstitial);
     if (!network_->IsAdReady(AdKind::Interstitial, interstitialAdUnitId)) {
-        ReportFailed(AnalyticsAdType::Interstitial);
+        ReportFailed(world(), AnalyticsAdType::Interstitial);
         return;
     }
     lastAdTime = Now();
-    ReportShow(AnalyticsAdType::Interstitial);
+    ReportShow(world(), AnalyticsAdType::Interstitial);
     fullScreenAdShown.Invoke();
     network_->ShowAd(AdKind::Interstitial, interstitialAdUnitId);
 }
@@ -241,16 +241,16 @@ void QXAdManager::ShowRewardedAd(RewardReceiveCallback callback) {
         SendRewardStatus(false);
         return;
     }
-    ReportClick(AnalyticsAdType::RewardedVideo);
+    ReportClick(world(), AnalyticsAdType::RewardedVideo);
     OnRewarded = std::move(callback);
     if (network_->IsAdReady(AdKind::Rewarded, rewardedAdUnitId)) {
         lastAdTime = Now();
-        ReportShow(AnalyticsAdType::RewardedVideo);
+        ReportShow(world(), AnalyticsAdType::RewardedVideo);
         fullScreenAdShown.Invoke();
         network_->ShowAd(AdKind::Rewarded, rewardedAdUnitId);
         return;  // the result comes with the SDK's reports
     }
-    ReportFailed(AnalyticsAdType::RewardedVideo);
+    ReportFailed(world(), AnalyticsAdType::RewardedVideo);
     SendRewardStatus(false);
 }
 
@@ -268,13 +268,13 @@ bool QXAdManager::CanShowRewardedAd() const {
 
 void QXAdManager::ShowBannerAd() {
     if (!AllowedToShowAd(enableBannerAds)) return;
-    ReportClick(AnalyticsAdType::Banner);
+    ReportClick(world(), AnalyticsAdType::Banner);
     if (!IsBannerLoaded) {
-        ReportFailed(AnalyticsAdType::Banner);
+        ReportFailed(world(), AnalyticsAdType::Banner);
         return;
     }
     network_->ShowBanner(bannerAdUnitId);
-    ReportShow(AnalyticsAdType::Banner);
+    ReportShow(world(), AnalyticsAdType::Banner);
 }
 
 void QXAdManager::ShowBannerAdWhenAvailable() {

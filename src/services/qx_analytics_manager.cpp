@@ -14,8 +14,8 @@ void QXAnalyticsManager::Awake() {
 }
 
 void QXAnalyticsManager::Start() {
-    if (Instance() != this) return;
-    if (auto* hub = QXEventManager::Instance()) {
+    if (Instance(world()) != this) return;
+    if (auto* hub = QXEventManager::Instance(world())) {
         hub->InitializeServices.AddListener(this, &QXAnalyticsManager::InitializeAnalytics);
         hub->ConsentStatusChanged.AddListener(this, &QXAnalyticsManager::ConsentStatusChanged);
     }
@@ -28,7 +28,7 @@ bool QXAnalyticsManager::StoredConsent() const {
 void QXAnalyticsManager::CreateAnalyticsObject() {
     if (sdk_ == nullptr)
         if (ServicePlatform* platform = ServicePlatform::Of(world())) sdk_ = platform->analytics;
-    auto* root = Qarvex::QXSDK::Instance();
+    auto* root = Qarvex::QXSDK::Instance(world());
     // Under the root, so it outlives scene changes with it.
     SceneObject* parent = root ? &root->gameObject() : &gameObject();
     SceneObject& object = AnalyticsObjectTemplate ? world().Instantiate(AnalyticsObjectTemplate, parent)
@@ -43,12 +43,12 @@ void QXAnalyticsManager::InitializeAnalytics() {
         CreateAnalyticsObject();
         if (sdk_ && Qarvex::QXSDK::Settings().enableAds) sdk_->LinkAdRevenue();
     }
-    if (auto* hub = QXEventManager::Instance()) hub->AnalyticsLoaded.Invoke();
+    if (auto* hub = QXEventManager::Instance(world())) hub->AnalyticsLoaded.Invoke();
 }
 
 void QXAnalyticsManager::ConsentStatusChanged() {
     UseAnalytics = StoredConsent();
-    auto* root = Qarvex::QXSDK::Instance();
+    auto* root = Qarvex::QXSDK::Instance(world());
     SceneObject* live = root ? root->AnalyticsObject.Get() : nullptr;
     if (!UseAnalytics) {
         // Nothing to destroy (never created, or already gone) is not an error.

@@ -11,7 +11,7 @@ namespace dh {
 void QXCMPManager::LoadAndShowCmpFlow() {
     if (world().prefs().GetInt(kShownKey, 0) == 1) return;
     AdNetwork* network = nullptr;
-    if (auto* ads = QXAdManager::Instance()) network = ads->network();
+    if (auto* ads = QXAdManager::Instance(world())) network = ads->network();
     if (!network)
         if (ServicePlatform* platform = ServicePlatform::Of(world())) network = platform->ads;
     if (!network || network->userGeography() != UserGeography::Gdpr) return;

@@ -24,7 +24,7 @@ void QXPrivacyObjectSpawner::Awake() {
 }
 
 void QXPrivacyObjectSpawner::Start() {
-    if (auto* hub = QXEventManager::Instance()) hub->OpenPrivacyPolicy.AddListener(this, &QXPrivacyObjectSpawner::ShowPrivacyUI);
+    if (auto* hub = QXEventManager::Instance(world())) hub->OpenPrivacyPolicy.AddListener(this, &QXPrivacyObjectSpawner::ShowPrivacyUI);
 }
 
 void QXPrivacyObjectSpawner::ShowPrivacyUI() {

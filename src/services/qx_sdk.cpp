@@ -28,7 +28,7 @@ T& Load(const char* resource, T QXSDK::*fallback) {
         if (AssetLibrary* assets = AssetsOf(*world); assets && assets->Exists(resource))
             return assets->Get<T>(resource);
     }
-    if (QXSDK* root = QXSDK::Instance()) return root->*fallback;
+    if (QXSDK* root = world ? QXSDK::Instance(*world) : nullptr) return root->*fallback;
     // No root: the defaults of the calling world, made fresh for each world and then kept, so a
     // reference a caller holds stays what it read.
     struct WorldDefaults {
@@ -47,6 +47,10 @@ QXSDK* QXSDK::Instance() {
     return dynamic_cast<QXSDK*>(KeepFirstServiceRoot::Instance());
 }
 
+QXSDK* QXSDK::Instance(const World& world) {
+    return dynamic_cast<QXSDK*>(KeepFirstServiceRoot::Instance(world));
+}
+
 QXSDK_Settings& QXSDK::Settings() {
     return Load(kServiceSettingsResource, &QXSDK::defaultSettings_);
 }
@@ -62,11 +66,11 @@ const OperationTable* QXSDK::Operations() const {
 
 void QXSDK::Start() {
     // By then every service component of the scene has added its hub handlers as it started.
-    if (KeepFirstServiceRoot::Instance() == this) Invoke("DelayedStartCheck", 0.1f);
+    if (KeepFirstServiceRoot::Instance(world()) == this) Invoke("DelayedStartCheck", 0.1f);
 }
 
 void QXSDK::DelayedStartCheck() {
-    QXEventManager* hub = QXEventManager::Instance();
+    QXEventManager* hub = QXEventManager::Instance(world());
     if (!hub) return;
     if (world().activeSceneName() == kSplashScene) hub->ShowSplashScreenAtStart.Invoke();
     if (world().prefs().GetInt(kStartPolicyShownKey, 0) != 0)

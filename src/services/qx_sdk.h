@@ -25,6 +25,7 @@ class QXSDK : public KeepFirstServiceRoot {
     ObjectRef AnalyticsObject;
 
     static QXSDK* Instance();
+    static QXSDK* Instance(const World& world);
     // The settings assets of the current world, read anew on each call. A world without an asset
     // library (or without the files) reads the defaults, held by the root so a run can change them.
     static QXSDK_Settings& Settings();

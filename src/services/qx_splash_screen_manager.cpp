@@ -14,14 +14,14 @@
 namespace dh {
 
 void QXSplashScreenManager::Start() {
-    if (auto* hub = QXEventManager::Instance()) {
+    if (auto* hub = QXEventManager::Instance(world())) {
         hub->ShowSplashScreenAtStart.AddListener(this, &QXSplashScreenManager::ShowSplashScreen);
         hub->ShowSplashScreenForInterval.AddListener(this, &QXSplashScreenManager::ShowSplashScreenTimed);
     }
 }
 
 bool QXSplashScreenManager::AdNetworkAvailable() const {
-    if (auto* ads = QXAdManager::Instance(); ads && ads->network()) return true;
+    if (auto* ads = QXAdManager::Instance(world()); ads && ads->network()) return true;
     ServicePlatform* platform = ServicePlatform::Of(world());
     return platform && platform->ads;
 }
@@ -51,7 +51,7 @@ void QXSplashScreenManager::CheckSplashScreen() {
 void QXSplashScreenManager::ShowSplashScreen() {
     CheckSplashScreen();
     SDksReady = false;
-    if (auto* hub = QXEventManager::Instance()) {
+    if (auto* hub = QXEventManager::Instance(world())) {
         hub->AdNetworkLoaded.AddListener(this, [this] {
             AdSdkReady = true;
             SDksReady = AnalyticsSdkReady;
@@ -93,7 +93,7 @@ Routine QXSplashScreenManager::LoadSceneAsync() {
     }
     if (!SDksReady)
         world().log().Info("QXSDK: a service has not reported ready in time; going on without it.");
-    else if (auto* hub = QXEventManager::Instance())
+    else if (auto* hub = QXEventManager::Instance(world()))
         hub->AllSDKsLoaded.Invoke();
     SetBar(0.95f);
     co_await WaitForSeconds{0.2f};

@@ -25,7 +25,7 @@ void StartPrivacyPolicy::AcceptStartPolicy() {
     SetHasConsent(shownConsent());
     if (SceneObject* panel = PolicyPanel.Get()) panel->SetActive(false);
     ToggleReporting(hasConsent());
-    if (auto* hub = QXEventManager::Instance()) hub->InitializeServices.Invoke();
+    if (auto* hub = QXEventManager::Instance(world())) hub->InitializeServices.Invoke();
 }
 
 }  // namespace dh

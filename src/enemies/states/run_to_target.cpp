@@ -74,7 +74,7 @@ void RunToTarget::Tick() {
         agent->speed = _enemy.walkSpeed + (_enemy.runSpeed - _enemy.walkSpeed) * dt;
         if (anim) anim->SetFloat(moveSpeed_, 1);
     }
-    const EnemyManager* roster = EnemyManager::Instance();
+    const EnemyManager* roster = EnemyManager::Instance(_enemy.world());
     const int32_t count = roster ? static_cast<int32_t>(roster->enemies.size()) : 0;
     // The angle of the place changes only with the roster, not with the player's moves.
     if (heading_.index != _enemy.enemyIndex || heading_.count != count)

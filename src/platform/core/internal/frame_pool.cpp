@@ -74,8 +74,8 @@ bool Pooled(std::size_t size) {
 
 void PushFree(std::size_t k, void* block) {
     FreeBlock*& head = t_lists.heads[k];
-    head =
-        ::new (block) FreeBlock{head};  // NOLINT(cppcoreguidelines-owning-memory): placed in a pooled block
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a link placed in a pooled block, not owned
+    head = ::new (block) FreeBlock{head};
     ++t_lists.cached;
     DH_POISON(static_cast<char*>(block) + sizeof(FreeBlock), (k + 1) * kGranule - sizeof(FreeBlock));
 }
