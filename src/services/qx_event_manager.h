@@ -5,6 +5,8 @@
 // the splash scene are on the hub every later scene raises on. Handlers of destroyed components are
 // skipped. Raising writes {"type": "event", "hub": "service", "name": ...} to the trace.
 
+#include <tuple>
+
 #include "platform/core/component.h"
 #include "platform/core/hub_event.h"
 #include "platform/core/single_instance.h"
@@ -13,20 +15,33 @@ namespace dh {
 
 class QXEventManager : public Component, public SingleInstance<QXEventManager> {
   public:
+    QXEventManager() { NameHubEvents(*this, "service"); }
     void Awake() override;
 
-    // In declared order.
-    HubEvent InitializeServices{"service", "InitializeServices"};
-    HubEvent AdNetworkLoaded{"service", "AdNetworkLoaded"};
-    HubEvent AnalyticsLoaded{"service", "AnalyticsLoaded"};
-    HubEvent AllSDKsLoaded{"service", "AllSDKsLoaded"};
-    HubEvent ConsentStatusChanged{"service", "ConsentStatusChanged"};
-    HubEvent OpenPrivacyPolicy{"service", "OpenPrivacyPolicy"};
-    HubFloatEvent ShowSplashScreenForInterval{"service", "ShowSplashScreenForInterval"};
-    HubEvent ShowSplashScreenAtStart{"service", "ShowSplashScreenAtStart"};
-    HubEvent OnCrossPromoLoaded{"service", "OnCrossPromoLoaded"};
+    HubEvent InitializeServices;
+    HubEvent AdNetworkLoaded;
+    HubEvent AnalyticsLoaded;
+    HubEvent AllSDKsLoaded;
+    HubEvent ConsentStatusChanged;
+    HubEvent OpenPrivacyPolicy;
+    HubFloatEvent ShowSplashScreenForInterval;
+    HubEvent ShowSplashScreenAtStart;
+    HubEvent OnCrossPromoLoaded;
 
-    static const char* const kEventNames[9];
+    // Every event once, by its name in the trace and in tools.
+    static constexpr auto Events() {
+        return std::tuple{
+            HubEntry{"InitializeServices", &QXEventManager::InitializeServices},
+            HubEntry{"AdNetworkLoaded", &QXEventManager::AdNetworkLoaded},
+            HubEntry{"AnalyticsLoaded", &QXEventManager::AnalyticsLoaded},
+            HubEntry{"AllSDKsLoaded", &QXEventManager::AllSDKsLoaded},
+            HubEntry{"ConsentStatusChanged", &QXEventManager::ConsentStatusChanged},
+            HubEntry{"OpenPrivacyPolicy", &QXEventManager::OpenPrivacyPolicy},
+            HubEntry{"ShowSplashScreenForInterval", &QXEventManager::ShowSplashScreenForInterval},
+            HubEntry{"ShowSplashScreenAtStart", &QXEventManager::ShowSplashScreenAtStart},
+            HubEntry{"OnCrossPromoLoaded", &QXEventManager::OnCrossPromoLoaded},
+        };
+    }
 };
 
 }  // namespace dh

@@ -34,9 +34,9 @@ bool ParseInt(const std::string& text, Int& out) {
 
 // The events of both hubs: each raise writes a trace record by name.
 bool IsHubEventName(const std::string& name) {
-    for (const char* known : EventManager::kEventNames)
+    for (std::string_view known : HubEventNames<EventManager>())
         if (name == known) return true;
-    for (const char* known : QXEventManager::kEventNames)
+    for (std::string_view known : HubEventNames<QXEventManager>())
         if (name == known) return true;
     return false;
 }
@@ -76,11 +76,14 @@ int64_t FrameCount(double seconds, double dt) {
 
 std::string UntilEventNames() {
     std::string names;
-    for (const char* name : EventManager::kEventNames) {
+    for (std::string_view name : HubEventNames<EventManager>()) {
         if (!names.empty()) names += ", ";
         names += name;
     }
-    for (const char* name : QXEventManager::kEventNames) names += std::string(", ") + name;
+    for (std::string_view name : HubEventNames<QXEventManager>()) {
+        names += ", ";
+        names += name;
+    }
     return names;
 }
 

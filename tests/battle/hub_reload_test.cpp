@@ -26,12 +26,9 @@ struct CountedEvent {
 
 std::vector<CountedEvent> EveryEvent(EventManager& hub) {
     std::vector<CountedEvent> out;
-    auto add = [&](auto& event) { out.push_back({std::string(event.name()), [&event] { return event.ListenerCount(); }}); };
-    add(hub.OnBattleStart), add(hub.OnBattleWon), add(hub.OnBattleLost), add(hub.OnEnemyDied);
-    add(hub.OnGamePaused), add(hub.OnGameResumed), add(hub.OnLevelLoad), add(hub.OnWaveEnded);
-    add(hub.OnPlayerAttack), add(hub.ClearGrid), add(hub.OnDeductCoins), add(hub.OnAddCoins);
-    add(hub.OnCoinsChanged), add(hub.CharacterIndex), add(hub.RemovePlayer), add(hub.SpawnPlayer);
-    add(hub.RemoveEnemy);
+    ForEachHubEvent(hub, [&](std::string_view name, auto& event) {
+        out.push_back({std::string(name), [&event] { return event.ListenerCount(); }});
+    });
     return out;
 }
 
@@ -49,7 +46,7 @@ TEST(KeptHub, ListenerCountsStayBoundedOverManyBattleReloads) {
     EventManager* hub = EventManager::Instance();
     ASSERT_TRUE(hub);
     const std::vector<CountedEvent> events = EveryEvent(*hub);
-    ASSERT_EQ(events.size(), std::size(EventManager::kEventNames));
+    ASSERT_EQ(events.size(), HubEventNames<EventManager>().size());
 
     // Every count may swing as listeners come and go, but the second half of the reloads must not
     // reach higher than the first half did.
