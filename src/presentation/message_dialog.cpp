@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text_label.h"
 
 namespace dh {
 
@@ -15,25 +13,8 @@ void MessageDialog::Start() {
 }
 
 void MessageDialog::ShowDialog(std::string_view title, std::string_view message, Action okAction) {
-    if (TextLabel* label = titleText.Get()) label->SetText(title);
-    if (TextLabel* label = messageText.Get()) label->SetText(message);
     okCbk = std::move(okAction);
-    if (SceneObject* parent = dialogParent.Get()) parent->SetActive(true);
-}
-
-bool MessageDialog::isOpen() const {
-    const SceneObject* parent = dialogParent.Get();
-    return parent && parent->activeSelf();
-}
-
-// The action runs from a copy: it may show the dialog again, which replaces the stored one.
-void MessageDialog::OnOk() {
-    if (Action action = okCbk) action();
-    Close();
-}
-
-void MessageDialog::Close() {
-    if (SceneObject* parent = dialogParent.Get()) parent->SetActive(false);
+    Open(title, message);
 }
 
 }  // namespace dh
