@@ -53,11 +53,15 @@ TEST_F(Dialogs, ShowFillsTextsAndOpensUntilAButtonRunsItsAction) {
     EXPECT_EQ(calls, std::vector<std::string>{"yes"});
     EXPECT_FALSE(dialog->isOpen());
 
-    // The actions stay stored: the next answer runs the same ones.
-    dialog->ShowDialog("Exit", "?", Note("yes"), Note("no"));
+    // The actions stay stored after closing: the panel opened again without new ones (as a
+    // designer's button might), each answer runs the ones given before.
+    dialog->dialogParent.Get()->SetActive(true);
     dialog->noButton.Get()->onClick.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"yes", "no"}));
     EXPECT_FALSE(dialog->isOpen());
+    dialog->dialogParent.Get()->SetActive(true);
+    dialog->yesButton.Get()->onClick.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"yes", "no", "yes"}));
 }
 
 TEST_F(Dialogs, ATapOnTheShownYesButtonAnswers) {
@@ -83,10 +87,10 @@ TEST_F(Dialogs, DialogShownFromAYesActionIsClosedByTheCloseThatFollows) {
     dialog->yesButton.Get()->onClick.Invoke();
     EXPECT_FALSE(dialog->isOpen());
     EXPECT_EQ(dialog->titleText.Get()->text, "Second");
-    // The replacement actions are the stored ones now.
-    dialog->ShowDialog("Third", "3", Note("third yes"), {});
+    // The replacement actions are the stored ones now: the next yes runs "second yes".
+    dialog->dialogParent.Get()->SetActive(true);
     dialog->yesButton.Get()->onClick.Invoke();
-    EXPECT_EQ(calls, std::vector<std::string>{"third yes"});
+    EXPECT_EQ(calls, std::vector<std::string>{"second yes"});
 }
 
 TEST_F(Dialogs, MessageDialogOkRunsItsActionAndCloses) {
