@@ -38,12 +38,10 @@ TEST(CatalogueKeys, AdsWatchedKeyIsKindNameThenIndexWithoutSeparator) {
     }
 }
 
-TEST(CatalogueKeys, SelectionKeysAndFreshInstallChoosesItemZero) {
+// What a fresh install chooses is the shop's to show: see the shop's start test on an empty save.
+TEST(CatalogueKeys, SelectionKeysNameThePlayersKind) {
     EXPECT_EQ(SelectionKey(ItemType::Weapon), "PlayerWeapon");
     EXPECT_EQ(SelectionKey(ItemType::Skin), "PlayerSkin");
-    MemoryKeyValueStore fresh;
-    EXPECT_EQ(fresh.GetInt(SelectionKey(ItemType::Weapon)), 0);
-    EXPECT_EQ(fresh.GetInt(SelectionKey(ItemType::Skin)), 0);
 }
 
 TEST(CatalogueStats, BarFillsAreStatOverDivisorCappedAtFull) {

@@ -25,12 +25,30 @@ TEST_F(DegenerateInput, VolumesOfNoSizeStillMeetAndNeverBreakAnything) {
     FixedSteps(2);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"zone<-Point", "zone<-Flat", "zone<-Squashed"}));
 
+    // A solid floor under them all. Rays down from inside the zone (which a ray leaving it does not
+    // meet): past the point and the flat capsule, which have no surface to meet, to the floor; onto
+    // the squashed box, which keeps its centre; never the broken or the infinite sphere. Figures
+    // stay finite; a ray that misses everything says so.
+    SceneObject& floor = Object("Floor", {0, -3, 0});
+    floor.AddComponent<BoxCollider>().size = {10, 1, 10};
+    FixedSteps(1);
+    TakeJournal();
     RaycastHit hit;
-    for (Vec3 dir : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{-1, -1, 0}}) {
-        if (physics.Raycast({0.5f, 3, 0.1f}, dir, 10, hit)) {
-            EXPECT_TRUE(IsFinite(hit.point) && IsFinite(hit.normal) && std::isfinite(hit.distance));
-        }
+    struct Ray {
+        Vec3 from;
+        const char* reaches;
+        float distance;
+    };
+    for (const Ray& ray : {Ray{{0.5f, 0.9f, 0}, "Floor", 3.4f}, Ray{{-0.5f, 0.9f, 0}, "Floor", 3.4f},
+                           Ray{{0, 0.9f, 0}, "Squashed", 0.4f}, Ray{{0.5f, 0.9f, 0.1f}, "Floor", 3.4f}}) {
+        ASSERT_TRUE(physics.Raycast(ray.from, {0, -1, 0}, 10, hit)) << ray.reaches;
+        ASSERT_TRUE(hit.object);
+        EXPECT_EQ(hit.object->name(), ray.reaches);
+        EXPECT_NEAR(hit.distance, ray.distance, 1e-4f) << ray.reaches;
+        EXPECT_TRUE(IsFinite(hit.point) && IsFinite(hit.normal)) << ray.reaches;
     }
+    EXPECT_FALSE(physics.Raycast({0.5f, 3, 0.1f}, {0, 1, 0}, 10, hit));
+    EXPECT_FALSE(physics.Raycast({20, 0, 0}, {1, 0, 0}, 10, hit));
     std::vector<Collider*> found;
     EXPECT_EQ(physics.OverlapSphere({0.5f, 0, 0}, 0, found), 2u);  // the zone and the point
 }
