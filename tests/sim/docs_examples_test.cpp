@@ -55,10 +55,18 @@ void ExpectRunsAsShown(std::vector<std::string> args, const std::string& script)
     std::ostringstream trace;
     const SimOutcome out = RunSimulation(Parse(args), {&trace});
     ASSERT_EQ(out.status, 0) << out.error;
-    for (const Json& input : RecordsOf(TraceLines(trace.str()), "input")) {
+    // Every tap of the script is in the trace, and each reached a control.
+    const std::vector<Json> lines = TraceLines(trace.str());
+    ASSERT_FALSE(lines.empty()) << "the run wrote no trace";
+    size_t taps = 0, reached = 0;
+    for (const Json& step : Json::parse(script))
+        if (step.value("action", "") == "tap") ++taps;
+    for (const Json& input : RecordsOf(lines, "input")) {
         if (!input.contains("reached")) continue;
         EXPECT_FALSE(input["reached"].is_null()) << input.dump();
+        reached += !input["reached"].is_null();
     }
+    EXPECT_GE(reached, taps) << "taps missing from the trace";
 }
 
 TEST(DocsExamples, EveryScriptExampleRunsOnTheSceneItNames) {
