@@ -313,7 +313,11 @@ TEST_P(StartingWeapon, OnlyTheChosenWeaponIsActiveAndEveryoneUsesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, StartingWeapon,
                          ::testing::Values(WeaponChoice{0, 0, false}, WeaponChoice{1, 1, false},
-                                           WeaponChoice{2, 0, true}, WeaponChoice{-1, 0, true}));
+                                           WeaponChoice{2, 0, true}, WeaponChoice{-1, 0, true}),
+                         [](const ::testing::TestParamInfo<WeaponChoice>& row) {
+                             const int stored = row.param.stored;
+                             return stored < 0 ? "StoredMinus" + std::to_string(-stored) : "Stored" + std::to_string(stored);
+                         });
 
 TEST_F(PlayerFrame, StartWiresTheCharacterToTheBattleScreenAndTheSoundManager) {
     Open();

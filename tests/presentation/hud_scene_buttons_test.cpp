@@ -57,7 +57,8 @@ TEST_P(MainMenuFrom, LoadsTheMenuAtFullSpeed) {
     EXPECT_EQ(GameUIManager::Instance(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPanel, MainMenuFrom, ::testing::Values("pause", "victory", "defeat"));
+INSTANTIATE_TEST_SUITE_P(EveryPanel, MainMenuFrom, ::testing::Values("pause", "victory", "defeat"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 TEST_F(SceneButtons, NextLevelReloadsTheBattleForTheAdvancedLevel) {
     OpenBattle();

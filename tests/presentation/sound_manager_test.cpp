@@ -80,7 +80,10 @@ TEST_P(MusicNotOn, KeepsEverySoundOffUntilSwitchedOn) {
     EXPECT_EQ(Requested(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredValues, MusicNotOn, ::testing::Values(-1, 0, 2));
+INSTANTIATE_TEST_SUITE_P(StoredValues, MusicNotOn, ::testing::Values(-1, 0, 2),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return row.param < 0 ? std::string("NothingStored") : "Stored" + std::to_string(row.param);
+                         });
 
 TEST_F(SoundManagerTest, MusicOnPlaysMusicAndServesEachTableThroughItsSource) {
     Begin(true);
@@ -188,7 +191,8 @@ TEST_P(BattleEnd, SilencesCharactersAndLeavesTheMusic) {
     EXPECT_TRUE(player().isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(WonOrLost, BattleEnd, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WonOrLost, BattleEnd, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) { return row.param ? "Won" : "Lost"; });
 
 TEST_F(SoundManagerTest, CharactersHandInTheirSourcesAndMissingOnesStaySilent) {
     Begin(true);

@@ -95,8 +95,13 @@ TEST_P(Deflection, ClosesTheOverlayAtOnceHoweverSmall) {
     EXPECT_FALSE(Shown());
 }
 
+std::string DeflectionName(const ::testing::TestParamInfo<Vec2>& row) {
+    static const char* const kNames[] = {"SlightlyRight", "SlightlyBack", "FullDiagonal"};
+    return kNames[row.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, Deflection, ::testing::Values(Vec2{0.05f, 0}, Vec2{0, -0.05f}, Vec2{1, 1}),
-                         [](const auto& test) { return "Case" + std::to_string(test.index); });
+                         DeflectionName);
 
 TEST_F(Tutorial, FirstMoveSlowsTheGameAndSendsTheDemoFightersToTheirTargets) {
     OpenBattle();
