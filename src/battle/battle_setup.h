@@ -22,7 +22,7 @@ class JsonReader;
 
 struct PlayerSkinData {
     std::string name;
-    Color32 color;  // the placeholder fighter's body colour
+    Color32 color;  // the body colour of the player character in this skin
 };
 
 struct BattleSetup {

@@ -5,15 +5,15 @@
 //                               the enemy roster subscribes to the hub at its creation
 //   2. BuildServiceObjects      the publisher services, then BuildSoundManager (the player hands
 //                               its sound source to it when it starts)
-//   3. BuildLevelFlow           LevelManager with the arenas, ground, start marker, fire places and
-//                               player templates; it starts before the camera and the enemies,
+//   3. BuildLevelFlow           LevelManager with the arenas, ground, start marker and fire places,
+//                               given the player templates; it starts before the camera and enemies,
 //                               which look for the player it spawns
 //   4. the "Game State" object  GameStateManager
 //   5. BuildEnemyRoster         EnemyManager, EnemyWaveManager
 //   6. BuildBattleHud           GameUIManager and the battle screen
 //   7. BuildBattleCamera        the follow camera rig
-// The hooks 5 to 7 are filled by their subsystems. While a scene is being built no creation step
-// has run yet, so no Instance() is registered: find what you wire with world.FindObjectOfType<T>().
+// While a scene is being built no creation step has run yet, so no Instance() is registered: find
+// what you wire with world.FindObjectOfType<T>().
 
 namespace dh {
 

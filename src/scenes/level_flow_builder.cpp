@@ -12,7 +12,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "scenes/arena_builder.h"
 #include "scenes/enemy_templates.h"
-#include "scenes/fighter_templates.h"
 #include "scenes/level_list_builder.h"
 #include "scenes/prop_template.h"
 
@@ -48,8 +47,6 @@ LevelManager& BuildLevelFlow(World& world) {
     SceneObject& start = world.CreateObject("Player Start");
     start.transform().SetPosition(setup.playerStart);
     manager.playerStartPos = ObjectRef(&start);
-
-    for (const PlayerSkinData& skin : setup.playerSkins) manager.players.push_back(PlayerFighterTemplate(skin));
     return manager;
 }
 
