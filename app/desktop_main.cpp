@@ -16,7 +16,7 @@
 
 #include "desktop_audio.h"
 #include "desktop_controls.h"
-#include "desktop_crowd.h"
+#include "bench_battle_fill.h"
 #include "desktop_pose.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ads/test_ad_screen.h"
@@ -297,7 +297,7 @@ int Run(const Options& options) {
         const double dt = options.dt > 0 ? options.dt : (frame == 0 ? 1.0 / 60 : real);
         world.Step(static_cast<float>(dt));
         if (frame == 0 && options.benchEnemies > 0 &&
-            !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
+            !dh::FillBattleForBenchmark(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
         runTime += dt;
         const auto renderStart = Clock::now();

@@ -1,4 +1,4 @@
-#include "desktop_crowd.h"
+#include "bench_battle_fill.h"
 
 #include "battle/level_manager.h"
 #include "enemies/enemy.h"
@@ -8,7 +8,7 @@
 
 namespace dh {
 
-bool CrowdTheBattle(World& world, size_t enemies) {
+bool FillBattleForBenchmark(World& world, size_t enemies) {
     constexpr float kEndless = 1e9f;
     EnemyManager* roster = EnemyManager::Instance(world);
     LevelManager* levels = LevelManager::Instance(world);

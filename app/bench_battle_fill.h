@@ -1,5 +1,5 @@
 #pragma once
-// For the render benchmark: tops the battle's first wave up to `enemies` copies of its enemy, all
+// Fills a battle for the render benchmark: tops the battle's first wave up to `enemies` copies of its enemy, all
 // (and the player) with health no blow uses up, so every measured frame shows a full fight.
 
 #include <cstddef>
@@ -9,6 +9,6 @@ namespace dh {
 class World;
 
 // False when the scene is not a battle.
-bool CrowdTheBattle(World& world, size_t enemies);
+bool FillBattleForBenchmark(World& world, size_t enemies);
 
 }  // namespace dh
