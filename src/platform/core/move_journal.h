@@ -1,9 +1,9 @@
 #pragma once
-// The followed objects of a world (see Transform::Follow) whose world pose may have changed since
+// The watched objects of a world (see Transform::WatchMoves) whose world pose may have changed since
 // its reader last cleared the list: a local position, rotation or scale was set to different bits,
-// the parent changed, the object is newly followed, or the same happened to an ancestor. Each
-// object is listed once per round (twice at most if it is unfollowed and followed again within
-// it). Lets a service that follows transforms (the physics step) visit only what moved instead of
+// the parent changed, the object is newly watched, or the same happened to an ancestor. Each
+// object is listed once per round (twice at most if it is unwatched and watched again within
+// it). Lets a service that watches transforms (the physics step) visit only what moved instead of
 // reading every transform.
 //
 // Whether an object is listed is a round number on its transform, so clearing costs nothing per
@@ -19,7 +19,7 @@
 
 namespace dh {
 
-class PoseJournal {
+class MoveJournal {
   public:
     uint32_t round() const { return round_; }
     bool recording() const { return recording_; }

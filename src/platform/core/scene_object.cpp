@@ -8,7 +8,7 @@
 namespace dh {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), transform_(*this, world.poseJournal_), name_(std::move(name)) {}
+    : world_(world), transform_(*this, world.moveJournal_), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -70,16 +70,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     }
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
-    // The followed objects of this subtree now count under the new ancestors.
-    const uint32_t followed = transform_.followedBelow_;
+    // The watched objects of this subtree now count under the new ancestors.
+    const uint32_t watched = transform_.watchedBelow_;
     if (parent_) {
         std::erase(parent_->children_, this);
-        Transform::CountFollowed(parent_, 0u - followed);
+        Transform::CountWatched(parent_, 0u - watched);
     }
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
-        Transform::CountFollowed(parent_, followed);
+        Transform::CountWatched(parent_, watched);
         keep_ = parent_->keep_;
         sceneSerial_ = parent_->sceneSerial_;
     }

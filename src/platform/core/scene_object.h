@@ -88,8 +88,8 @@ class SceneObject {
     void UpdateActiveInHierarchy();
 
     World& world_;
-    // The transform's followed count and round mark (its last fields), the id and the child list
-    // side by side: what the pose journal's walk over a moved subtree reads of each object
+    // The transform's watched count and round mark (its last fields), the id and the child list
+    // side by side: what the move journal's walk over a moved subtree reads of each object
     // (Transform::List).
     Transform transform_;
     ObjectId id_{};

@@ -63,7 +63,7 @@ void Transform::SetRotation(Quat worldRotation) {
 }
 
 void Transform::ListWithDescendants() {
-    if (followedBelow_ == 0) {
+    if (watchedBelow_ == 0) {
         listedRound_ = journal_.round();  // nothing to list: later writes in this round stop here
         return;
     }
@@ -73,35 +73,35 @@ void Transform::ListWithDescendants() {
 // A moving crowd marks thousands of objects per round, each a separate allocation, so the walk
 // waits on memory rather than computing: it reads only each object's counts, round mark, id and
 // child list, which SceneObject keeps side by side.
-void Transform::List(SceneObject& object, PoseJournal& journal, uint32_t round) {
+void Transform::List(SceneObject& object, MoveJournal& journal, uint32_t round) {
     Transform& t = object.transform();
     t.listedRound_ = round;
-    if (t.follows_ != 0) journal.Add(object.id());
+    if (t.watches_ != 0) journal.Add(object.id());
     // All the children's marks are asked for before the first is read, so their loads overlap.
     for (SceneObject* child : object.children()) __builtin_prefetch(&child->transform().listedRound_);
     for (SceneObject* child : object.children()) {
         const Transform& c = child->transform();
-        if (c.followedBelow_ != 0 && c.listedRound_ != round) List(*child, journal, round);
+        if (c.watchedBelow_ != 0 && c.listedRound_ != round) List(*child, journal, round);
     }
 }
 
-void Transform::CountFollowed(SceneObject* object, uint32_t delta) {
+void Transform::CountWatched(SceneObject* object, uint32_t delta) {
     if (delta == 0) return;
-    for (; object; object = object->parent()) object->transform().followedBelow_ += delta;
+    for (; object; object = object->parent()) object->transform().watchedBelow_ += delta;
 }
 
-void Transform::Follow() {
-    CountFollowed(&owner_, 1);
-    if (follows_++ != 0) return;  // listed already, when it was first followed or moved since
+void Transform::WatchMoves() {
+    CountWatched(&owner_, 1);
+    if (watches_++ != 0) return;  // listed already, when it was first watched or moved since
     if (listedRound_ != journal_.round())
         List(owner_, journal_, journal_.round());
     else
-        journal_.Add(owner_.id());  // marked while nobody followed it, so not listed
+        journal_.Add(owner_.id());  // marked while nobody watched it, so not listed
 }
 
-void Transform::Unfollow() {
-    --follows_;
-    CountFollowed(&owner_, ~0u);
+void Transform::UnwatchMoves() {
+    --watches_;
+    CountWatched(&owner_, ~0u);
 }
 
 void Transform::LookAt(Vec3 worldTarget) {

@@ -1,13 +1,13 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
-// through the parent chain on demand. Every write that changes a value lists the followed objects
-// of its subtree in the world's PoseJournal (once per round), so services learn what moved without
+// through the parent chain on demand. Every write that changes a value lists the watched objects
+// of its subtree in the world's MoveJournal (once per round), so services learn what moved without
 // reading every transform.
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/core/pose_journal.h"
+#include "platform/core/move_journal.h"
 #include "platform/math/vec.h"
 
 namespace dh {
@@ -16,7 +16,7 @@ class SceneObject;
 
 class Transform {
 public:
-    Transform(SceneObject& owner, PoseJournal& journal) : owner_(owner), journal_(journal) {}
+    Transform(SceneObject& owner, MoveJournal& journal) : owner_(owner), journal_(journal) {}
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
@@ -49,12 +49,12 @@ public:
 
     SceneObject& owner() const { return owner_; }
 
-    // The journal lists only followed objects: a reader follows those whose moves it needs (the
-    // physics step: its volumes that take part), once per Follow, each undone by an Unfollow.
-    // Following an object lists it in the current round. A moved subtree with nothing followed
+    // The journal lists only watched objects: a reader watches those whose moves it needs (the
+    // physics step: its volumes that take part), once per WatchMoves, each undone by an UnwatchMoves.
+    // Watching an object lists it in the current round. A moved subtree with nothing watched
     // costs one comparison.
-    void Follow();
-    void Unfollow();
+    void WatchMoves();
+    void UnwatchMoves();
 
 private:
     friend class SceneObject;
@@ -73,23 +73,23 @@ private:
     void Moved() {
         if (listedRound_ != journal_.round()) ListWithDescendants();
     }
-    // Marks this object and every descendant not yet marked in this round, listing the followed
-    // ones. Below a marked object every followed one is listed (new children and new parents mark
-    // themselves, a newly followed object lists itself), so the walk stops at marked ones, and
-    // it skips subtrees with nothing followed.
+    // Marks this object and every descendant not yet marked in this round, listing the watched
+    // ones. Below a marked object every watched one is listed (new children and new parents mark
+    // themselves, a newly watched object lists itself), so the walk stops at marked ones, and
+    // it skips subtrees with nothing watched.
     void ListWithDescendants();
-    static void List(SceneObject& object, PoseJournal& journal, uint32_t round);
-    // Adds `delta` (wrapping: may be "negative") to the followed counts from `object` up.
-    static void CountFollowed(SceneObject* object, uint32_t delta);
+    static void List(SceneObject& object, MoveJournal& journal, uint32_t round);
+    // Adds `delta` (wrapping: may be "negative") to the watched counts from `object` up.
+    static void CountWatched(SceneObject* object, uint32_t delta);
 
     SceneObject& owner_;
-    PoseJournal& journal_;
+    MoveJournal& journal_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
-    uint32_t follows_ = 0;  // Follow calls on this object not yet undone
+    uint32_t watches_ = 0;  // WatchMoves calls on this object not yet undone
     // Last: SceneObject keeps its id and child list right behind them, see List.
-    uint32_t followedBelow_ = 0;  // objects followed in the subtree, this one included
+    uint32_t watchedBelow_ = 0;  // objects watched in the subtree, this one included
     uint32_t listedRound_ = 0;
 };
 

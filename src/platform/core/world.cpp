@@ -205,7 +205,7 @@ void World::FlushDestroyed() {
         std::erase_if(o->children_, [](SceneObject* ch) { return !ch->alive_; });
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive_; });
-    poseJournal_.DropIf([this](ObjectId id) { return tables_.objects.Get(id) == nullptr; });
+    moveJournal_.DropIf([this](ObjectId id) { return tables_.objects.Get(id) == nullptr; });
     // Destruction steps may have destroyed more.
     if (anyDestroyed_) FlushDestroyed();
 }

@@ -14,7 +14,7 @@
 #include "platform/core/internal/registry.h"
 #include "platform/core/internal/routine_scheduler.h"
 #include "platform/core/internal/type_slot.h"
-#include "platform/core/pose_journal.h"
+#include "platform/core/move_journal.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_load_operation.h"
 #include "platform/core/scene_object.h"
@@ -59,9 +59,9 @@ class World {
     const WorldTables& tables() const { return tables_; }
     Trace& trace() { return trace_; }
     RoutineScheduler& routines() { return routines_; }
-    // Objects whose world pose may have changed, for the one service that follows them.
-    PoseJournal& poseJournal() { return poseJournal_; }
-    const PoseJournal& poseJournal() const { return poseJournal_; }
+    // Objects whose world pose may have changed, for the one service that watches them.
+    MoveJournal& moveJournal() { return moveJournal_; }
+    const MoveJournal& moveJournal() const { return moveJournal_; }
 
     // --- objects ---
     // Under a parent that is already destroyed the new object shares its fate: it is created
@@ -171,7 +171,7 @@ class World {
     Random random_;
     Trace trace_{time_};
     RoutineScheduler routines_;
-    PoseJournal poseJournal_;  // before the objects: their transforms write to it
+    MoveJournal moveJournal_;  // before the objects: their transforms write to it
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // creation order; the frame steps run in this order

@@ -102,9 +102,9 @@ void PhysicsWorld::Queue(const Collider& collider) {
 void PhysicsWorld::Forget(Collider& collider) {
     anyDropped_ = true;
     // Its object is still whole: the counts up its chain are undone while they can be.
-    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped && volumes_[i].followed) {
-        volumes_[i].followed = false;
-        collider.transform().Unfollow();
+    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped && volumes_[i].watched) {
+        volumes_[i].watched = false;
+        collider.transform().UnwatchMoves();
     }
 }
 
@@ -138,7 +138,7 @@ void PhysicsWorld::FixedStep(World& world) {
 }
 
 void PhysicsWorld::QueueMoved(World& world) {
-    PoseJournal& journal = world.poseJournal();
+    MoveJournal& journal = world.moveJournal();
     if (!journal.recording()) {
         // Moves before now went unrecorded: test everything once.
         journal.StartRecording();
@@ -216,12 +216,12 @@ void PhysicsWorld::Refresh() {
 bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     Volume& v = volumes_[i];
     const bool takesPart = c.TakesPartInContacts();
-    if (takesPart != v.followed) {
-        v.followed = takesPart;
+    if (takesPart != v.watched) {
+        v.watched = takesPart;
         if (takesPart)
-            c.transform().Follow();
+            c.transform().WatchMoves();
         else
-            c.transform().Unfollow();
+            c.transform().UnwatchMoves();
     }
     // The fresh shape is checked against the one in the slot, which it replaces only when they
     // differ; a volume that is out keeps no shape, so its slot may hold anything.
@@ -375,7 +375,7 @@ template <class Visit>
 bool PhysicsWorld::ForEachUnplaced(Visit&& visit) const {
     // Before the first step, or after volumes were dropped, the grid is not yet built.
     if (!queriesUseGrid_ || broadPhaseStale_ || queryOnlyStale_ || !world_) return false;
-    const PoseJournal& journal = world_->poseJournal();
+    const MoveJournal& journal = world_->moveJournal();
     if (!journal.recording()) return false;
     if (journal.entries().size() + queued_.size() + queryOnly_.size() > volumes_.size() / 4 + 8) return false;
     if (++stamp_ == 0) {

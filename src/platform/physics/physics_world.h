@@ -11,7 +11,7 @@
 // new contact even before the next fixed step.
 //
 // The fixed step costs what changed, not what stands still: it visits only the volumes whose
-// object (or an ancestor) the world's PoseJournal lists as moved (it follows the objects of the
+// object (or an ancestor) the world's MoveJournal lists as moved (it watches the objects of the
 // volumes that take part), and those that said their settings changed, were switched or are new. Each is
 // tested against the world volume it was last tested with; only real changes are put back into the broad
 // phase and tested, and a pair of two unchanged volumes keeps its state. It allocates nothing once its
@@ -82,9 +82,9 @@ class PhysicsWorld : public WorldSystem {
         Role role = Role::Out;
         bool queued = false;     // in queued_
         bool queryOnly = false;  // out of contacts at its last test, but seen by queries
-        // Its object is followed in the pose journal: it took part at its last test. Moves of a
+        // Its object is watched in the move journal: it took part at its last test. Moves of a
         // volume that does not take part change nothing until a switch, which queues it anyway.
-        bool followed = false;
+        bool watched = false;
         ObjectId object;
     };
     struct Begun {
@@ -157,7 +157,7 @@ class PhysicsWorld : public WorldSystem {
 
     std::vector<WorldShape> obstacles_;
 
-    // Queries: the world (for its pose journal), a stamp per volume so each is tested once, the
+    // Queries: the world (for its move journal), a stamp per volume so each is tested once, the
     // volumes only queries see, and the indices a query found, sorted for registration order.
     World* world_ = nullptr;
     bool queriesUseGrid_ = true;

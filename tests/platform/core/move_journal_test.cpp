@@ -1,6 +1,6 @@
-// The world's list of followed objects whose world pose may have changed: every way of changing a
-// pose lists the object and everything followed below it, once per round, and nothing else is
-// listed (a write of the value already there is no move, an object nobody follows is not listed).
+// The world's list of watched objects whose world pose may have changed: every way of changing a
+// pose lists the object and everything watched below it, once per round, and nothing else is
+// listed (a write of the value already there is no move, an object nobody watches is not listed).
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace dh::testing {
 namespace {
 
-// A small tree, and a lone object, all followed, with the journal recording.
+// A small tree, and a lone object, all watched, with the journal recording.
 struct JournalScene {
     Log log;
     MemoryKeyValueStore prefs;
@@ -22,13 +22,13 @@ struct JournalScene {
     SceneObject& other = world.CreateObject("Other");
 
     JournalScene() {
-        for (SceneObject* o : {&root, &child, &grandchild, &other}) o->transform().Follow();
-        world.poseJournal().StartRecording();
+        for (SceneObject* o : {&root, &child, &grandchild, &other}) o->transform().WatchMoves();
+        world.moveJournal().StartRecording();
     }
     // Names of the listed live objects, in listing order.
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;
-        for (ObjectId id : world.poseJournal().entries())
+        for (ObjectId id : world.moveJournal().entries())
             if (SceneObject* o = world.tables().objects.Get(id)) names.push_back(o->name());
         return names;
     }
@@ -40,7 +40,7 @@ struct ChangeCase {
     std::vector<std::string> listed;
 };
 
-TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
+TEST(MoveJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
     using Vs = std::vector<std::string>;
     const Vs below{"Child", "Grandchild"};
     const ChangeCase cases[] = {
@@ -64,11 +64,11 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
         {"new parent, local pose kept", [](JournalScene& t) { t.child.SetParent(&t.other, false); }, below},
         {"to the top level", [](JournalScene& t) { t.child.SetParent(nullptr); }, below},
         // Created under an object listed in this round: a later move of that object stops at it,
-        // so the new object must list itself once followed.
+        // so the new object must list itself once watched.
         {"new child of a listed object",
          [](JournalScene& t) {
              t.child.transform().Translate({1, 0, 0});
-             t.world.CreateObject("New", &t.child).transform().Follow();
+             t.world.CreateObject("New", &t.child).transform().WatchMoves();
              t.child.transform().Translate({1, 0, 0});
          },
          Vs{"Child", "Grandchild", "New"}},
@@ -108,47 +108,47 @@ TEST(PoseJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
     }
 }
 
-// Only followed objects are listed; the counts of what is followed below an object move with
-// reparenting and unfollowing, and an object followed in the middle of a round is listed even
-// below one already marked in it. Here only the grandchild is followed at first.
-TEST(PoseJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
+// Only watched objects are listed; the counts of what is watched below an object move with
+// reparenting and unwatching, and an object watched in the middle of a round is listed even
+// below one already marked in it. Here only the grandchild is watched at first.
+TEST(MoveJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
     using Vs = std::vector<std::string>;
     const ChangeCase cases[] = {
         {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); }, Vs{"Grandchild"}},
-        {"unfollowed object moved", [](JournalScene& t) { t.other.transform().Translate({1, 0, 0}); }, Vs{}},
+        {"unwatched object moved", [](JournalScene& t) { t.other.transform().Translate({1, 0, 0}); }, Vs{}},
         {"moved away from its old ancestors",
          [](JournalScene& t) {
              t.child.SetParent(&t.other, false);
-             t.world.poseJournal().Clear();
+             t.world.moveJournal().Clear();
              t.root.transform().Translate({1, 0, 0});
              t.other.transform().Translate({1, 0, 0});
          },
          Vs{"Grandchild"}},
-        {"unfollowed", [](JournalScene& t) {
-             t.grandchild.transform().Unfollow();
+        {"unwatched", [](JournalScene& t) {
+             t.grandchild.transform().UnwatchMoves();
              t.root.transform().Translate({1, 0, 0});
          },
          Vs{}},
-        {"followed twice, unfollowed once",
+        {"watched twice, unwatched once",
          [](JournalScene& t) {
-             t.grandchild.transform().Follow();
-             t.grandchild.transform().Unfollow();
-             t.world.poseJournal().Clear();
+             t.grandchild.transform().WatchMoves();
+             t.grandchild.transform().UnwatchMoves();
+             t.world.moveJournal().Clear();
              t.root.transform().Translate({1, 0, 0});
          },
          Vs{"Grandchild"}},
-        {"followed below a marked object",
+        {"watched below a marked object",
          [](JournalScene& t) {
              t.root.transform().Translate({1, 0, 0});
-             t.child.transform().Follow();  // marked by the walk, but not listed
-             t.other.SetParent(&t.grandchild, false);  // marks it, nothing followed there
-             t.other.transform().Follow();
+             t.child.transform().WatchMoves();  // marked by the walk, but not listed
+             t.other.SetParent(&t.grandchild, false);  // marks it, nothing watched there
+             t.other.transform().WatchMoves();
              t.root.transform().Translate({1, 0, 0});
          },
          Vs{"Grandchild", "Child", "Other"}},
-        {"followed where nothing is marked: it and what is followed below it",
-         [](JournalScene& t) { t.child.transform().Follow(); }, Vs{"Child", "Grandchild"}},
-        {"marked while nothing below it was followed",
+        {"watched where nothing is marked: it and what is watched below it",
+         [](JournalScene& t) { t.child.transform().WatchMoves(); }, Vs{"Child", "Grandchild"}},
+        {"marked while nothing below it was watched",
          [](JournalScene& t) {
              t.other.transform().Translate({1, 0, 0});
              t.grandchild.SetParent(&t.other, false);
@@ -159,16 +159,16 @@ TEST(PoseJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
     for (const ChangeCase& test : cases) {
         SCOPED_TRACE(test.name);
         JournalScene t;
-        for (SceneObject* o : {&t.root, &t.child, &t.other}) o->transform().Unfollow();
+        for (SceneObject* o : {&t.root, &t.child, &t.other}) o->transform().UnwatchMoves();
         test.change(t);
         EXPECT_EQ(t.Listed(), test.listed);
     }
 }
 
-TEST(PoseJournal, ARoundEndsWithClearAndKeepsOnlyLiveObjects) {
+TEST(MoveJournal, ARoundEndsWithClearAndKeepsOnlyLiveObjects) {
     JournalScene t;
     t.child.transform().Translate({1, 0, 0});
-    t.world.poseJournal().Clear();
+    t.world.moveJournal().Clear();
     EXPECT_TRUE(t.Listed().empty());
     t.grandchild.transform().Translate({1, 0, 0});
     EXPECT_EQ(t.Listed(), (std::vector<std::string>{"Grandchild"})) << "a new round lists again";
@@ -176,23 +176,23 @@ TEST(PoseJournal, ARoundEndsWithClearAndKeepsOnlyLiveObjects) {
     t.world.Destroy(t.grandchild);
     t.other.transform().Translate({1, 0, 0});
     t.world.Step(1.0f / 60);
-    EXPECT_EQ(t.world.poseJournal().entries().size(), 1u) << "the destroyed object's entry goes with it";
+    EXPECT_EQ(t.world.moveJournal().entries().size(), 1u) << "the destroyed object's entry goes with it";
     EXPECT_EQ(t.Listed(), (std::vector<std::string>{"Other"}));
 }
 
-TEST(PoseJournal, KeepsNothingUntilAReaderStartsIt) {
+TEST(MoveJournal, KeepsNothingUntilAReaderStartsIt) {
     Log log;
     MemoryKeyValueStore prefs;
     World world({log, prefs}, 1);
     for (int i = 0; i < 10; ++i) {
         Transform& t = world.CreateObject("Spinner").transform();
-        t.Follow();
+        t.WatchMoves();
         t.Translate({1, 0, 0});
     }
-    EXPECT_TRUE(world.poseJournal().entries().empty());
-    world.poseJournal().StartRecording();
+    EXPECT_TRUE(world.moveJournal().entries().empty());
+    world.moveJournal().StartRecording();
     world.Roots()[3]->transform().Translate({1, 0, 0});
-    EXPECT_EQ(world.poseJournal().entries().size(), 1u) << "what moved before counts as unlisted";
+    EXPECT_EQ(world.moveJournal().entries().size(), 1u) << "what moved before counts as unlisted";
 }
 
 }  // namespace
