@@ -26,8 +26,8 @@
 namespace dh {
 
 namespace {
-constexpr float kDefenseBoolsSeconds = 1;
-constexpr float kDefenseBrokenExtraSeconds = 2;
+constexpr float kDefenceBoolsSeconds = 1;
+constexpr float kDefenceBrokenExtraSeconds = 2;
 constexpr float kResetHitSeconds = 1;
 // The wall check runs at waist height: a ray along the floor line would graze the walls' bottom
 // edges and the body's own lowest point.
@@ -267,11 +267,11 @@ void Enemy::SetDefenseBools() {
 }
 
 Routine Enemy::ResetDefenseBools() {
-    co_await WaitForSeconds{kDefenseBoolsSeconds};
+    co_await WaitForSeconds{kDefenceBoolsSeconds};
     canDefend_ = false;
     isHit = false;
     isPlayerAttacking_ = false;
-    co_await WaitForSeconds{kDefenseBrokenExtraSeconds};
+    co_await WaitForSeconds{kDefenceBrokenExtraSeconds};
     defenseBroken = false;
 }
 

@@ -6,7 +6,7 @@
 #include "services/qx_event_manager.h"
 #include "services/qx_screen_data.h"
 #include "services/qx_sdk.h"
-#include "services/service_dressing.h"
+#include "services/service_screens.h"
 #include "services/service_platform.h"
 
 namespace dh {

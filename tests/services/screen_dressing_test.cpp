@@ -12,7 +12,7 @@
 #include "scenes/qx_splash_templates.h"
 #include "services/qx_screen_data.h"
 #include "services/qx_sdk_ui_settings.h"
-#include "services/service_dressing.h"
+#include "services/service_screens.h"
 
 namespace dh::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/service_dressing.h"
+#include "services/service_screens.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

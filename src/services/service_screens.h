@@ -1,7 +1,7 @@
 #pragma once
-// Placing and dressing the service screens: a built screen fills the object it is placed under;
-// its images get a picture (drawn untinted) or a flat colour, its labels colours and an optional
-// font, all from the UI settings as they are at that moment.
+// Placing the service screens and styling them from the UI settings: a built screen fills the
+// object it is placed under; its images get a picture (drawn untinted) or a flat colour, its labels
+// colours and an optional font, all from the UI settings as they are at that moment.
 
 #include <string>
 
