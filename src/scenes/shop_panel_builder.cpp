@@ -15,13 +15,13 @@
 #include "presentation/menu_shop_slide.h"
 #include "presentation/player_mesh.h"
 #include "scenes/control_names.h"
-#include "scenes/menu_scene_widgets.h"
+#include "scenes/ui_widgets.h"
 
 namespace dh {
 
 namespace {
 
-using namespace menu_ui;
+using namespace widgets;
 
 constexpr Color kTileColour = Color::FromBytes(70, 64, 58, 255);
 constexpr Color kLockShade{0, 0, 0, 0.55f};
@@ -99,7 +99,7 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
     shop.tileColumns = 2;  // a page of two by two stays clear of the details on every screen
 
     SceneObject& panel = Stretched(world, canvas, "Shop Panel");
-    Fill(panel, kPanelShade);
+    Fill(panel, theme::kBackdrop);
     ShopPanelSlide& slide = canvas.AddComponent<ShopPanelSlide>();
     slide.panel = panel.GetComponent<RectTransform>();
     menu.shopAnim = &slide;
@@ -126,11 +126,14 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
     shop.selectedItemText = &Label(world, details, "Selected Item Text", kTop, {0, 0}, {640, 90}, "", 60);
     SceneObject& weaponStats = Element(world, details, "Weapon Stats", kBottomLeft, {0, 0}, {640, 120});
     shop.wAttParent = ObjectRef(&weaponStats);
-    shop.damageAttribute = &MakeStatBar(world, weaponStats, "Damage", "Damage", {220, 0}, kDamageColour);
+    shop.damageAttribute =
+        &MakeStatBar(world, weaponStats, "Damage", "Damage", icons::kSword, {220, 0}, kDamageColour);
     SceneObject& characterStats = Element(world, details, "Character Stats", kBottomLeft, {0, 0}, {640, 120});
     shop.chAttParent = ObjectRef(&characterStats);
-    shop.healthAttribute = &MakeStatBar(world, characterStats, "Health", "Health", {220, 0}, kHealthColour);
-    shop.staminaAttribute = &MakeStatBar(world, characterStats, "Stamina", "Stamina", {220, -60}, kStaminaColour);
+    shop.healthAttribute =
+        &MakeStatBar(world, characterStats, "Health", "Health", icons::kHeart, {220, 0}, kHealthColour);
+    shop.staminaAttribute =
+        &MakeStatBar(world, characterStats, "Stamina", "Stamina", icons::kBolt, {220, -60}, kStaminaColour);
     characterStats.SetActive(false);
 
     // Made hidden: SelectItem shows them for a locked item.
