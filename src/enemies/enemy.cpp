@@ -21,6 +21,7 @@
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
 #include "presentation/camera_rig_setup.h"
+#include "presentation/game_settings.h"
 #include "presentation/progress_bar.h"
 #include "presentation/sound_manager.h"
 
@@ -238,6 +239,7 @@ void Enemy::TakeDamage(float amount) {
     if (died_) return;
     isHit = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemySound("Sword Stab");
+    PulseForHit(world(), false);
     ShowHealthDeductionUI();
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);

@@ -12,8 +12,8 @@
 #include "platform/camera/camera.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
 #include "platform/input/input_system.h"
+#include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
@@ -22,6 +22,7 @@
 #include "player/combo_controller.h"
 #include "player/shield.h"
 #include "player/weapon.h"
+#include "presentation/game_settings.h"
 #include "presentation/game_ui_manager.h"
 #include "presentation/progress_bar.h"
 #include "presentation/sound_manager.h"
@@ -230,6 +231,7 @@ void Player::TakeDamage(float amount) {
     // Two blades can land in the same physics step as the fatal one; the battle is lost once.
     if (dead_) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayPlayerSound("Sword Stab");
+    PulseForHit(world(), true);
 
     isHit = true;
     StartRoutine(HitLock());

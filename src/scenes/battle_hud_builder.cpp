@@ -26,9 +26,13 @@
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "presentation/battle_hud_settings.h"
 #include "presentation/game_ui_manager.h"
 #include "presentation/progress_bar.h"
+#include "presentation/settings_panel.h"
+#include "scenes/control_names.h"
 #include "scenes/gameplay_parts.h"
+#include "scenes/settings_panel_builder.h"
 #include "scenes/ui_widgets.h"
 
 namespace dh {
@@ -131,6 +135,9 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = MakeModal(world, canvas, "Pause Panel", "Paused", icons::kPause);
     ui.pausePanel = ObjectRef(&panel);
     AddPanelButtons(world, panel, ui, "Resume Button", icons::kPlay, "Resume", &GameUIManager::ResumeGame);
+    // Settings open over the pause panel, the game still paused below.
+    MakeIconTextButton(world, panel, "Settings Button", kCentre, {0, -20}, kPanelButtonSize, icons::kGear,
+                       "Settings");
     panel.SetActive(false);
 }
 
@@ -186,6 +193,25 @@ void BuildJoystick(World& world) {
         state->joystickRaycaster = canvas.GetComponent<GraphicRaycaster>();
 }
 
+// The settings that shape the battle screen: the stick's size and opacity, and which side the
+// stick and the thumb buttons take.
+void AddHudSettings(World& world, SceneObject& canvas) {
+    BattleHudSettings& hud = canvas.AddComponent<BattleHudSettings>();
+    auto rect = [&](std::string_view path) {
+        SceneObject* o = world.FindObject(path);
+        return o ? o->GetComponent<RectTransform>() : nullptr;
+    };
+    hud.stickArea = rect("Joystick Canvas/Joystick");
+    hud.stickBase = rect("Joystick Canvas/Joystick/Background");
+    hud.stickKnob = rect("Joystick Canvas/Joystick/Background/Handle");
+    for (const char* name : {"Attack Button", "Kick Button", "Defence Button"})
+        hud.thumbButtons.emplace_back(rect(std::string("Battle Canvas/Gameplay Panel/") + name));
+    hud.baseSize = {kStickBase, kStickBase};
+    hud.knobSize = {kStickKnob, kStickKnob};
+    hud.baseAlpha = kStickBaseColour.a / 0.6f;
+    hud.knobAlpha = kStickKnobColour.a / 0.6f;
+}
+
 }  // namespace
 
 void BuildBattleHud(World& world) {
@@ -198,6 +224,12 @@ void BuildBattleHud(World& world) {
     BuildGameplayPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
     BuildEndPanels(world, canvas, ui);
+    SettingsPanel& settings = BuildSettingsPanel(world, canvas);
+    world.FindObject("Battle Canvas/Pause Panel/Settings Button")
+        ->GetComponent<Button>()
+        ->onClick.AddListener(&settings, [s = &settings] { s->Open(); });
+    NameControl("settings", "Battle Canvas/Pause Panel/Settings Button");
+    AddHudSettings(world, canvas);
 }
 
 }  // namespace dh

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/loading_bar.h"
 #include "presentation/menu.h"
+#include "presentation/settings_panel.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
 #include "scenes/control_names.h"
@@ -22,6 +23,7 @@
 #include "scenes/managers_builder.h"
 #include "scenes/menu_privacy_builder.h"
 #include "scenes/service_root_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "scenes/shop_panel_builder.h"
 #include "scenes/ui_widgets.h"
 
@@ -193,6 +195,11 @@ void BuildMenuScene(World& world) {
         BuildLevelPanels(world, canvas, menu, chapters);
         BuildShopPanel(world, canvas, menu, catalogue);
         BuildLoadingScreen(world, canvas, menu);
+        SettingsPanel& settings = BuildSettingsPanel(world, canvas);
+        world.FindObject("Menu Canvas/Main Menu Buttons/Settings Button")
+            ->GetComponent<Button>()
+            ->onClick.AddListener(&settings, [s = &settings] { s->Open(); });
+        NameControl("settings", "Menu Canvas/Main Menu Buttons/Settings Button");
         BuildDialog(world, canvas);
         privacy = world.FindObject("Menu Canvas/Main Menu Buttons/Privacy Button")->GetComponent<Button>();
     }

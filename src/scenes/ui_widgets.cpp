@@ -108,15 +108,16 @@ ShopItemAttribute& MakeStatBar(World& world, SceneObject& parent, std::string na
 
 TextLabel& MakeCoinCounter(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
                            Vec2 size, float fontSize, bool overScene) {
+    // The count ends at the coin, so short and long counts both sit beside it.
     SceneObject& coins = Element(world, parent, std::move(name), anchor, position, size);
     const float side = std::min(size.y * 0.8f, fontSize * 1.25f);
-    Icon(world, coins, "Coin Icon", kLeft, {0, 0}, {side, side}, icons::kCoin);
+    Icon(world, coins, "Coin Icon", kRight, {0, 0}, {side, side}, icons::kCoin);
     const Vec2 textSize{size.x - side - 16, size.y};
-    TextLabel& text = overScene ? SceneLabel(world, coins, "Coins Text", kRight, {0, 0}, textSize, "0",
+    TextLabel& text = overScene ? SceneLabel(world, coins, "Coins Text", kLeft, {0, 0}, textSize, "0",
                                              fontSize, TextAlignment::Right)
-                                : Label(world, coins, "Coins Text", kRight, {0, 0}, textSize, "0", fontSize,
+                                : Label(world, coins, "Coins Text", kLeft, {0, 0}, textSize, "0", fontSize,
                                         TextAlignment::Right, theme::kGold);
-    if (overScene) text.color = theme::kGold;
+    text.color = theme::kGold;
     return text;
 }
 
