@@ -28,6 +28,8 @@ public:
     void Textured(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c);
     // A rectangle with corners of `radius` pixels cut from the atlas's disc (its cell's u0, v0, u1, v1).
     void RoundedRect(float x0, float y0, float x1, float y1, float radius, const float (&disc)[4], Color c);
+    // The border alone of such a rectangle, `width` pixels wide (corners as arcs of triangles).
+    void RoundedRing(float x0, float y0, float x1, float y1, float radius, float width, Color c);
     // Replaces rows [y, y + rows) of the atlas texture.
     void UploadRows(int y, int rows, const unsigned char* pixels);
     // A pie from angle `from` turning by `sweep` radians (anticlockwise when positive).

@@ -84,6 +84,14 @@ void UiPass::BakePictures(World& world) {
 
 void UiPass::DrawBox(float x0, float y0, float x1, float y1, float radius, float border, Color fill,
                      Color edge) {
+    if (border > 0.5f && edge.a > 0.003f && fill.a < 0.99f) {
+        // A see-through box: its border as a ring, so the fill does not tint it (or it the fill).
+        const float inner = std::max(0.0f, radius - border);
+        if (fill.a > 0.003f && x1 - x0 > 2 * border && y1 - y0 > 2 * border)
+            batch_.RoundedRect(x0 + border, y0 + border, x1 - border, y1 - border, inner, disc_, fill);
+        batch_.RoundedRing(x0, y0, x1, y1, radius, border, edge);
+        return;
+    }
     if (border > 0.5f && edge.a > 0.003f) {
         batch_.RoundedRect(x0, y0, x1, y1, radius, disc_, edge);
         x0 += border, y0 += border, x1 -= border, y1 -= border;
