@@ -92,12 +92,12 @@ ShopItemAttribute& MakeStatBar(World& world, SceneObject& parent, std::string na
                                std::string sprite, Vec2 position, Color colour) {
     Image& fill = ui::FillBar(world, parent, std::move(name), kTopLeft, position, {400, 36}, colour);
     SceneObject& o = *fill.gameObject().parent();
-    Label(world, o, "Caption", kLeft, {-20, 0}, {180, 44}, std::move(caption), kType.small,
+    Label(world, o, "Caption", kLeft, {-16, 0}, {176, 44}, std::move(caption), kType.small,
           TextAlignment::Right)
         .gameObject()
         .GetComponent<RectTransform>()
         ->pivot = {1, 0.5f};
-    Icon(world, o, "Icon", kLeft, {-250, 0}, {52, 52}, std::move(sprite), colour)
+    Icon(world, o, "Icon", kLeft, {-222, 0}, {44, 44}, std::move(sprite), colour)
         .gameObject()
         .GetComponent<RectTransform>()
         ->pivot = {0.5f, 0.5f};
