@@ -65,6 +65,10 @@ constexpr Vec2 kStickRestingPlace{96, 96};
 constexpr float kStickBase = 320, kStickKnob = 140;
 constexpr float kStickDeadZone = 0.1f;
 constexpr Vec2 kPanelWindowSize{1000, 760};
+constexpr Vec2 kPanelSettingsPlace{kPanelWindowSize.x / 2 - 30 - kMinTap / 2,
+                                   kPanelWindowSize.y / 2 - 30 - kMinTap / 2};
+// Over the battle screen and the tutorial.
+constexpr int kSettingsCanvasOrder = 3;
 constexpr Color kStickBaseColour{1, 1, 1, 0.22f};
 constexpr Color kStickKnobColour{1, 1, 1, 0.55f};
 // Under the defeat panel's count: nothing earned in a lost battle is banked.
@@ -135,9 +139,10 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = MakeModal(world, canvas, "Pause Panel", "Paused", icons::kPause);
     ui.pausePanel = ObjectRef(&panel);
     AddPanelButtons(world, panel, ui, "Resume Button", icons::kPlay, "Resume", &GameUIManager::ResumeGame);
-    // Settings open over the pause panel, the game still paused below.
-    MakeIconTextButton(world, panel, "Settings Button", kCentre, {0, -20}, kPanelButtonSize, icons::kGear,
-                       "Settings");
+    // Settings open over the pause panel, the game still paused below; the gear sits in the
+    // window's top-right corner, clear of the tutorial's start button.
+    MakeIconButton(world, panel, "Settings Button", kCentre, kPanelSettingsPlace, {kMinTap, kMinTap},
+                   icons::kGear);
     panel.SetActive(false);
 }
 
@@ -155,9 +160,11 @@ void BuildEndPanels(World& world, SceneObject& canvas, GameUIManager& ui) {
     Label(world, *defeat.Find("Window"), "Note", kCentre, {0, -50}, {880, 56}, kCoinsKeptOnlyOnWin,
           kType.small, TextAlignment::Center, theme::kTextMuted);
 
-    // One coin text serves both end panels: made after them, so it shows over either.
-    ui.endPanelCoinsText = &Label(world, canvas, "End Panel Coins Text", kCentre, {0, 40}, {900, 90},
-                                  "Coins Earned: 0", kType.heading, TextAlignment::Center, theme::kGold);
+    // One coin text serves both end panels: made after them, so it shows over either. It is not
+    // inside either window, so it brings its own dark edge.
+    ui.endPanelCoinsText = &SceneLabel(world, canvas, "End Panel Coins Text", kCentre, {0, 40}, {900, 90},
+                                       "Coins Earned: 0", kType.heading);
+    ui.endPanelCoinsText->color = theme::kGold;
     victory.SetActive(false);
     defeat.SetActive(false);
     ui.endPanelCoinsText->gameObject().SetActive(false);
@@ -224,7 +231,8 @@ void BuildBattleHud(World& world) {
     BuildGameplayPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
     BuildEndPanels(world, canvas, ui);
-    SettingsPanel& settings = BuildSettingsPanel(world, canvas);
+    SettingsPanel& settings =
+        BuildSettingsPanel(world, MakeCanvas(world, "Settings Canvas", kSettingsCanvasOrder));
     world.FindObject("Battle Canvas/Pause Panel/Settings Button")
         ->GetComponent<Button>()
         ->onClick.AddListener(&settings, [s = &settings] { s->Open(); });

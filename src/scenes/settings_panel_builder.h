@@ -1,6 +1,6 @@
 #pragma once
-// The settings screen under a screen canvas ("Menu Canvas", "Battle Canvas"), over what the
-// canvas shows before it:
+// The settings screen under a screen canvas ("Menu Canvas", the battle's "Settings Canvas"), over
+// what the canvas shows before it:
 //
 //   "Settings"                    SettingsPanel, always active
 //     "Panel"                     a dim backdrop, hidden until opened

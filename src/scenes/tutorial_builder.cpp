@@ -8,6 +8,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/battle_hud_settings.h"
 #include "presentation/tutorial_manager.h"
 #include "scenes/ui_widgets.h"
 
@@ -40,6 +42,9 @@ TutorialManager& BuildTutorial(World& world) {
 
     SceneObject& start = Element(world, overlay, "Start Panel", kCentre, {150, 0}, {440, 170});
     tutorial.Startpanel = ObjectRef(&start);
+    // Clear of the stick's side whichever hand it is on.
+    if (BattleHudSettings* hud = world.FindObjectOfType<BattleHudSettings>())
+        hud->thumbButtons.emplace_back(start.GetComponent<RectTransform>());
     MakeIconTextButton(world, start, "Start Button", kCentre, {0, 0}, {400, kMinTap}, icons::kPlay, "Start",
                        kType.heading, theme::kPrimaryButton)
         .onClick.AddListener(&tutorial, [t = &tutorial] { t->first_Move(); });
