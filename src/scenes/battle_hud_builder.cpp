@@ -49,9 +49,9 @@ constexpr Color kHealthColour = Color::FromBytes(214, 52, 52, 255);
 constexpr Color kStaminaColour = Color::FromBytes(236, 196, 48, 255);
 
 // The panels' two button places.
-constexpr Vec2 kPanelButtonSize{380, kMinTap};
-constexpr Vec2 kPanelActionPlace{-230, -200};
-constexpr Vec2 kPanelMainMenuPlace{230, -200};
+constexpr Vec2 kPanelButtonSize{420, kMinTap};
+constexpr Vec2 kPanelActionPlace{-240, -200};
+constexpr Vec2 kPanelMainMenuPlace{240, -200};
 
 // The thumb buttons, from the bottom-right corner.
 constexpr Vec2 kAttackPlace{-80, 64}, kAttackSize{280, 280};

@@ -125,7 +125,7 @@ void BuildLevelButton(World& world, SceneObject& buttons, Menu& menu, int number
     Styled(Stretched(world, o, Menu::kUnlockedImageName), kUnlockedLevel).raycastTarget = false;
     SceneObject& locked = Stretched(world, o, Menu::kLockedImageName);
     Styled(locked, kLockedLevel).raycastTarget = false;
-    Icon(world, locked, "Lock", kBottom, {0, 10}, {56, 56}, icons::kLock);
+    Icon(world, locked, "Lock", kTopRight, {-8, -8}, {48, 48}, icons::kLock);
     Label(world, o, "Label", kCentre, {0, 8}, {kLevelButtonSize.x, 100}, std::to_string(number),
           kType.heading);
     SceneObject& finished = Stretched(world, o, Menu::kFinishedImageName);

@@ -2,10 +2,6 @@
 
 #include "platform/core/world.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace dh {
 
 Haptics& Haptics::Of(World& world) {
@@ -16,14 +12,7 @@ Haptics& Haptics::Of(World& world) {
 void Haptics::Pulse(int milliseconds) {
     if (milliseconds <= 0) return;
     ++pulses_;
-#ifdef __EMSCRIPTEN__
-    // Phones without a vibrator, and browsers without the call, do nothing.
-    EM_ASM(
-        {
-            if (typeof navigator != = "undefined" && navigator.vibrate) navigator.vibrate($0);
-        },
-        milliseconds);
-#endif
+    if (vibrator_) vibrator_(milliseconds);
 }
 
 }  // namespace dh

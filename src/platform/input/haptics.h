@@ -1,6 +1,7 @@
 #pragma once
-// Short vibrations of the device. In a browser that has navigator.vibrate it vibrates; the desktop
-// and the simulator have nothing to vibrate, so a pulse only counts (tests read the count).
+// Short vibrations of the device. The host hands in how to vibrate (the browser's
+// navigator.vibrate, where the page has it); the desktop and the simulator have nothing to
+// vibrate, so a pulse there only counts (tests read the count).
 
 #include <cstdint>
 
@@ -12,13 +13,17 @@ class World;
 
 class Haptics : public WorldSystem {
   public:
+    using Vibrator = void (*)(int milliseconds);
+
     static Haptics& Of(World& world);
 
+    void SetVibrator(Vibrator vibrator) { vibrator_ = vibrator; }
     // Vibrates for `milliseconds` (nothing for 0 or less).
     void Pulse(int milliseconds);
     int64_t pulses() const { return pulses_; }
 
   private:
+    Vibrator vibrator_ = nullptr;
     int64_t pulses_ = 0;
 };
 
