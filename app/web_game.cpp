@@ -83,6 +83,8 @@ WebGame::WebGame(const GameOptions& options)
         std::move(renderer));
     InputSystem::Of(world_).SetUrlOpener(&urls_);
     Haptics::Of(world_).SetVibrator(&Vibrate);
+    // A page cannot end itself: the menu leaves its Quit button out.
+    InputSystem::Of(world_).SetQuitAvailable(false);
     InstallDesktopAudio(world_, log_, options.mute);
 
     // The publisher services talk to local stand-ins, as on the desktop (test ads on screen, a

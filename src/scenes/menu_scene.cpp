@@ -103,9 +103,10 @@ void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::
                    {kMinTap, kMinTap}, icons::kInfo);
     MakeIconButton(world, group, "Settings Button", kTopRight,
                    {-kEdgeMargin - 2 * (kMinTap + 32), -kEdgeMargin}, {kMinTap, kMinTap}, icons::kGear);
-    MakeIconTextButton(world, group, "Quit Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {240, kMinTap},
-                       icons::kQuit, "Quit", kType.body)
-        .onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
+    Button& quit = MakeIconTextButton(world, group, "Quit Button", kTopLeft, {kEdgeMargin, -kEdgeMargin},
+                                      {240, kMinTap}, icons::kQuit, "Quit", kType.body);
+    quit.onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
+    menu.quitButton = ObjectRef(&quit.gameObject());
 }
 
 // Under the Music button, clear of the panels' titles, tabs and level buttons.
