@@ -70,6 +70,8 @@ constexpr Vec2 kPanelSettingsPlace{kPanelWindowSize.x / 2 - 30 - kMinTap / 2,
 // Over the battle screen and the tutorial.
 constexpr int kSettingsCanvasOrder = 3;
 constexpr Color kStickBaseColour{1, 1, 1, 0.22f};
+// The defeat panel's title: red, so the two end panels tell themselves apart at a glance.
+constexpr Color kDefeatColour = Color::FromBytes(255, 122, 110, 255);
 constexpr Color kStickKnobColour{1, 1, 1, 0.55f};
 // Under the defeat panel's count: nothing earned in a lost battle is banked.
 constexpr const char* kCoinsKeptOnlyOnWin = "Coins are kept only when you win";
@@ -77,12 +79,12 @@ constexpr const char* kCoinsKeptOnlyOnWin = "Coins are kept only when you win";
 // A modal panel: the dim backdrop over the battle (it keeps touches off what lies below) and an
 // opaque window with the title.
 SceneObject& MakeModal(World& world, SceneObject& canvas, std::string name, std::string title,
-                       const char* icon) {
+                       const char* icon, Color titleColour = theme::kGold) {
     SceneObject& panel = MakeBackdrop(world, canvas, std::move(name));
     SceneObject& window = MakePanel(world, panel, "Window", kCentre, {0, 0}, kPanelWindowSize);
     Icon(world, window, "Icon", kTop, {0, -36}, {120, 120}, icon);
     Label(world, window, "Title", kCentre, {0, 160}, {900, 120}, std::move(title), kType.display,
-          TextAlignment::Center, theme::kGold);
+          TextAlignment::Center, titleColour);
     return panel;
 }
 
@@ -154,7 +156,7 @@ void BuildEndPanels(World& world, SceneObject& canvas, GameUIManager& ui) {
     Label(world, *victory.Find("Window"), "Note", kCentre, {0, -50}, {880, 56},
           "The coins are yours to spend in the shop", kType.small, TextAlignment::Center, theme::kTextMuted);
 
-    SceneObject& defeat = MakeModal(world, canvas, "Defeat Panel", "Defeat", icons::kSkull);
+    SceneObject& defeat = MakeModal(world, canvas, "Defeat Panel", "Defeat", icons::kSkull, kDefeatColour);
     ui.defeatPanel = ObjectRef(&defeat);
     AddPanelButtons(world, defeat, ui, "Retry Button", icons::kRetry, "Retry", &GameUIManager::RetryButton);
     Label(world, *defeat.Find("Window"), "Note", kCentre, {0, -50}, {880, 56}, kCoinsKeptOnlyOnWin,

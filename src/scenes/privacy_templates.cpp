@@ -93,8 +93,10 @@ Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* a
         Panel(world, toggleBox.gameObject(), "On", {0, 0}, {110, 110}, Color{0.2f, 0.6f, 0.25f, 1}, 0);
     mark.sprite = icons::kCheck;
     mark.raycastTarget = false;
+    // In the body text's default ink: the UI settings dress the title and body, not this line.
     Label(world, w, "Consent Label", {90, 0}, {windowSize.x - 340, 110}, 40,
-          "I agree to the collection of usage data");
+          "I agree to the collection of usage data")
+        .color = Color{0, 0, 0, 1};
 
     LabelledButton link =
         MakeButton(world, w, "Policy Link", "Read the privacy policy", {0, -half + 295}, {700, kTapSide});
