@@ -103,6 +103,11 @@ void TestAdScreen::Open() {
     Label(world_, root, "Note 2", {0, -160}, {1000, 60}, "not a real advertisement", 40,
           Color::FromBytes(210, 200, 225, 255));
     countdown_ = &Label(world_, root, "Countdown", {0, -270}, {1000, 80}, "", 56, kBanner);
+    if (rewarded) {
+        countdownBar_ =
+            &ui::FillBar(world_, root, "Countdown Bar", ui::kCentre, {0, -350}, {700, 36}, kBanner);
+        countdownBar_->SetFillAmount(0);
+    }
     ShowCountdown();
 
     ui::TextButton(world_, root, kCloseButtonName, ui::kTopRight, {-50, -60}, {220, 120}, "Close", 56,
@@ -135,6 +140,8 @@ void TestAdScreen::Input(World& world) {
             countdownShown_ = -1;
         }
         ShowCountdown();
+        if (Image* bar = countdownBar_.Get())
+            bar->SetFillAmount(rewardSeconds_ > 0 ? 1 - secondsLeft_ / rewardSeconds_ : 1);
     }
     // Sent in order; what a handler causes (the next ad's reports) waits for a later frame.
     sending_.swap(outgoing_);
