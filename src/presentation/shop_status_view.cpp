@@ -33,6 +33,17 @@ bool TabShown(const ShopManager& shop, size_t index) {
     return page && page->activeSelf();
 }
 
+// The open tab in the bright look with dark ink, the other plain.
+void MarkTab(Button* tab, bool open) {
+    if (!tab) return;
+    if (Image* image = tab->gameObject().GetComponent<Image>())
+        ui::ApplyStyle(*image, open ? ui::theme::kPrimaryButton : ui::theme::kButton);
+    const Color ink = open ? ui::theme::kTextDark : ui::theme::kText;
+    if (TextLabel* label = tab->gameObject().GetComponentInChildren<TextLabel>(true)) label->color = ink;
+    if (SceneObject* icon = tab->gameObject().Find("Icon"))
+        if (Image* image = icon->GetComponent<Image>()) image->color = ink;
+}
+
 }  // namespace
 
 void ShopStatusView::ShowTile(ItemType type, int index, Shown& shown) {
@@ -123,17 +134,8 @@ void ShopStatusView::Update() {
     const int tab = TabShown(*s, 1) ? 1 : 0;
     if (tab != tab_) {
         tab_ = tab;
-        if (Button* b = weaponsTab.Get())
-            if (Image* image = b->gameObject().GetComponent<Image>())
-                ui::ApplyStyle(*image, tab == 0 ? ui::theme::kPrimaryButton : ui::theme::kButton);
-        if (Button* b = skinsTab.Get())
-            if (Image* image = b->gameObject().GetComponent<Image>())
-                ui::ApplyStyle(*image, tab == 1 ? ui::theme::kPrimaryButton : ui::theme::kButton);
-        for (Button* b : {weaponsTab.Get(), skinsTab.Get()})
-            if (b)
-                if (TextLabel* label = b->gameObject().GetComponentInChildren<TextLabel>(true))
-                    label->color = b == (tab == 0 ? weaponsTab.Get() : skinsTab.Get()) ? ui::theme::kTextDark
-                                                                                       : ui::theme::kText;
+        MarkTab(weaponsTab.Get(), tab == 0);
+        MarkTab(skinsTab.Get(), tab == 1);
     }
     const ItemType type = tab == 1 ? ItemType::Skin : ItemType::Weapon;
     const int shownIndex = tab == 1 ? s->selectedCharacterIndex() : s->selectedWeaponIndex();

@@ -236,10 +236,9 @@ void UiPass::DrawLabel(const TextLabel& label, Box box, float unitsToPixels) {
         if (label.effect == TextEffect::Shadow)
             emit(o * 0.7f, -o, e);
         else
-            for (int k = 0; k < 8; ++k) {
-                const float angle = static_cast<float>(k) * kPi / 4;
-                emit(std::cos(angle) * o, std::sin(angle) * o, e);
-            }
+            // Four diagonal copies: at these sizes they read as a full outline at half the cost of eight.
+            for (int k = 0; k < 4; ++k)
+                emit((k & 1 ? 1.0f : -1.0f) * o * 0.8f, (k & 2 ? 1.0f : -1.0f) * o * 0.8f, e);
     }
     emit(0, 0, c);
 }
