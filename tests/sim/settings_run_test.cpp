@@ -52,5 +52,16 @@ TEST(SettingsRun, MenuAndPausePanelSettingsAreSavedAsTheScriptSetsThem) {
     }
 }
 
+TEST(SettingsRun, ASliderActionOnAnythingButASliderEndsTheRunSayingSo) {
+    ScratchDir dir;
+    const std::string script =
+        dir.Write("bad.json", R"([{"t": 0.5, "action": "slider", "target": "settings", "value": 3}])");
+    auto out = RunSimulation(
+        Parse({"--scene", "Menu", "--script", script, "--seconds", "1", "--set", "START_POLICY_SHOWN=1"}));
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(out.summary["exit"], "script-error");
+    EXPECT_NE(out.error.find("is not a slider"), std::string::npos) << out.error;
+}
+
 }  // namespace
 }  // namespace dh::sim::test
