@@ -69,9 +69,10 @@ SettingsPanel::ToggleRow ToggleRow(World& world, SceneObject& column, const std:
                                    const char* control) {
     SceneObject& row = Element(world, column, name, kTopLeft, {0, -kRowStep * static_cast<float>(index)},
                                {kColumnWidth, kRowStep});
-    Label(world, row, "Caption", kLeft, {0, 0}, {kColumnWidth - kMinTap - 24, 120}, title, kType.caption,
+    // Level with the sliders' tracks in the column beside.
+    Label(world, row, "Caption", kTopLeft, {0, -65}, {kColumnWidth - kMinTap - 24, 120}, title, kType.caption,
           TextAlignment::Left);
-    SceneObject& box = Element(world, row, "Toggle", kRight, {0, 0}, {kMinTap, kMinTap});
+    SceneObject& box = Element(world, row, "Toggle", kTopRight, {0, -50}, {kMinTap, kMinTap});
     Styled(box, theme::kInset);
     Image& check = Icon(world, box, "Check", kCentre, {0, 0}, {100, 100}, icons::kCheck, theme::kSuccess);
     Toggle& toggle = box.AddComponent<Toggle>();
