@@ -48,7 +48,10 @@ bool ReducedMotion(const KeyValueStore& prefs) {
 }
 
 void ApplyGameSettings(World& world) {
-    const GameSettings settings = GameSettings::Load(world.prefs());
+    ApplyGameSettings(world, GameSettings::Load(world.prefs()));
+}
+
+void ApplyGameSettings(World& world, const GameSettings& settings) {
     if (SoundManager* sound = SoundManager::Instance(world))
         sound->SetVolumes(settings.musicVolume, settings.effectsVolume);
     for (BattleHudSettings* hud : world.FindObjectsOfType<BattleHudSettings>()) hud->Apply(settings);

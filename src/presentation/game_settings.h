@@ -47,6 +47,8 @@ bool ReducedMotion(const KeyValueStore& prefs);
 // Puts the saved settings to work in the world's current scene: the sound manager's volumes and,
 // in a battle, the stick's size, opacity and side and the thumb buttons' side.
 void ApplyGameSettings(World& world);
+// The same for settings not saved yet (a slider still under the finger).
+void ApplyGameSettings(World& world, const GameSettings& settings);
 
 // A short vibration for a hit, when "Vibration" is on and the device can vibrate.
 void PulseForHit(World& world, bool taken);

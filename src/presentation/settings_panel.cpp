@@ -43,12 +43,14 @@ void SettingsPanel::ShowSaved() {
 
 void SettingsPanel::Open() {
     PlayClick();
+    SavePending(true);
     ShowSaved();
     if (SceneObject* o = panel.Get()) o->SetActive(true);
 }
 
 void SettingsPanel::Close() {
     PlayClick();
+    SavePending(true);
     if (SceneObject* o = panel.Get()) o->SetActive(false);
 }
 
@@ -63,14 +65,44 @@ void SettingsPanel::Caption(const SliderRow& row, int value) const {
 }
 
 void SettingsPanel::OnSlider(SliderRow& row, float value) {
-    const int32_t whole = static_cast<int32_t>(std::lround(value));
-    world().prefs().SetInt(row.key, whole);
-    Caption(row, whole);
-    ApplyGameSettings(world());
+    row.pending = static_cast<int32_t>(std::lround(value));
+    Caption(row, row.pending);
+    GameSettings s = GameSettings::Load(world().prefs());
+    for (const SliderRow* r : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity}) {
+        if (r->pending < 0) continue;
+        if (r == &musicVolume) s.musicVolume = r->pending;
+        if (r == &effectsVolume) s.effectsVolume = r->pending;
+        if (r == &stickSize) s.stickSize = r->pending;
+        if (r == &stickOpacity) s.stickOpacity = r->pending;
+    }
+    ApplyGameSettings(world(), s);
+}
+
+void SettingsPanel::SavePending(bool evenHeld) {
+    for (SliderRow* row : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity}) {
+        if (row->pending < 0) continue;
+        const Slider* slider = row->slider.Get();
+        if (!evenHeld && slider && slider->pressed()) continue;
+        world().prefs().SetInt(row->key, row->pending);
+        row->pending = -1;
+    }
+}
+
+void SettingsPanel::Update() {
+    SavePending(false);
+}
+
+void SettingsPanel::OnDestroy() {
+    SavePending(true);
+}
+
+void SettingsPanel::OnApplicationPause(bool paused) {
+    if (paused) SavePending(true);
 }
 
 void SettingsPanel::OnToggle(const ToggleRow& row, bool on) {
     PlayClick();
+    SavePending(true);
     world().prefs().SetInt(row.key, on ? 1 : 0);
     ApplyGameSettings(world());
 }

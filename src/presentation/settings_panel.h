@@ -1,8 +1,11 @@
 #pragma once
 // The settings screen, reached from the menu and from the pause panel: volume and stick sliders
 // and on/off switches, each saved under its key (game_settings.h) and applied as it changes.
-// Opening it shows the saved values; closing it only hides it (everything is saved already).
+// A slider's value is applied while the finger moves it and saved once the finger lifts (or the
+// screen closes or goes, or the app goes to the background), so a drag is one durable write, not one per
+// step. Opening the screen shows the saved values.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
@@ -22,6 +25,7 @@ class SettingsPanel : public Component {
         std::string title;  // the caption reads "title: value" (with a % for percentages)
         const char* key = "";
         bool percent = false;
+        int32_t pending = -1;  // a value shown and applied but not saved yet; -1: none
     };
     struct ToggleRow {
         Ref<Toggle> toggle;
@@ -33,12 +37,17 @@ class SettingsPanel : public Component {
     ToggleRow vibration, leftHanded, reducedMotion;
 
     void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
     void Open();
     void Close();
     bool isOpen() const;
 
   private:
     void ShowSaved();
+    // Saves the sliders' pending values; with `evenHeld`, also those still under a finger.
+    void SavePending(bool evenHeld);
     void OnSlider(SliderRow& row, float value);
     void OnToggle(const ToggleRow& row, bool on);
     void Caption(const SliderRow& row, int value) const;

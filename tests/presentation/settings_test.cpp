@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -109,6 +110,28 @@ TEST(SettingsScreen, ChangesAreSavedAppliedAtOnceAndKeptAcrossARestart) {
     EXPECT_FALSE(again.Control<Toggle>("setting:left-handed").isOn());
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+TEST(SettingsScreen, ADragIsAppliedAsItGoesAndSavedOnceTheFingerLifts) {
+    auto store = std::make_unique<MemoryKeyValueStore>();
+    MemoryKeyValueStore& prefs = *store;
+    int writes = 0;
+    prefs.SetObserver(
+        [&](std::string_view key, std::optional<int32_t>) { writes += key == kMusicVolumeKey; });
+    Game game(std::move(store), kMenuSceneName);
+    game.Tap("settings");
+    const std::string slider(ControlPath("setting:music-volume"));
+    // From the middle of the track to its left end, in ten steps.
+    const Rect track = game.ScreenRect(slider);
+    DragControl(*game.world, slider, {-track.width, 0}, 10, kFrame, 3);
+    SoundManager& sound = *SoundManager::Instance(*game.world);
+    EXPECT_NEAR(sound.mainSource->volume(), 0, 1e-5) << "applied while the finger is still down";
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(prefs.HasKey(kMusicVolumeKey));
+    ReleaseControl(*game.world, slider, 3);
+    game.RunFor(0.1f);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(prefs.GetInt(kMusicVolumeKey), 0);
 }
 
 TEST(SettingsScreen, FromThePausePanelTheStickAndButtonsChangeAtOnce) {
