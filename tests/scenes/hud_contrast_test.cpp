@@ -52,8 +52,10 @@ TEST(HudContrast, EveryBattleLabelReadsOverTheBrightestAndDarkestFloors) {
     RegisterGameScenes(world);
     world.OpenFirstScene(kGameplaySceneName);
     for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
-    // The level and wave texts get their words once the battle has started.
-    world.FindObject("Battle Canvas/Victory Panel")->SetActive(true);
+    // The level and wave texts get their words once the battle has started; the three panels are
+    // shown together here, each label still judged against its own box.
+    for (const char* panel : {"Victory Panel", "Defeat Panel", "Pause Panel"})
+        world.FindObject(std::string("Battle Canvas/") + panel)->SetActive(true);
     world.FindObject("Battle Canvas/End Panel Coins Text")->SetActive(true);
 
     const std::vector<Color> floors = Floors();
@@ -68,7 +70,7 @@ TEST(HudContrast, EveryBattleLabelReadsOverTheBrightestAndDarkestFloors) {
                                    << floor.g << ", " << floor.b << ")";
         }
     }
-    EXPECT_GE(checked, 8) << "the level, wave and coin texts, the end panel's title, count and buttons";
+    EXPECT_GE(checked, 14) << "the level, wave and coin texts, the panels' titles, notes, count and buttons";
 }
 
 }  // namespace
