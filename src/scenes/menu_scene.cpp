@@ -11,7 +11,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/picture_library.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/emblem_picture.h"
 #include "presentation/loading_bar.h"
 #include "presentation/menu.h"
 #include "presentation/settings_panel.h"
@@ -71,6 +73,7 @@ std::vector<Chapter> Chapters(World& world) {
 void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::vector<Chapter>& chapters) {
     SceneObject& group = Stretched(world, canvas, "Main Menu Buttons");
     menu.MainMenuButtons = ObjectRef(&group);
+    Icon(world, group, "Emblem", kCentre, {0, 415}, {150, 150}, kEmblemPicture);
     TextLabel& title =
         SceneLabel(world, group, "Title", kCentre, {0, 274}, {700, 120}, "Duelhall", kType.display);
     title.color = theme::kGold;
@@ -182,6 +185,8 @@ void BuildMenuScene(World& world) {
     ShopCatalogue& catalogue = ShopCatalogue::Of(world);
     const std::vector<Chapter> chapters = Chapters(world);
 
+    if (!PictureLibrary::Of(world).Find(kEmblemPicture))
+        PictureLibrary::Of(world).Add(kEmblemPicture, EmblemPicture());
     BuildPersistentManagers(world);
     BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Menu);
     BuildServiceObjects(world);
