@@ -160,10 +160,10 @@ ShopManager& BuildShopPanel(World& world, SceneObject& canvas, Menu& menu, ShopC
     // the watch-ad button's the ads watched of those needed; the icons say which is which.
     Button& buy =
         MakeIconTextButton(world, panel, "Buy Button", kBottomRight, {-kEdgeMargin - 372, kEdgeMargin},
-                           {340, kMinTap}, icons::kCoin, "0", kType.heading, theme::kPrimaryButton);
+                           {340, kMinTap}, icons::kCoin, "0", kType.heading, theme::kPrimaryButton, true);
     Button& watch =
         MakeIconTextButton(world, panel, "Watch Ad Button", kBottomRight, {-kEdgeMargin, kEdgeMargin},
-                           {340, kMinTap}, icons::kVideo, "0/0", kType.heading);
+                           {340, kMinTap}, icons::kVideo, "0/0", kType.heading, theme::kButton, true);
     buy.gameObject().Find("Icon")->GetComponent<Image>()->color = Color::White();  // the coin as drawn
     shop.buyButton = &buy;
     shop.watchAdButton = &watch;

@@ -41,18 +41,29 @@ Button& MakeButton(World& world, SceneObject& parent, std::string name, Vec2 anc
 
 Button& MakeIconTextButton(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
                            Vec2 size, std::string sprite, std::string caption, float fontSize,
-                           const ui::BoxStyle& style) {
+                           const ui::BoxStyle& style, bool captionChanges) {
+    // About the room the caption takes in the game's font, whose letters average a little over
+    // half their size across: enough to centre the icon and a fixed caption together.
+    size_t letters = 0;
+    for (unsigned char c : caption) letters += (c & 0xC0) != 0x80;
+    const float captionWidth = 0.58f * fontSize * static_cast<float>(letters);
     Button& button = MakeButton(world, parent, std::move(name), anchor, position, size, std::move(caption),
                                 fontSize, style);
     SceneObject& o = button.gameObject();
     const float side = std::min(size.y * 0.56f, fontSize * 1.3f);
     const float inset = (size.y - side) * 0.5f;
-    Icon(world, o, "Icon", kLeft, {inset + 8, 0}, {side, side}, std::move(sprite),
+    constexpr float kGap = 16, kRightPad = 12;
+    // A caption that changes (a price) keeps the room right of the icon, centred there.
+    const float start =
+        captionChanges ? inset + 8 : std::max(inset * 0.6f, (size.x - side - kGap - captionWidth) * 0.5f);
+    Icon(world, o, "Icon", kLeft, {start, 0}, {side, side}, std::move(sprite),
          o.GetComponentInChildren<TextLabel>(true)->color);
-    // The caption takes the room right of the icon.
+    TextLabel& label = *o.Find("Label")->GetComponent<TextLabel>();
     RectTransform& text = *o.Find("Label")->GetComponent<RectTransform>();
-    text.anchoredPosition = {(inset + side) * 0.5f + 4, 0};
-    text.sizeDelta = {-(inset + side) - 8, 0};
+    const float left = start + side + (captionChanges ? 8 : kGap);
+    text.anchoredPosition = {(left - kRightPad) * 0.5f, 0};
+    text.sizeDelta = {-(left + kRightPad), 0};
+    if (!captionChanges) label.alignment = TextAlignment::Left;
     return button;
 }
 

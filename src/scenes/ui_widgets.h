@@ -73,10 +73,11 @@ TextLabel& SceneLabel(World& world, SceneObject& parent, std::string name, Vec2 
 Button& MakeButton(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                    std::string caption, float fontSize = kType.body,
                    const ui::BoxStyle& style = theme::kButton);
-// A box button with an icon "Icon" at its left and the caption "Label" beside it.
+// A box button with an icon "Icon" and the caption "Label" beside it, the two centred together; a
+// caption that `changes` later (a price) instead takes the room right of an icon at the left.
 Button& MakeIconTextButton(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
                            Vec2 size, std::string sprite, std::string caption, float fontSize = kType.body,
-                           const ui::BoxStyle& style = theme::kButton);
+                           const ui::BoxStyle& style = theme::kButton, bool captionChanges = false);
 // A square button showing one icon.
 Button& MakeIconButton(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
                        Vec2 size, std::string sprite, const ui::BoxStyle& style = theme::kButton);
