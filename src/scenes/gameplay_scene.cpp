@@ -2,11 +2,14 @@
 
 #include "battle/game_state_manager.h"
 #include "battle/level_manager.h"
+#include "platform/anim/animator_graph_asset.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
 #include "player/input_manager.h"
+#include "player/player_tuning.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
+#include "scenes/enemy_builder.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/level_flow_builder.h"
@@ -18,6 +21,10 @@
 namespace dh {
 
 void BuildGameplayScene(World& world) {
+    // Every graph a fighter of this scene may spawn with is read and checked now, so bad data
+    // stops the load with the file and field named, not a battle halfway through.
+    for (const char* graph : {kPlayerAnimatorResource, kEnemyAnimationResource, kDemoFighterGraph})
+        LoadAnimatorGraph(world.assets(), graph);
     BuildPersistentManagers(world);
     BuildServiceObjects(world);
     BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Battle);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "sim_fixture.h"
@@ -194,6 +195,31 @@ TEST(RunOutcome, UntilStopsAfterTheFrameOfTheEventAndTheSummaryTellsTheStory) {
                              "Battles won: level 1; lost: none.", "Waves cleared: 2.", "Coins banked: 20.",
                              "run again with --trace FILE"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// A bad animation graph, whichever fighter uses it, ends the battle scene's load as an asset error
+// naming the file and the field: the program neither aborts nor starts the battle.
+TEST(RunOutcome, ABadAnimationGraphEndsTheSceneLoadAsAnAssetError) {
+    for (const char* graph : {"player/animator.json", "enemies/animation.json"}) {
+        SCOPED_TRACE(graph);
+        ScratchDir dir;
+        const std::filesystem::path assets = dir.path() / "assets";
+        std::filesystem::copy(DUELHALL_SOURCE_DIR "/assets", assets,
+                              std::filesystem::copy_options::recursive);
+        Json doc = Json::parse(ReadFile(assets / graph));
+        doc["parameters"] = 1;
+        dir.Write(std::string("assets/") + graph, doc.dump());
+
+        const ProgramRun run =
+            RunProgram({"--scene", "Gameplay", "--assets", assets.string(), "--seconds", "2"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        const Json summary = Json::parse(run.out);
+        EXPECT_EQ(summary["exit"], "asset-error");
+        EXPECT_NE(summary["error"].get<std::string>().find(std::string(graph) + ": parameters"),
+                  std::string::npos)
+            << summary["error"];
+        EXPECT_EQ(summary["frames"], 0) << "the scene did not open";
+    }
 }
 
 }  // namespace

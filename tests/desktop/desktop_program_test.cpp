@@ -1,0 +1,169 @@
+// The desktop game as a person runs it: a command line it cannot carry out is refused before a
+// window or a file is opened, and what it writes (a trace, a link it opens) is complete or the run
+// says it failed.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "colliding_paths.h"
+#include "sim_fixture.h"
+#include "xvfb_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dh::sim::test::Json;
+using dh::sim::test::ProgramRun;
+using dh::sim::test::RunProgramAt;
+using dh::sim::test::ScratchDir;
+
+TEST(DesktopProgram, ARunWhoseFilesCollideIsRefused) {
+    dh::sim::test::ExpectCollidingRunsRefused(DUELHALL_GAME_EXE, true);
+}
+
+// Every value is checked before the window opens (these run without a display).
+TEST(DesktopProgram, BadValuesAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--frames", "-5"}, 2, "--frames needs a whole number from 1"},
+        {{"--frames", "0"}, 2, "--frames needs a whole number from 1"},
+        {{"--dt", "nan"}, 2, "--dt needs seconds in (0, 1/3], not \"nan\""},
+        {{"--dt", "0.5"}, 2, "--dt needs seconds in (0, 1/3]"},
+        {{"--size", "100000x100000"}, 2, "--size needs WxH from 160x120 to 8192x8192"},
+        {{"--size", "1280x"}, 2, "--size needs WxH"},
+        {{"--seed", "-1"}, 2, "--seed needs a non-negative integer, not \"-1\""},
+        {{"--bench-frames", "10", "--bench-enemies", "100000"},
+         2,
+         "--bench-enemies needs a whole number from 1 to 500"},
+        {{"--capture-at", "ten:shot.png"}, 2, "--capture-at needs N:FILE"},
+        {{"--capture-at", "10:"}, 2, "--capture-at needs N:FILE"},
+        {{"--scene", "Moon"}, 2, "unknown scene \"Moon\""},
+        {{"--memory-prefs", "--prefs", "saves.json"}, 2, "exclude each other"},
+        {{"--script", "/nonexistent/run.json"},
+         1,
+         "/nonexistent/run.json: could not be read: No such file or directory"},
+        {{"--script", "/"}, 1, "/: is a folder, not a script file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        const ProgramRun run = RunProgramAt(DUELHALL_GAME_EXE, c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST(DesktopProgram, SaysItsVersionAndHelpWithoutADisplay) {
+    const ProgramRun version = RunProgramAt(DUELHALL_GAME_EXE, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("duelhall 0.", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("(commit "), std::string::npos) << version.out;
+    const ProgramRun help = RunProgramAt(DUELHALL_GAME_EXE, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("xvfb-run -a duelhall --bot"), std::string::npos) << help.out;
+}
+
+// The game under Xvfb with the given environment and arguments; its exit status.
+int RunInXvfb(const std::string& env, const std::string& args, const std::string& log) {
+    const std::string command = env +
+                                " timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' " DUELHALL_GAME_EXE
+                                " --size 1280x720 --dt 0.02 --mute --seed 7 " +
+                                args + " >" + log + " 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// What a run cannot write or read ends in a failure status with the reason, not a quiet 0.
+TEST(DesktopProgram, ATraceOrADataFileThatFailsFailsTheRun) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    ScratchDir dir;
+    const fs::path assets = dir.path() / "assets";
+    fs::copy(DUELHALL_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    Json graph = Json::parse(dh::sim::test::ReadFile(assets / "player/animator.json"));
+    graph["parameters"] = 1;
+    dir.Write("assets/player/animator.json", graph.dump());
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--memory-prefs --frames 5 --trace /dev/full", 1, "trace file /dev/full could not be written"},
+        {"--memory-prefs --frames 5 --scene Gameplay --assets " + assets.string(), 1,
+         "player/animator.json: parameters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string log = dir / "game.log";
+        EXPECT_EQ(RunInXvfb("", c.args, log), c.status) << dh::sim::test::ReadFile(log);
+        EXPECT_NE(dh::sim::test::ReadFile(log).find(c.says), std::string::npos)
+            << dh::sim::test::ReadFile(log);
+    }
+}
+
+// SIGTERM (or Ctrl-C) ends the game after its frame: the trace on disk holds the saves' writes,
+// the log lines and the scenes, every line whole.
+TEST(DesktopProgram, AStoppedGameLeavesACompleteTrace) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    ScratchDir dir;
+    const std::string trace = dir / "t.jsonl", pidFile = dir / "pid", log = dir / "game.log";
+    const std::string command = "timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' sh -c 'echo $$ >" +
+                                pidFile +
+                                "; exec " DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --prefs " +
+                                (dir / "s.json") + " --trace " + trace + "' >" + log + " 2>&1";
+    std::thread game([&] { std::system(command.c_str()); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // The first-run privacy panel waits for a tap; by then the trace has reached the disk.
+    while (dh::sim::test::ReadFile(trace).find("\"scene\"") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int pid = std::atoi(dh::sim::test::ReadFile(pidFile).c_str());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    game.join();
+    const std::string text = dh::sim::test::ReadFile(trace);
+    ASSERT_FALSE(text.empty()) << dh::sim::test::ReadFile(log);
+    EXPECT_EQ(text.back(), '\n');
+    const auto lines = dh::sim::test::TraceLines(text);  // every line whole
+    EXPECT_FALSE(dh::sim::test::RecordsOf(lines, "scene").empty());
+    EXPECT_FALSE(dh::sim::test::RecordsOf(lines, "log").empty());
+}
+
+// The privacy panel's link opens in the desktop's browser, through xdg-open with the address as
+// its one argument.
+TEST(DesktopProgram, ThePrivacyLinkOpensInTheBrowser) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    ScratchDir dir;
+    const std::string opened = dir / "opened.txt";
+    fs::create_directories(dir.path() / "bin");
+    dir.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >" + opened + "\n");
+    fs::permissions(dir.path() / "bin/xdg-open", fs::perms::owner_all);
+    const std::string script = dir.Write("link.json", R"([
+  {"t": 0.5, "action": "tap", "target": "privacy"},
+  {"t": 1.5, "action": "tap", "target": "policy-link"}
+])");
+    const std::string log = dir / "game.log";
+    ASSERT_EQ(RunInXvfb("PATH=" + (dir / "bin") + ":$PATH",
+                        "--memory-prefs --scene Menu --frames 150 --script " + script, log),
+              0)
+        << dh::sim::test::ReadFile(log);
+    for (int i = 0; i < 100 && !fs::exists(opened); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string said = dh::sim::test::ReadFile(opened);
+    EXPECT_EQ(said.rfind("1\nhttp", 0), 0u) << said << dh::sim::test::ReadFile(log);
+}
+
+}  // namespace
