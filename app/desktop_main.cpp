@@ -156,8 +156,9 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
     if (!window.Open(windowOptions, error)) {
         std::fprintf(stderr,
                      "duelhall: %s\nThere is no desktop to show the game on. Run it on a virtual display and "
-                     "watch the bot play: xvfb-run -a duelhall --bot --frames 600 --capture-at 599:shot.png "
-                     "(then look at shot.png), or play the headless simulator (scripts/play --headless).\n",
+                     "watch the bot play: xvfb-run -a duelhall --bot --dt 0.0167 --frames 1200 --capture-at "
+                     "1199:battle.png (then look at battle.png), or play the headless simulator "
+                     "(scripts/play --headless).\n",
                      error.c_str());
         return 3;
     }

@@ -72,7 +72,7 @@ const char* DesktopHelpText() {
            "keys: WASD/arrows walk, J attack, K kick, L/Space defend, Esc pause, Z screenshot, F11 full "
            "screen\n"
            "No display (a server, a container)? Watch the bot play on a virtual one:\n"
-           "  xvfb-run -a duelhall --bot --frames 600 --capture-at 599:shot.png\n";
+           "  xvfb-run -a duelhall --bot --dt 0.0167 --frames 1200 --capture-at 1199:battle.png\n";
 }
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {

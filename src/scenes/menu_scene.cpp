@@ -21,6 +21,7 @@
 #include "scenes/managers_builder.h"
 #include "scenes/menu_privacy_builder.h"
 #include "scenes/menu_scene_widgets.h"
+#include "scenes/screenshot_aid_builder.h"
 #include "scenes/service_root_builder.h"
 #include "scenes/shop_panel_builder.h"
 
@@ -167,6 +168,7 @@ void BuildMenuScene(World& world) {
         privacy = world.FindObject("Menu Canvas/Main Menu Buttons/Privacy Button")->GetComponent<Button>();
     }
     BuildMenuPrivacy(world, *privacy);
+    BuildScreenshotAid(world);
     BuildEventSystem(world);
 }
 

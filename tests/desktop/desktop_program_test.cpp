@@ -80,7 +80,7 @@ TEST(DesktopProgram, SaysItsVersionAndHelpWithoutADisplay) {
 int RunInXvfb(const std::string& env, const std::string& args, const std::string& log) {
     const std::string command = env +
                                 " timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' " DUELHALL_GAME_EXE
-                                " --size 1280x720 --dt 0.02 --mute --seed 7 " +
+                                " --size 1280x720 --dt 0.02 --seed 7 " +
                                 args + " >" + log + " 2>&1";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -101,8 +101,9 @@ TEST(DesktopProgram, ATraceOrADataFileThatFailsFailsTheRun) {
         const char* says;
     };
     const Case cases[] = {
-        {"--memory-prefs --frames 5 --trace /dev/full", 1, "trace file /dev/full could not be written"},
-        {"--memory-prefs --frames 5 --scene Gameplay --assets " + assets.string(), 1,
+        {"--mute --memory-prefs --frames 5 --trace /dev/full", 1,
+         "trace file /dev/full could not be written"},
+        {"--mute --memory-prefs --frames 5 --scene Gameplay --assets " + assets.string(), 1,
          "player/animator.json: parameters"},
     };
     for (const Case& c : cases) {
@@ -112,6 +113,18 @@ TEST(DesktopProgram, ATraceOrADataFileThatFailsFailsTheRun) {
         EXPECT_NE(dh::sim::test::ReadFile(log).find(c.says), std::string::npos)
             << dh::sim::test::ReadFile(log);
     }
+}
+
+// With sound on and no sound device, the sound libraries' search for one stays off the terminal:
+// one line of the game's own says it plays silently.
+TEST(DesktopProgram, TheSoundLibrariesKeepTheirSearchOffTheTerminal) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    ScratchDir dir;
+    const std::string log = dir / "game.log";
+    ASSERT_EQ(RunInXvfb("", "--memory-prefs --frames 5", log), 0) << dh::sim::test::ReadFile(log);
+    const std::string said = dh::sim::test::ReadFile(log);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_EQ(said.find("AL lib"), std::string::npos) << said;
 }
 
 // SIGTERM (or Ctrl-C) ends the game after its frame: the trace on disk holds the saves' writes,
@@ -157,7 +170,7 @@ TEST(DesktopProgram, ThePrivacyLinkOpensInTheBrowser) {
 ])");
     const std::string log = dir / "game.log";
     ASSERT_EQ(RunInXvfb("PATH=" + (dir / "bin") + ":$PATH",
-                        "--memory-prefs --scene Menu --frames 150 --script " + script, log),
+                        "--mute --memory-prefs --scene Menu --frames 150 --script " + script, log),
               0)
         << dh::sim::test::ReadFile(log);
     for (int i = 0; i < 100 && !fs::exists(opened); ++i)
