@@ -15,6 +15,7 @@
 #include "scenes/level_flow_builder.h"
 #include "scenes/managers_builder.h"
 #include "scenes/player_builder.h"
+#include "scenes/save_notice_builder.h"
 #include "scenes/screenshot_aid_builder.h"
 #include "scenes/service_root_builder.h"
 #include "scenes/tutorial_builder.h"
@@ -38,6 +39,7 @@ void BuildGameplayScene(World& world) {
     BuildBattleCamera(world);
     BuildTutorial(world);
     BuildScreenshotAid(world);
+    BuildSaveNotice(world);
     BuildEventSystem(world);
 }
 

@@ -21,6 +21,7 @@
 #include "scenes/managers_builder.h"
 #include "scenes/menu_privacy_builder.h"
 #include "scenes/menu_scene_widgets.h"
+#include "scenes/save_notice_builder.h"
 #include "scenes/screenshot_aid_builder.h"
 #include "scenes/service_root_builder.h"
 #include "scenes/shop_panel_builder.h"
@@ -169,6 +170,7 @@ void BuildMenuScene(World& world) {
     }
     BuildMenuPrivacy(world, *privacy);
     BuildScreenshotAid(world);
+    BuildSaveNotice(world);
     BuildEventSystem(world);
 }
 
