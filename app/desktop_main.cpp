@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,12 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         }
     }
 
+    if (!files.analyticsLog.empty()) {  // the player's data folder, for the player's eyes only
+        const std::filesystem::path folder = files.analyticsLog.parent_path();
+        std::error_code ec;
+        if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    }
     std::unique_ptr<dh::KeyValueStore> prefs;
     if (files.saves.empty())
         prefs = std::make_unique<dh::MemoryKeyValueStore>();

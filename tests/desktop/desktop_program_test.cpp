@@ -127,6 +127,32 @@ TEST(DesktopProgram, TheSoundLibrariesKeepTheirSearchOffTheTerminal) {
     EXPECT_EQ(said.find("AL lib"), std::string::npos) << said;
 }
 
+// The player's data folder holds the saves, the window's size and the analytics log, for the
+// player's eyes only; a run with saves of its own (--prefs, --memory-prefs) leaves it alone.
+TEST(DesktopProgram, TheDataFolderIsPrivateAndOnlyForThePlayersOwnSaves) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    ScratchDir dir;
+    const std::string log = dir / "game.log";
+    const auto privateOnly = [](const fs::path& p) {
+        return (fs::status(p).permissions() & (fs::perms::group_all | fs::perms::others_all)) ==
+               fs::perms::none;
+    };
+    ASSERT_EQ(RunInXvfb("XDG_DATA_HOME=" + (dir / "data"), "--mute --frames 5", log), 0)
+        << dh::sim::test::ReadFile(log);
+    const fs::path data = dir.path() / "data/duelhall";
+    EXPECT_TRUE(privateOnly(data));
+    for (const auto& file : fs::directory_iterator(data))
+        EXPECT_TRUE(privateOnly(file.path())) << file.path();
+    for (const char* own : {"--prefs saves.json", "--memory-prefs"}) {
+        SCOPED_TRACE(own);
+        ASSERT_EQ(RunInXvfb("cd " + dir.path().string() + " && XDG_DATA_HOME=" + (dir / "other"),
+                            std::string("--mute --frames 5 ") + own, log),
+                  0)
+            << dh::sim::test::ReadFile(log);
+        EXPECT_FALSE(fs::exists(dir.path() / "other"));
+    }
+}
+
 // SIGTERM (or Ctrl-C) ends the game after its frame: the trace on disk holds the saves' writes,
 // the log lines and the scenes, every line whole.
 TEST(DesktopProgram, AStoppedGameLeavesACompleteTrace) {

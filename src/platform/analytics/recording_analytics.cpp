@@ -38,8 +38,6 @@ void RecordingAnalytics::Keep(AnalyticsEvent event) {
 
 void RecordingAnalytics::Append(const std::string& line) {
     std::string error;
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::generic_category().message(errno);

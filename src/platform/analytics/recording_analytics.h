@@ -22,9 +22,9 @@ class RecordingAnalytics : public AnalyticsSdk {
     explicit RecordingAnalytics(Trace* trace = nullptr) : trace_(trace) {}
     void SetTrace(Trace* trace) { trace_ = trace; }
 
-    // Each event is appended to `file` (owner-only, its folder made when missing) as one JSON
-    // line. A file that cannot be written never stops the game: the first failure is said in
-    // `log`, later ones quietly until a write works again, which is said too.
+    // Each event is appended to `file` (made owner-only) as one JSON line. A file that cannot be written
+    // never stops the game: the first failure is said in `log`, later ones quietly until a write works again,
+    // which is said too.
     void SetFile(std::filesystem::path file, Log* log = nullptr) {
         file_ = std::move(file);
         log_ = log;
