@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -142,8 +143,8 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
         error = ErrnoText("cannot write", temp);
     else if (::fsync(fd.get()) != 0)
         error = ErrnoText("cannot sync", temp);
-    else if (!fd.Close())
-        error = ErrnoText("cannot close", temp);
+    // Renamed while still open, so still locked: closed first, a load could take it for a killed
+    // writer's. After a good fsync the close has nothing left to report.
     else if (::rename(temp.c_str(), path.c_str()) != 0)
         error = ErrnoText("cannot rename onto", path);
     if (error) {
@@ -152,6 +153,10 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
     }
     return SyncDirectory(dir);
 }
+
+namespace {
+constexpr time_t kFreshSeconds = 10;
+}  // namespace
 
 int RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::filesystem::path dir = path.parent_path();
@@ -165,8 +170,12 @@ int RemoveStaleTemporaries(const std::filesystem::path& path) {
         const std::string found = it->path().string();
         FileDescriptor fd(OpenRetrying(found.c_str(), O_RDONLY | O_NOFOLLOW));
         if (!fd.valid()) continue;
-        // Locked: a writer is at work on it. Unlocked: its writer is gone, as is any use for it.
+        // Locked: a writer is at work on it. Unlocked: its writer is gone, as is any use for it;
+        // except an empty one made a moment ago, whose writer may not have locked it yet.
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || (st.st_size == 0 && ::time(nullptr) - st.st_mtime < kFreshSeconds))
+            continue;
         if (NamesOpenFile(found, fd.get()) && ::unlink(found.c_str()) == 0) ++removed;
     }
     return removed;
