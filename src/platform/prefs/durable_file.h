@@ -27,7 +27,8 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
 inline constexpr std::string_view kTemporarySuffix = ".tmp-";
 
 // Removes the temporary files a write of `path` left when its process was killed, and returns how
-// many. A temporary file still being written (by another process) is left alone.
+// many. A temporary file still being written (locked by another process) is left alone, and so is
+// an empty one made in the last seconds (its writer may be about to lock it).
 int RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Renames path to the first free "<path>.damaged-N" (N = 1, 2, ...) and returns that name, or why it
