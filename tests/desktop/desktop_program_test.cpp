@@ -161,24 +161,31 @@ TEST(DesktopProgram, AStoppedGameLeavesACompleteTrace) {
     const std::string trace = dir / "t.jsonl", pidFile = dir / "pid", log = dir / "game.log";
     const std::string command = "timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' sh -c 'echo $$ >" +
                                 pidFile +
-                                "; exec " DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --prefs " +
+                                "; exec " DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --bot --prefs " +
                                 (dir / "s.json") + " --trace " + trace + "' >" + log + " 2>&1";
-    std::thread game([&] { std::system(command.c_str()); });
+    int status = -1;
+    std::thread game([&] {
+        const int raw = std::system(command.c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    // The first-run privacy panel waits for a tap; by then the trace has reached the disk.
-    while (dh::sim::test::ReadFile(trace).find("\"scene\"") == std::string::npos &&
+    // The bot accepts the first-run privacy panel, which saves the choice; the trace reaches the
+    // disk within a second.
+    while (dh::sim::test::ReadFile(trace).find("\"prefs\"") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const int pid = std::atoi(dh::sim::test::ReadFile(pidFile).c_str());
     ASSERT_GT(pid, 0);
     ::kill(pid, SIGTERM);
     game.join();
+    EXPECT_EQ(status, 128 + SIGTERM) << dh::sim::test::ReadFile(log);
     const std::string text = dh::sim::test::ReadFile(trace);
     ASSERT_FALSE(text.empty()) << dh::sim::test::ReadFile(log);
     EXPECT_EQ(text.back(), '\n');
     const auto lines = dh::sim::test::TraceLines(text);  // every line whole
     EXPECT_FALSE(dh::sim::test::RecordsOf(lines, "scene").empty());
     EXPECT_FALSE(dh::sim::test::RecordsOf(lines, "log").empty());
+    EXPECT_FALSE(dh::sim::test::RecordsOf(lines, "prefs").empty());
 }
 
 // The privacy panel's link opens in the desktop's browser, through xdg-open with the address as
