@@ -78,7 +78,8 @@ TEST(DesktopProgram, SaysItsVersionAndHelpWithoutADisplay) {
 
 // The game under Xvfb with the given environment and arguments; its exit status.
 int RunInXvfb(const std::string& env, const std::string& args, const std::string& log) {
-    const std::string command = env +
+    // The GL driver's own never-freed strings are not the game's leaks (see xvfb_game.h).
+    const std::string command = "export ASAN_OPTIONS=detect_leaks=0; " + env +
                                 " timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' " DUELHALL_GAME_EXE
                                 " --size 1280x720 --dt 0.02 --seed 7 " +
                                 args + " >" + log + " 2>&1";
@@ -159,7 +160,8 @@ TEST(DesktopProgram, AStoppedGameLeavesACompleteTrace) {
     if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
     ScratchDir dir;
     const std::string trace = dir / "t.jsonl", pidFile = dir / "pid", log = dir / "game.log";
-    const std::string command = "timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' sh -c 'echo $$ >" +
+    const std::string command = "export ASAN_OPTIONS=detect_leaks=0; timeout -k 5 120 xvfb-run -a -s "
+                                "'-screen 0 1280x720x24' sh -c 'echo $$ >" +
                                 pidFile +
                                 "; exec " DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --bot --prefs " +
                                 (dir / "s.json") + " --trace " + trace + "' >" + log + " 2>&1";
