@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,15 +76,25 @@ TEST(DesktopProgram, SaysItsVersionAndHelpWithoutADisplay) {
     EXPECT_NE(help.out.find("xvfb-run -a duelhall --bot"), std::string::npos) << help.out;
 }
 
-// The game under Xvfb with the given environment and arguments; its exit status.
-int RunInXvfb(const std::string& env, const std::string& args, const std::string& log) {
+// Runs `line` (a shell command line) on a virtual display and returns its exit status, taken
+// inside the display's session: xvfb-run's own status also reports its cleanup, which can fail
+// while other tests run displays of their own.
+int RunOnVirtualDisplay(const std::string& line, const std::string& log) {
+    const std::string script = log + ".sh", status = log + ".status";
+    fs::remove(status);
     // The GL driver's own never-freed strings are not the game's leaks (see xvfb_game.h).
-    const std::string command = "export ASAN_OPTIONS=detect_leaks=0; " + env +
-                                " timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' " DUELHALL_GAME_EXE
-                                " --size 1280x720 --dt 0.02 --seed 7 " +
-                                args + " >" + log + " 2>&1";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ofstream(script) << "export ASAN_OPTIONS=detect_leaks=0\n{ " << line << "; } >" << log
+                          << " 2>&1\necho $? >" << status << "\n";
+    std::system(("timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x720x24' sh " + script + " >/dev/null 2>&1")
+                    .c_str());
+    const std::string said = dh::sim::test::ReadFile(status);
+    return said.empty() ? -1 : std::atoi(said.c_str());
+}
+
+// The game at 1280x720 on a fixed clock, after `env` (variables, or a `cd DIR &&`), with `args`.
+int RunInXvfb(const std::string& env, const std::string& args, const std::string& log) {
+    return RunOnVirtualDisplay(env + " " DUELHALL_GAME_EXE " --size 1280x720 --dt 0.02 --seed 7 " + args,
+                               log);
 }
 
 // What a run cannot write or read ends in a failure status with the reason, not a quiet 0.
@@ -160,16 +170,11 @@ TEST(DesktopProgram, AStoppedGameLeavesACompleteTrace) {
     if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
     ScratchDir dir;
     const std::string trace = dir / "t.jsonl", pidFile = dir / "pid", log = dir / "game.log";
-    const std::string command = "export ASAN_OPTIONS=detect_leaks=0; timeout -k 5 120 xvfb-run -a -s "
-                                "'-screen 0 1280x720x24' sh -c 'echo $$ >" +
-                                pidFile +
-                                "; exec " DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --bot --prefs " +
-                                (dir / "s.json") + " --trace " + trace + "' >" + log + " 2>&1";
+    // In the background of the display's session, so the test can stop it and still read how it ended.
+    const std::string line = DUELHALL_GAME_EXE " --size 640x360 --mute --seed 7 --bot --prefs " +
+                             (dir / "s.json") + " --trace " + trace + " & echo $! >" + pidFile + "; wait $!";
     int status = -1;
-    std::thread game([&] {
-        const int raw = std::system(command.c_str());
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    });
+    std::thread game([&] { status = RunOnVirtualDisplay(line, log); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     // The bot accepts the first-run privacy panel, which saves the choice; the trace reaches the
     // disk within a second.
