@@ -19,6 +19,7 @@
 #include "player/shield.h"
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
+#include "presentation/game_settings.h"
 #include "presentation/progress_bar.h"
 #include "presentation/slow_motion.h"
 #include "presentation/sound_manager.h"
@@ -210,6 +211,7 @@ void Enemy::TakeDamage(float amount) {
     if (died_) return;
     isHit = true;
     if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayEnemySound("Sword Stab");
+    PulseForHit(world(), false);
     ShowHealthDeductionUI();
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);

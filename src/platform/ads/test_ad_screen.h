@@ -23,6 +23,7 @@
 namespace dh {
 
 class Button;
+class Image;
 class TextLabel;
 class World;
 
@@ -99,6 +100,7 @@ class TestAdScreen final : public AdNetwork, public WorldSystem {
     std::vector<Outgoing> outgoing_, sending_;
     ObjectRef canvas_;
     Ref<TextLabel> countdown_;
+    Ref<Image> countdownBar_;  // fills as the rewarded ad's countdown runs
 };
 
 }  // namespace dh
