@@ -4,10 +4,10 @@
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "scenes/event_system_builder.h"
-#include "scenes/gameplay_scene.h"
-#include "scenes/menu_scene.h"
-#include "scenes/service_root_builder.h"
-#include "scenes/splash_scene.h"
+#include "scenes/battle/gameplay_scene.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/services/service_root_builder.h"
+#include "scenes/services/splash_scene.h"
 
 namespace dh {
 

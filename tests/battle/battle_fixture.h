@@ -20,7 +20,7 @@
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/managers_builder.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"
 

@@ -22,7 +22,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
-#include "scenes/level_list_builder.h"
+#include "scenes/battle/level_list_builder.h"
 
 namespace dh {
 namespace {

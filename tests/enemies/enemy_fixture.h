@@ -14,7 +14,7 @@
 #include "presentation/progress_bar.h"
 #include "player/player.h"
 #include "roster_fixture.h"
-#include "scenes/enemy_templates.h"
+#include "scenes/battle/enemy_templates.h"
 
 namespace dh::testing {
 

@@ -15,8 +15,8 @@
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "player/weapon.h"
-#include "scenes/enemy_templates.h"
-#include "scenes/level_list_builder.h"
+#include "scenes/battle/enemy_templates.h"
+#include "scenes/battle/level_list_builder.h"
 
 namespace dh {
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/text_label.h"
 #include "presentation/game_ui_manager.h"
-#include "scenes/gameplay_parts.h"
+#include "scenes/battle/enemy_roster_builder.h"
 #include "scenes/managers_builder.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_analytics_manager.h"
 
 namespace dh::testing {

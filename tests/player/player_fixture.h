@@ -36,10 +36,11 @@
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_manager_builder.h"
-#include "scenes/gameplay_parts.h"
+#include "scenes/battle/battle_hud_builder.h"
+#include "scenes/battle/battle_camera_builder.h"
 #include "scenes/managers_builder.h"
-#include "scenes/player_builder.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/battle/player_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_analytics_manager.h"
 
 namespace dh::testing {

@@ -8,7 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "presentation/camera_rig_setup.h"
-#include "scenes/gameplay_parts.h"
+#include "scenes/battle/battle_camera_builder.h"
 
 namespace dh {
 namespace {

@@ -22,7 +22,7 @@
 #include "presentation/game_ui_manager.h"
 #include "scenes/coin_builder.h"
 #include "scenes/control_names.h"
-#include "scenes/gameplay_parts.h"
+#include "scenes/battle/battle_hud_builder.h"
 
 namespace dh::testing {
 

@@ -11,7 +11,8 @@
 #include "battle/game_state_manager.h"
 #include "hud_fixture.h"
 #include "platform/assets/asset_library.h"
-#include "scenes/gameplay_parts.h"
+#include "scenes/battle/enemy_roster_builder.h"
+#include "scenes/battle/battle_hud_builder.h"
 
 namespace dh::testing {
 namespace {

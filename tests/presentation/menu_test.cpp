@@ -21,7 +21,7 @@
 #include "presentation/dialog.h"
 #include "presentation/menu.h"
 #include "presentation/menu_shop_slide.h"
-#include "scenes/dialog_templates.h"
+#include "scenes/menu/dialog_templates.h"
 
 namespace dh {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/ui_driver.h"
 #include "player/input_manager.h"
 #include "presentation/tutorial_manager.h"
-#include "scenes/tutorial_builder.h"
+#include "scenes/battle/tutorial_builder.h"
 
 namespace dh {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/ui/text_label.h"
 #include "presentation/dialog.h"
 #include "presentation/message_dialog.h"
-#include "scenes/dialog_templates.h"
+#include "scenes/menu/dialog_templates.h"
 
 namespace dh {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"
 

@@ -6,7 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_event_manager.h"
 
 namespace dh::testing {

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of the "Gameplay" scene, built in this order by BuildGameplayScene (creation order is
-// start order, and it matters):
+// The battle scene, "Gameplay", built in this order (creation order is start order, and it
+// matters):
 //   1. BuildPersistentManagers  the hub (and the coin manager), kept across loads; first, because
 //                               the enemy roster subscribes to the hub at its creation
 //   2. BuildServiceObjects      the publisher services, then BuildSoundManager (the player hands
@@ -12,22 +12,13 @@
 //   5. BuildEnemyRoster         EnemyManager, EnemyWaveManager
 //   6. BuildBattleHud           GameUIManager and the battle screen
 //   7. BuildBattleCamera        the follow camera rig
-// While a scene is being built no creation step has run yet, so no Instance() is registered: find
-// what you wire with world.FindObjectOfType<T>().
+// While a scene is being built no creation step has run yet, so no Instance() is registered: a
+// builder finds what it wires with world.FindObjectOfType<T>().
 
 namespace dh {
 
 class World;
 
-// Enemy roster and waves. The spawn point's position is BattleSetup::enemySpawn
-// (battle/battle_setup.h, world.assets().Get<BattleSetup>(kBattleSetupResource)).
-void BuildEnemyRoster(World& world);
-
-// The battle screen. Also wires GameStateManager::joystickRaycaster to the joystick canvas's
-// GraphicRaycaster (the GameStateManager exists when this runs).
-void BuildBattleHud(World& world);
-
-// The follow camera; it follows LevelManager::Instance()->playerObject once started.
-void BuildBattleCamera(World& world);
+void BuildGameplayScene(World& world);
 
 }  // namespace dh

@@ -1,4 +1,4 @@
-#include "scenes/dialog_templates.h"
+#include "scenes/menu/dialog_templates.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "scenes/level_list_builder.h"
+#include "scenes/battle/level_list_builder.h"
 
 #include <map>
 #include <optional>
@@ -9,8 +9,8 @@
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
-#include "scenes/arena_builder.h"
-#include "scenes/enemy_templates.h"
+#include "scenes/battle/arena_builder.h"
+#include "scenes/battle/enemy_templates.h"
 
 namespace dh {
 namespace {

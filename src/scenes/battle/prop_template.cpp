@@ -1,4 +1,4 @@
-#include "scenes/prop_template.h"
+#include "scenes/battle/prop_template.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "scenes/level_flow_builder.h"
+#include "scenes/battle/level_flow_builder.h"
 
 #include "battle/battle_setup.h"
 #include "battle/ground_look.h"
@@ -10,10 +10,10 @@
 #include "platform/core/world.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/render/mesh_renderer.h"
-#include "scenes/arena_builder.h"
-#include "scenes/enemy_templates.h"
-#include "scenes/level_list_builder.h"
-#include "scenes/prop_template.h"
+#include "scenes/battle/arena_builder.h"
+#include "scenes/battle/enemy_templates.h"
+#include "scenes/battle/level_list_builder.h"
+#include "scenes/battle/prop_template.h"
 
 namespace dh {
 

@@ -1,9 +1,9 @@
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/qx_splash_templates.h"
+#include "scenes/services/qx_splash_templates.h"
 #include "scenes/ui_widgets.h"
 #include "services/qx_ad_manager.h"
 #include "services/qx_analytics_manager.h"

@@ -1,4 +1,4 @@
-#include "scenes/tutorial_builder.h"
+#include "scenes/battle/tutorial_builder.h"
 
 #include <string>
 

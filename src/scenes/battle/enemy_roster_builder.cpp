@@ -1,12 +1,13 @@
 // The enemy roster and waves: one object with the roster and the wave manager, the spawn point
 // (facing the player's start) and the enemies' parent object.
 
+#include "scenes/battle/enemy_roster_builder.h"
+
 #include "battle/battle_setup.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_wave_manager.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
-#include "scenes/gameplay_parts.h"
 
 namespace dh {
 

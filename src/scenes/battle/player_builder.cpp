@@ -1,4 +1,4 @@
-#include "scenes/player_builder.h"
+#include "scenes/battle/player_builder.h"
 
 #include <cmath>
 #include <numbers>

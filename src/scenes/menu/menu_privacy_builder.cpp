@@ -1,9 +1,9 @@
-#include "scenes/menu_privacy_builder.h"
+#include "scenes/menu/menu_privacy_builder.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-#include "scenes/privacy_templates.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/privacy_templates.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_cmp_manager.h"
 #include "services/qx_cross_promo_spawner.h"
 #include "services/qx_event_manager.h"

@@ -1,4 +1,4 @@
-#include "scenes/menu_scene.h"
+#include "scenes/menu/menu_scene.h"
 
 #include <string>
 #include <vector>
@@ -20,15 +20,15 @@
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
 #include "scenes/control_names.h"
-#include "scenes/dialog_templates.h"
+#include "scenes/menu/dialog_templates.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/managers_builder.h"
-#include "scenes/menu_privacy_builder.h"
+#include "scenes/menu/menu_privacy_builder.h"
 #include "scenes/save_notice_builder.h"
 #include "scenes/screenshot_aid_builder.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "scenes/settings_panel_builder.h"
-#include "scenes/shop_panel_builder.h"
+#include "scenes/menu/shop_panel_builder.h"
 #include "scenes/ui_widgets.h"
 
 namespace dh {

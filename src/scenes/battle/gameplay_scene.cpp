@@ -1,4 +1,4 @@
-#include "scenes/gameplay_scene.h"
+#include "scenes/battle/gameplay_scene.h"
 
 #include "battle/game_state_manager.h"
 #include "battle/level_manager.h"
@@ -9,16 +9,18 @@
 #include "player/player_tuning.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
-#include "scenes/enemy_builder.h"
+#include "scenes/battle/enemy_builder.h"
 #include "scenes/event_system_builder.h"
-#include "scenes/gameplay_parts.h"
-#include "scenes/level_flow_builder.h"
+#include "scenes/battle/enemy_roster_builder.h"
+#include "scenes/battle/battle_hud_builder.h"
+#include "scenes/battle/battle_camera_builder.h"
+#include "scenes/battle/level_flow_builder.h"
 #include "scenes/managers_builder.h"
-#include "scenes/player_builder.h"
+#include "scenes/battle/player_builder.h"
 #include "scenes/save_notice_builder.h"
 #include "scenes/screenshot_aid_builder.h"
-#include "scenes/service_root_builder.h"
-#include "scenes/tutorial_builder.h"
+#include "scenes/services/service_root_builder.h"
+#include "scenes/battle/tutorial_builder.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "scenes/enemy_builder.h"
+#include "scenes/battle/enemy_builder.h"
 
 #include <string>
 #include <utility>

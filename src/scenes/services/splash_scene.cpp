@@ -1,10 +1,10 @@
-#include "scenes/splash_scene.h"
+#include "scenes/services/splash_scene.h"
 
 #include "platform/core/world.h"
 #include "scenes/event_system_builder.h"
-#include "scenes/privacy_templates.h"
+#include "scenes/services/privacy_templates.h"
 #include "scenes/save_notice_builder.h"
-#include "scenes/service_root_builder.h"
+#include "scenes/services/service_root_builder.h"
 #include "services/qx_privacy_object_spawner.h"
 
 namespace dh {

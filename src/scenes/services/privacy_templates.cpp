@@ -1,4 +1,4 @@
-#include "scenes/privacy_templates.h"
+#include "scenes/services/privacy_templates.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"

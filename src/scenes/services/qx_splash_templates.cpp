@@ -1,4 +1,4 @@
-#include "scenes/qx_splash_templates.h"
+#include "scenes/services/qx_splash_templates.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

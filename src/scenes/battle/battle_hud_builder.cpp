@@ -13,6 +13,8 @@
 // The three panels put their buttons in the same two places (the panel's own action on the left,
 // "Main Menu" on the right), so a thumb, or a script, finds them in the same spot on every panel.
 
+#include "scenes/battle/battle_hud_builder.h"
+
 #include <string>
 
 #include "battle/game_state_manager.h"
@@ -31,7 +33,6 @@
 #include "presentation/progress_bar.h"
 #include "presentation/settings_panel.h"
 #include "scenes/control_names.h"
-#include "scenes/gameplay_parts.h"
 #include "scenes/settings_panel_builder.h"
 #include "scenes/ui_widgets.h"
 

@@ -1,8 +1,8 @@
-#include "scenes/enemy_templates.h"
+#include "scenes/battle/enemy_templates.h"
 
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
-#include "scenes/enemy_builder.h"
+#include "scenes/battle/enemy_builder.h"
 
 namespace dh {
 

@@ -1,4 +1,4 @@
-#include "scenes/shop_panel_builder.h"
+#include "scenes/menu/shop_panel_builder.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/arena_builder.h"
+#include "scenes/battle/arena_builder.h"
 
 #include <cmath>
 
