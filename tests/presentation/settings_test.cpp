@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ struct Game {
         RunFor(0.5f);
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world->Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world->Step(kFrame);
     }
     void Tap(std::string_view control) {
         const std::string path = ControlPath(control);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/assets/asset_library.h"
@@ -43,7 +44,7 @@ struct ShopScreen : ::testing::Test {
         RunFor(0.5f);  // the panel slides in
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     void Tap(std::string_view control) {
         TapControl(world, ControlPath(control));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct Screens : ::testing::Test {
         RunFor(0.2f);
     }
     void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world.Step(kFrame);
     }
     // Every image of the scene, shown or hidden, that names a picture.
     void ExpectEveryPictureDrawn() {

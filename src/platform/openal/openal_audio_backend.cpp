@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/log/log.h"
@@ -14,7 +15,9 @@ namespace dh {
 
 namespace {
 
-bool Loops(const std::string& clip) { return SynthVoiceForName(clip) == SynthVoice::Music; }
+bool Loops(const std::string& clip) {
+    return SynthVoiceForName(clip) == SynthVoice::Music;
+}
 
 // The sound libraries print their search for a device (ALSA's "cannot find card '0'", ...) straight
 // to stderr. While a device is opened stderr goes to a scratch file; what they said is kept in the
@@ -23,9 +26,9 @@ class CapturedStderr {
   public:
     CapturedStderr() {
         std::fflush(stderr);
-        scratch_ = std::tmpfile();
+        scratch_.reset(std::tmpfile());  // NOLINT(cppcoreguidelines-owning-memory): into its owner
         saved_ = scratch_ ? ::dup(STDERR_FILENO) : -1;
-        if (saved_ >= 0) ::dup2(::fileno(scratch_), STDERR_FILENO);
+        if (saved_ >= 0) ::dup2(::fileno(scratch_.get()), STDERR_FILENO);
     }
     CapturedStderr(const CapturedStderr&) = delete;
     CapturedStderr& operator=(const CapturedStderr&) = delete;
@@ -39,17 +42,21 @@ class CapturedStderr {
         ::dup2(saved_, STDERR_FILENO);
         ::close(saved_);
         saved_ = -1;
-        std::rewind(scratch_);
+        std::rewind(scratch_.get());
         char buffer[4096];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0;)
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, scratch_.get())) > 0;)
             text.append(buffer, got);
-        std::fclose(scratch_);
-        scratch_ = nullptr;
+        scratch_.reset();
         return text;
     }
 
   private:
-    std::FILE* scratch_ = nullptr;
+    struct Closer {
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the unique_ptr owns what it closes
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    // Closed also when stderr could not be redirected to it.
+    std::unique_ptr<std::FILE, Closer> scratch_;
     int saved_ = -1;
 };
 
@@ -102,8 +109,8 @@ unsigned OpenAlAudioBackend::BufferFor(const std::string& clip, float seconds) {
     const std::vector<int16_t> samples = SynthesizeClip(clip, seconds);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-                 kSynthSampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), kSynthSampleRate);
     buffers_.push_back({clip, buffer});
     return buffer;
 }
@@ -124,7 +131,8 @@ void OpenAlAudioBackend::StartVoice(const VoiceStart& start) {
     slot->volume = start.volume;
     slot->paused = start.paused;
     alSourceStop(slot->source);
-    alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(BufferFor(start.clip.name(), start.clip.duration())));
+    alSourcei(slot->source, AL_BUFFER,
+              static_cast<ALint>(BufferFor(start.clip.name(), start.clip.duration())));
     alSourcei(slot->source, AL_LOOPING, start.loop || Loops(start.clip.name()) ? AL_TRUE : AL_FALSE);
     alSourcef(slot->source, AL_GAIN, start.volume);
     if (!start.paused && !allPaused_) alSourcePlay(slot->source);
@@ -141,8 +149,10 @@ void OpenAlAudioBackend::SetVoicePaused(VoiceId voice, bool paused) {
     Slot* s = Find(voice);
     if (!s) return;
     s->paused = paused;
-    if (paused) alSourcePause(s->source);
-    else if (!allPaused_) alSourcePlay(s->source);
+    if (paused)
+        alSourcePause(s->source);
+    else if (!allPaused_)
+        alSourcePlay(s->source);
 }
 
 void OpenAlAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {

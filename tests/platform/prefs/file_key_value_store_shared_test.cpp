@@ -69,9 +69,9 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
             if (!std::holds_alternative<DecodedPrefs>(decoded)) ++tornReads;
         }
         if (++loads % 4 == 0) {
-            Log load_log;
-            FileKeyValueStore loaded(file, load_log);
-            EXPECT_TRUE(load_log.Lines().empty()) << load_log.Lines().front();
+            Log loadLog;
+            FileKeyValueStore loaded(file, loadLog);
+            EXPECT_TRUE(loadLog.Lines().empty()) << loadLog.Lines().front();
         }
         for (int w = 0; w < 2; ++w)
             if (!done[w] && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) {

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSize = 32;
 
 std::vector<uint8_t> Mask(const PictureLayer& layer) {
-    std::vector<uint8_t> out(kSize * kSize, 7);
+    std::vector<uint8_t> out(static_cast<size_t>(kSize) * kSize, 7);
     RasterizeLayer(layer, kSize, out, kSize);
     return out;
 }
