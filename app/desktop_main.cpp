@@ -69,6 +69,7 @@ struct Options {
     long frames = -1;    // stop after this many frames; -1: until the window closes
     long benchFrames = 0;
     long benchEnemies = 0;
+    long gpuRebuildAt = -1;  // drop and rebuild the renderer's GPU state before this frame
     std::vector<Capture> captures;
     int width = 0, height = 0;
 };
@@ -82,6 +83,7 @@ const char* kHelp =
     "  --frames N            quit after N frames\n"
     "  --capture-at N:FILE   save the frame after frame N as a PNG (repeatable)\n"
     "  --script FILE         scripted taps and moves, as for duelhall-sim\n"
+    "  --gpu-rebuild-at N    rebuild every GPU object before frame N, as after a lost context\n"
     "  --bot                 the simulator's bot plays the battles\n"
     "  --bench-frames N      run N frames, then print median render and frame times as JSON\n"
     "  --bench-enemies N     with --bench-frames in a battle: N enemies that never fall\n"
@@ -106,8 +108,9 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--memory-prefs") o.memoryPrefs = true;
             else if (a == "--mute") o.mute = true;
             else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
-                     a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--bench-enemies" || a == "--prefs" ||
-                     a == "--trace" || a == "--assets") {
+                     a == "--capture-at" || a == "--script" || a == "--bench-frames" ||
+                     a == "--bench-enemies" || a == "--prefs" || a == "--trace" || a == "--assets" ||
+                     a == "--gpu-rebuild-at") {
                 const auto v = value();
                 if (!v) {
                     error = a + " needs a value";
@@ -123,6 +126,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 else if (a == "--prefs") o.prefs = *v;
                 else if (a == "--trace") o.trace = *v;
                 else if (a == "--assets") o.assets = *v;
+                else if (a == "--gpu-rebuild-at")
+                    o.gpuRebuildAt = std::stol(*v);
                 else if (a == "--size") {
                     const auto x = v->find('x');
                     if (x == std::string::npos) throw std::invalid_argument("size");
@@ -281,6 +286,7 @@ int Run(const Options& options) {
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();
+        if (frame == options.gpuRebuildAt) gl.RebuildGpuState();
         gl.Draw();
         if (options.benchFrames > 0) dh::gl::FinishGl();
         if (steady) renderAllocations += AllocationsSoFar() - renderAllocationsBefore;
