@@ -1,9 +1,10 @@
 // duelhall in a browser page (WebAssembly): loads the saved settings from the browser's storage,
 // then runs the game on the page's canvas, one world step per animation frame. The page
 // (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1,
-// bench-enemies=N.
+// bench-enemies=N, scale=X (pixels per CSS pixel).
 // For tests and tools the page reaches the running game through duelhall_query(),
-// duelhall_controls() and duelhall_frame_times() (JSON text).
+// duelhall_controls(), duelhall_frame_times() and duelhall_frame_parts() (JSON text), and sets
+// the saved render scale with duelhall_set_render_scale().
 
 #include <emscripten.h>
 
@@ -33,7 +34,10 @@ bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
                 o.mute = v != "0";
             else if (a == "--bench-enemies")
                 o.benchEnemies = std::stol(v);
-            else {
+            else if (a == "--scale") {
+                o.scale = std::stof(v);
+                if (!(o.scale > 0)) throw std::invalid_argument("scale");
+            } else {
                 std::fprintf(stderr, "duelhall: unknown option %s\n", a.c_str());
                 return false;
             }
@@ -43,6 +47,21 @@ bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
         }
     }
     return true;
+}
+
+// A JSON array of the times, oldest first, after what `answer` holds.
+void AppendTimes(const dh::web::FrameTimes* times) {
+    answer += '[';
+    bool first = true;
+    if (times)
+        for (const double ms : times->Recent()) {
+            if (!first) answer += ',';
+            first = false;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", ms);
+            answer += text;
+        }
+    answer += ']';
 }
 
 void Stop(const char* what) {
@@ -80,16 +99,24 @@ EMSCRIPTEN_KEEPALIVE const char* duelhall_controls() {
     return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_times() {
-    answer = "[";
-    if (game)
-        for (const double ms : game->frameTimes().Recent()) {
-            if (answer.size() > 1) answer += ',';
-            char text[32];
-            std::snprintf(text, sizeof text, "%.3f", ms);
-            answer += text;
-        }
-    answer += ']';
+    answer.clear();
+    AppendTimes(game ? &game->frameTimes() : nullptr);
     return answer.c_str();
+}
+// {"frame": [...], "update": [...], "render": [...]}: the same frames, oldest first.
+EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_parts() {
+    answer = "{\"frame\":";
+    AppendTimes(game ? &game->frameTimes() : nullptr);
+    answer += ",\"update\":";
+    AppendTimes(game ? &game->updateTimes() : nullptr);
+    answer += ",\"render\":";
+    AppendTimes(game ? &game->renderTimes() : nullptr);
+    answer += '}';
+    return answer.c_str();
+}
+// Percent of a CSS pixel; 0: automatic.
+EMSCRIPTEN_KEEPALIVE void duelhall_set_render_scale(int percent) {
+    if (game) game->SetRenderScalePercent(percent);
 }
 }
 
