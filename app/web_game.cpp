@@ -166,8 +166,12 @@ void WebGame::SetRenderScalePercent(int percent) {
                                                   static_cast<int>(kMaxRenderScale * 100)));
 }
 
-void WebGame::SyncSize() {
-    scale_ = ChooseRenderScale();
+void WebGame::SyncSize(bool mayRescale) {
+    // A held press keeps the pixels it started in: the stick's base and the finger on it must be
+    // measured alike, so a new scale waits for every finger to lift. The step that delivers the
+    // pause on going out of sight keeps the scale too: its tap was placed in this frame's pixels.
+    const float wanted = ChooseRenderScale();
+    if (mayRescale && wanted != scale_ && !input_->PressHeld()) scale_ = wanted;
     canvas_ = FitCanvasToPage(scale_);
     input_->SetCanvas(canvas_);
     const int w = canvas_.framebufferWidth, h = canvas_.framebufferHeight;
@@ -219,7 +223,7 @@ void WebGame::Step(bool animationFrame) {
     const double dt = frame_ == 0 ? 1.0 / 60 : interval / 1000.0;
     lastFrameMs_ = now;
 
-    SyncSize();
+    SyncSize(animationFrame);
     input_->Apply();
     world_.Step(static_cast<float>(dt));
     if (frame_ == 0 && benchEnemies_ > 0 && !CrowdTheBattle(world_, static_cast<size_t>(benchEnemies_)))

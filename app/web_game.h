@@ -73,7 +73,7 @@ class WebGame {
 
   private:
     float ChooseRenderScale();
-    void SyncSize();
+    void SyncSize(bool mayRescale = true);
     // A frame on the real clock; only animation frames count in the frame times.
     void Step(bool animationFrame);
 

@@ -127,6 +127,13 @@ void PageInput::Key(int glfwKey, bool down) {
     controls_.OnKey(world_, glfwKey, down);
 }
 
+bool PageInput::PressHeld() const {
+    if (mouseDown_) return true;
+    for (const bool used : touchUsed_)
+        if (used) return true;
+    return false;
+}
+
 void PageInput::PageShown(bool shown) {
     shown_ = shown;
     UpdateFocus();

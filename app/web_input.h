@@ -40,6 +40,8 @@ class PageInput {
     void Mouse(int type, const EmscriptenMouseEvent& e);
     void Key(int glfwKey, bool down);
     void PageShown(bool shown);
+    // A finger or the mouse button is down on the canvas.
+    bool PressHeld() const;
     // The game cannot be seen though the page can (its graphics context is lost): the same
     // pause notice as a page out of sight, until it is seen again.
     void SetInterrupted(bool interrupted);

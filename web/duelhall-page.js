@@ -84,15 +84,20 @@
     window.AudioContext = Tracked;
     if (window.webkitAudioContext) window.webkitAudioContext = Tracked;
   }
-  // A phone suspends (or, on iOS, interrupts) sound while the page is in the background; coming
-  // back wakes it without waiting for a touch (which still works when the browser insists).
+  // Out of sight the game is silent (as a phone's own apps are; iOS interrupts the sound of a
+  // page in the background anyway); back in sight the sound wakes without waiting for a touch
+  // (which still works where the browser insists on one).
   function wakeSound() {
+    if (document.visibilityState !== 'visible') return;
     for (const ctx of audioContexts)
       if (ctx.state === 'suspended' || ctx.state === 'interrupted') ctx.resume().catch(() => {});
   }
+  function sleepSound() {
+    for (const ctx of audioContexts) if (ctx.state === 'running') ctx.suspend().catch(() => {});
+  }
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
     window.addEventListener(type, wakeSound, { capture: true, passive: true });
-  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'visible') wakeSound(); });
+  document.addEventListener('visibilitychange', () => (document.visibilityState === 'visible' ? wakeSound() : sleepSound()));
   window.addEventListener('pageshow', wakeSound);
   window.addEventListener('focus', wakeSound);
 

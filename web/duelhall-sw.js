@@ -87,5 +87,5 @@ self.addEventListener('fetch', (event) => {
 
 // The page asks which build this worker serves.
 self.addEventListener('message', (event) => {
-  if (event.data === 'build') event.source.postMessage({ build: kBuild });
+  if (event.data === 'build') (event.ports[0] ?? event.source).postMessage({ build: kBuild });
 });
