@@ -21,7 +21,9 @@ bool AutoRenderScale::AddFrame(double ms) {
     std::array<double, kWindowFrames> sorted = window_;
     auto mid = sorted.begin() + kWindowFrames / 2;
     std::nth_element(sorted.begin(), mid, sorted.end());
-    if (*mid <= kBudgetMs || scale_ <= floor_) return false;
+    const auto longFrames =
+        std::count_if(window_.begin(), window_.end(), [](double f) { return f > kLongMs; });
+    if ((*mid <= kBudgetMs && longFrames <= kLongFramesAllowed) || scale_ <= floor_) return false;
     scale_ = std::max(floor_, scale_ - kStep);
     return true;
 }

@@ -2,7 +2,8 @@
 // How many framebuffer pixels a host draws per layout pixel (a browser's CSS pixel). A slow
 // phone should draw fewer pixels rather than drop frames, so the automatic choice starts at the
 // screen's own density and steps down after each window of frames whose median interval is over
-// budget. It never steps back up in a run: a higher density is only tried again on the next
+// budget, or of which more than a tenth are long (a steady median with every few frames missed
+// is still a stutter). It never steps back up in a run: a higher density is only tried again on the next
 // start, so the picture does not swing between two sizes. The median ignores the odd long frame;
 // a very long one (the page in the background, a scene load) says nothing of the drawing and
 // starts the window again. Fixed storage: feeding frames allocates nothing.
@@ -15,8 +16,10 @@ namespace dh {
 
 class AutoRenderScale {
   public:
-    static constexpr int kWindowFrames = 90;          // 1.5 s at 60 Hz
-    static constexpr double kBudgetMs = 18.0;         // a 60 Hz frame and a little slack
+    static constexpr int kWindowFrames = 90;   // 1.5 s at 60 Hz
+    static constexpr double kBudgetMs = 18.0;  // a 60 Hz frame and a little slack
+    static constexpr double kLongMs = 25.0;    // well over a 60 Hz frame
+    static constexpr int kLongFramesAllowed = kWindowFrames / 10;
     static constexpr double kUnrelatedAboveMs = 250;  // not the drawing's doing
     static constexpr float kStep = 0.25f;
     static constexpr float kFloor = 1.0f;  // below a CSS pixel text and edges break up
