@@ -263,6 +263,7 @@ async function tapUntilPlaying(fingers) {
 const helpers = (fingers) => ({
   get page() { return page; },
   query, waitForState, findShown, screenshot, check, log, waitForControls, openGame, fingers, kBattleControls,
+  outDir: opts.out,
 });
 
 // Plays from the menu into a battle and lands blows, with the network gone: the offline copy.

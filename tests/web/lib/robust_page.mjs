@@ -93,6 +93,7 @@ export async function secondTab(t, context, url) {
     check(waiting, `a second tab did not wait for the save lock (it says ${await other.evaluate(() => window.duelhall?.saveLock())})`);
     const notice = await other.evaluate(() => !document.getElementById('notice').hidden && document.getElementById('notice').textContent);
     check(notice && /another tab/.test(notice), `the second tab does not say the game is open in another tab: ${JSON.stringify(notice)}`);
+    if (t.outDir) await other.screenshot({ path: `${t.outDir}/second-tab.png` });
     check((await other.evaluate(() => window.duelhall.query())) === null, 'the second tab runs a game of its own while the first one plays');
     const frame = (await t.query()).frame;
     await sleep(500);
