@@ -49,6 +49,8 @@ const kWholeTestMinutes = 10;
 const kSiteFiles = ['duelhall.wasm', 'duelhall.js', 'duelhall.data'];
 // CPU throttling rates of the slower phones the battle is measured on (1: this machine).
 const kThrottleRates = [1, 4, 6];
+// Time for the automatic render scale to step down (a window of frames per step) before measuring.
+const kAutoScaleSettleSeconds = 8;
 // What the offline copy must hold besides the page ("/"), by name without the build's stamp.
 const kOfflineFiles = ['duelhall-page.js', 'duelhall.css', 'duelhall.js', 'duelhall.wasm', 'duelhall.data',
                        'duelhall.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
@@ -430,7 +432,7 @@ async function main() {
     const bench = throttled[0];
     // The slowest phone with the scale left to the game.
     const slowest = kThrottleRates[kThrottleRates.length - 1];
-    const auto = await measureBattle(t, cdp, battle, slowest, kBenchSeconds);
+    const auto = await measureBattle(t, cdp, battle, slowest, kBenchSeconds, kAutoScaleSettleSeconds);
     log(`CPU x${slowest}, automatic render scale: ${auto.scale} px per CSS px, frame median ${auto.frameMs.median} ms, p95 ${auto.frameMs.p95} ms`);
 
     step = 'page errors';

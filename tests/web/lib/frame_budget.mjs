@@ -26,13 +26,14 @@ function lastFrames(parts, seconds) {
   return out;
 }
 
-// Opens `address` (a battle), throttled by `rate`, and measures `seconds` after a settling second.
-export async function measureBattle(t, cdp, address, rate, seconds) {
+// Opens `address` (a battle), throttled by `rate`, and measures `seconds` after `settleSeconds`
+// (long enough, for the automatic render scale, to have found its level).
+export async function measureBattle(t, cdp, address, rate, seconds, settleSeconds = 1) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   try {
     await t.openGame(address);
     await t.waitForState('the bench battle never started', (s) => s.battle?.active, 20_000);
-    await sleep(1000 + seconds * 1000);
+    await sleep((settleSeconds + seconds) * 1000);
     const parts = lastFrames(await t.page.evaluate(() => window.duelhall.frameParts()), seconds);
     const state = await t.query();
     t.check(parts.frame.length > 0, 'duelhall.frameParts() returned no frames');
