@@ -2,7 +2,10 @@
 // styles, duelhall.js/.wasm/.data, the manifest and icons) is fetched, and only a complete set
 // goes into this build's cache, named by its stamp; the previous build's cache goes when this
 // one takes over. A download that fails half way leaves the running build and its cache as they
-// were, so no page ever mixes two builds' files.
+// were, and a new build's cache is never read by the old build's page: every file is asked for
+// with its build's stamp. (A page started from the old cache that is still fetching its files at
+// the moment a new build takes over gets them from the network: the one gap left, seconds wide
+// at a start, against a whole build's download for the new one to be ready.)
 // The page is asked of the network first (a newer build shows as soon as the server has it) and
 // comes from the cache when the network fails or is slow; the build's files, asked for with their
 // stamp (?build=...), come from the cache first.
