@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/camera/renderer.h"
+#include "platform/gl/gl_effect_pass.h"
 #include "platform/gl/gl_font.h"
 #include "platform/gl/gl_scene_pass.h"
 #include "platform/gl/gl_ui_pass.h"
@@ -27,7 +28,7 @@ struct FramebufferSize {
 };
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Needs a current context; throws std::runtime_error when the font or a shader fails.
     GlRenderer(World& world, const std::string& fontPath);
     ~GlRenderer() override;
@@ -42,10 +43,11 @@ public:
     // The pixels of the frame just drawn, RGBA rows from the top.
     void ReadPixels(std::vector<unsigned char>& rgba) const;
 
-private:
+  private:
     World& world_;
     Font font_;
     ScenePass scene_;
+    EffectPass effects_;
     UiPass ui_;
     FramebufferSize size_{1280, 720};
 };
