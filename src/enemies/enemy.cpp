@@ -21,6 +21,8 @@
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
 #include "presentation/camera_rig_setup.h"
+#include "presentation/damage_number.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/progress_bar.h"
 #include "presentation/sound_manager.h"
 
@@ -78,7 +80,8 @@ void Enemy::Awake() {
     // carrying this callback.
     if (Animator* animator = gameObject().GetComponent<Animator>())
         animator->AddStateCallback(
-            "EnemyComboReset", {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
+            "EnemyComboReset",
+            {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
 }
 
 void Enemy::Start() {
@@ -122,20 +125,23 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.attack, [this, &s] {
         return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && IsInAttackRange() && CanAttack();
     });
-    m.AddTransition(s.idle, s.defense,
-                    [this] { return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled(); });
+    m.AddTransition(s.idle, s.defense, [this] {
+        return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled();
+    });
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
         const NavMeshAgent* a = OwnAgent();
         return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
-    m.AddTransition(s.attack, s.idle,
-                    [this, &s] { return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0; });
+    m.AddTransition(s.attack, s.idle, [this, &s] {
+        return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0;
+    });
     m.AddTransition(s.defense, s.idle, [&s] { return s.defense.defenseTime <= 0; });
     m.AddTransition(s.strafe, s.idle, [&s] { return s.strafe.strafeTime <= 0; });
     m.AddTransition(s.hit, s.idle, [&s] { return s.hit.hitTime <= 0; });
-    m.AddTransition(s.strafe, s.defense, [this] { return isPlayerAttacking_ && canDefend_ && PlayerEnabled(); });
+    m.AddTransition(s.strafe, s.defense,
+                    [this] { return isPlayerAttacking_ && canDefend_ && PlayerEnabled(); });
     m.AddAnyTransition(s.die, [this] { return currentHealth_ <= 0; });
     m.AddAnyTransition(s.hit, [this] { return isHit; });
 
@@ -201,7 +207,9 @@ void Enemy::LookAtTarget() {
     self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
 }
 
-NavMeshAgent* Enemy::FreshAgent(const Ref<NavMeshAgent>& r) { return r.Get(); }
+NavMeshAgent* Enemy::FreshAgent(const Ref<NavMeshAgent>& r) {
+    return r.Get();
+}
 
 bool Enemy::TargetExists() const {
     return Goal() != nullptr;
@@ -237,8 +245,11 @@ void Enemy::SubscribeToEvents() {
 void Enemy::TakeDamage(float amount) {
     if (died_) return;
     isHit = true;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemySound("Sword Stab");
-    ShowHealthDeductionUI();
+    // The killing blow has a sound of its own: the source is busy with one sound at a time.
+    const bool killing = currentHealth_ - amount <= 0;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEnemySound(killing ? "Killing Blow" : "Sword Stab");
+    ShowHealthDeductionUI(amount, killing);
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);
     if (currentHealth_ <= 0) {
@@ -255,11 +266,13 @@ void Enemy::TakeDamage(float amount) {
     if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
 }
 
-void Enemy::ShowHealthDeductionUI() {
+void Enemy::ShowHealthDeductionUI(float amount, bool killing) {
     SceneObject* parent = canvas.Get();
     SceneObject* place = healthDeductionUIPos.Get();
     if (!healthDeductionUI || !parent || !place) return;
-    world().Instantiate(healthDeductionUI, place->transform().position(), Quat::Identity(), parent);
+    SceneObject& shown =
+        world().Instantiate(healthDeductionUI, place->transform().position(), Quat::Identity(), parent);
+    if (DamageNumber* number = shown.GetComponent<DamageNumber>()) number->Show(amount, killing);
 }
 
 void Enemy::CheckForWalls() {
@@ -276,6 +289,12 @@ void Enemy::CheckForWalls() {
 // The player's foot: a recoil without damage. A dead body does not react.
 void Enemy::OnTriggerEnter(SceneObject& other) {
     if (died_ || !other.CompareTag("Foot")) return;
+    // Behind a raised shield the shield answers the foot, with its own sound.
+    const Shield* guard = shield.Get();
+    const BoxCollider* guardVolume = guard ? guard->col.Get() : nullptr;
+    if (!guardVolume || !guardVolume->enabled())
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemySound("Kick Hit");
+    if (HitFeedback* feel = HitFeedback::Instance()) feel->KickLanded();
     CheckForWalls();
     if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
     isHit = true;
@@ -317,7 +336,8 @@ void Enemy::IncreaseTimeScale() {
 }
 
 Routine Enemy::DecreaseTimeScaleRoutine() {
-    return PullTimeScale(world(), kSlowTimeScale, kSlowFieldOfView, [](float ts) { return ts > kSlowTimeScale; });
+    return PullTimeScale(world(), kSlowTimeScale, kSlowFieldOfView,
+                         [](float ts) { return ts > kSlowTimeScale; });
 }
 
 Routine Enemy::IncreaseTimeScaleRoutine() {

@@ -28,6 +28,7 @@ void BuildGameplayScene(World& world) {
     BuildEnemyRoster(world);
     BuildBattleHud(world);
     BuildBattleCamera(world);
+    BuildBattleFeel(world);
     BuildTutorial(world);
     BuildEventSystem(world);
 }
