@@ -7,7 +7,7 @@
 //
 //   {"sparks": {"enabled": true, "gravity": 9,
 //               "landed": {"count": 7, "speedMin": 2, "speedMax": 4, "lifeMin": 0.2, "lifeMax": 0.3,
-//                          "width": 0.1, "streak": 0.1, "colour": [255, 214, 120, 255]},
+//                          "width": 0.12, "streak": 0.12, "colour": [255, 176, 40, 255]},
 //               "blocked": {...}},
 //    "cameraShake": {"enabled": true, "light": {"amplitude": 0.05, "seconds": 0.12, "frequency": 32},
 //                    "heavy": {...}},

@@ -22,6 +22,7 @@ constexpr float kTau = 6.2831853f;
 constexpr float kChestHeight = 1.15f;
 // An edge pulse rises this fast, then fades over the rest of its time.
 constexpr float kEdgeRiseSeconds = 0.06f;
+constexpr float kFanHalfAngle = 1.9f;  // radians either side of straight up
 
 // The point of a blade's volume nearest to `target`, else the blade object's own position.
 Vec3 BladePointNear(const SceneObject& blade, Vec3 target) {
@@ -83,10 +84,17 @@ float HitFeedback::Unit() {
 void HitFeedback::Sparks(const SparkBurstFeel& burst, Vec3 at, Vec3 away) {
     if (!feel.sparks.enabled || burst.count <= 0) return;
     EffectLayer& layer = EffectLayer::Of(world());
+    // A fan across the view, mostly upwards and a little away from the body: sparks flying at the
+    // camera would all draw on one spot.
+    Vec3 right = Vec3::Right(), up = Vec3::Up();
+    if (const Camera* camera = Camera::main(world())) {
+        right = camera->transform().right();
+        up = camera->transform().up();
+    }
     for (int32_t i = 0; i < burst.count; ++i) {
-        // A spray mostly away from the body and upwards, each spark its own way.
-        const float yaw = Unit() * kTau, rise = Unit();
-        Vec3 direction = away + Vec3{std::cos(yaw) * 0.8f, 0.3f + 0.9f * rise, std::sin(yaw) * 0.8f};
+        const float angle = (Unit() * 2 - 1) * kFanHalfAngle;
+        Vec3 direction = right * std::sin(angle) + up * std::cos(angle) + away * 0.35f;
+        direction.y += (Unit() - 0.5f) * 0.4f;
         const float length = direction.Length();
         direction = length > 1e-4f ? direction / length : Vec3::Up();
         Spark s;
