@@ -34,8 +34,6 @@ namespace dh {
 class JsonReader;
 
 inline constexpr std::string_view kBattleFeelResource = "battle/feel";
-// The saved setting (1 = on) that turns every shake and flash off.
-inline constexpr std::string_view kReducedMotionKey = "ReducedMotion";
 
 struct SparkBurstFeel {
     int32_t count = 0;
@@ -50,6 +48,9 @@ struct ShakeFeel {
 };
 
 struct BattleFeel {
+    // The saved setting (1 = on) that turns every shake and flash off; the settings screen writes it.
+    static constexpr std::string_view kReducedMotionSetting = "ReducedMotion";
+
     struct {
         bool enabled = false;
         float gravity = 0;

@@ -70,7 +70,7 @@ void HitFeedback::Start() {
 }
 
 bool HitFeedback::ReducedMotion() const {
-    return world().prefs().GetInt(kReducedMotionKey, 0) == 1;
+    return world().prefs().GetInt(BattleFeel::kReducedMotionSetting, 0) == 1;
 }
 
 float HitFeedback::Unit() {

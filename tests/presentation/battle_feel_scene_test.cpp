@@ -105,7 +105,7 @@ TEST_F(BattleFeelScene, TakingABlowPulsesTheEdgeAndShakesTheBarThenRestoresIt) {
 }
 
 TEST_F(BattleFeelScene, ReducedMotionKeepsSparksAndDropsEveryShakeAndFlash) {
-    prefs.SetInt(std::string(kReducedMotionKey), 1);
+    prefs.SetInt(std::string(BattleFeel::kReducedMotionSetting), 1);
     Open();
     const Vec2 rest = healthBar().anchoredPosition;
     feedback()->PlayerHurt(enemy().weapon->gameObject(), player()->gameObject());
