@@ -27,13 +27,15 @@ constexpr float kWarnTopUnits = 76;
 constexpr int kAttackerOrder = -1, kNearestOrder = -2;
 constexpr float kNearestDepth = 0.3f;  // metres in front of the camera; nearer plates are left alone
 constexpr float kRingLift = 0.02f;     // over the floor, under every fighter's feet
+constexpr float kScreenMargin = 4;     // pixels a moved plate keeps from the screen's edges
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-Rect Lifted(Rect r, float by) {
-    r.y += by;
+Rect Moved(Rect r, Vec2 by) {
+    r.x += by.x;
+    r.y += by.y;
     return r;
 }
 
@@ -43,6 +45,12 @@ void OverheadLayout::Awake() {
     entries_.reserve(256);
     placed_.reserve(256);
     hud_.reserve(32);
+}
+
+const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
+    for (const Placed& p : placed_)
+        if (Overlap(rect, p.rect)) return &p;
+    return nullptr;
 }
 
 void OverheadLayout::GatherHud(Vec2 screen) {
@@ -80,7 +88,7 @@ void OverheadLayout::LateUpdate() {
     const Transform& eye = camera->transform();
     const Vec3 eyeAt = eye.position();
     const Quat toView = eye.rotation().Inverse();
-    const Vec3 up = eye.up();
+    const Vec3 up = eye.up(), right = eye.right();
     const float tanHalf = std::tan(camera->viewFieldOfView() * 0.5f * kDegToRad);
     const float aspect = screen.x / screen.y;
     const float shortSide = std::min(screen.x, screen.y);
@@ -118,23 +126,43 @@ void OverheadLayout::LateUpdate() {
         const float top = sign && sign->activeSelf() ? kWarnTopUnits : kPlateUnits.yMax();
         const Rect base{e.screenX + kPlateUnits.x * u, e.screenY + kPlateUnits.y * u, kPlateUnits.width * u,
                         (top - kPlateUnits.y) * u};
-        // Lift the plate over whichever nearer one it covers, a few times at most.
-        float lift = 0;
-        for (int tries = 0; tries <= look.stackTries; ++tries) {
-            const Placed* covered = nullptr;
-            for (const Placed& p : placed_)
-                if (Overlap(Lifted(base, lift), p.rect)) covered = &p;
-            if (!covered || tries == look.stackTries) break;
-            lift = covered->rect.yMax() + look.gap - base.yMin();
+        // Move the plate off whichever nearer one it covers, a few times at most: up over it, or
+        // beside it, whichever is the shorter way and leaves it clear and on the screen.
+        Vec2 shift{0, 0};
+        for (int tries = 0; tries < look.stackTries; ++tries) {
+            const Rect at = Moved(base, shift);
+            const Placed* covered = FirstCovered(at);
+            if (!covered) break;
+            const Rect& c = covered->rect;
+            const Vec2 ways[3] = {shift + Vec2{0, c.yMax() + look.gap - at.yMin()},
+                                  shift + Vec2{c.xMin() - look.gap - at.xMax(), 0},
+                                  shift + Vec2{c.xMax() + look.gap - at.xMin(), 0}};
+            const Vec2* best = nullptr;
+            bool bestClear = false;
+            for (const Vec2& way : ways) {
+                const Rect moved = Moved(base, way);
+                if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
+                    moved.yMax() > screen.y - kScreenMargin)
+                    continue;  // half off the screen reads worse than faded
+                const bool clear = !FirstCovered(moved);
+                if (!best || (clear && !bestClear) ||
+                    (clear == bestClear &&
+                     way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
+                    best = &way;
+                    bestClear = clear;
+                }
+            }
+            if (!best) break;
+            shift = *best;
         }
-        const Rect rect = Lifted(base, lift);
+        const Rect rect = Moved(base, shift);
         bool faded = false;
         for (const Placed& p : placed_) faded = faded || Overlap(rect, p.rect);
         for (const Rect& h : hud_) faded = faded || Overlap(rect, h);
 
         OverheadPlate& plate = *e.plate;
         plate.SetAlpha(faded ? look.fadedAlpha : 1.0f);
-        plate.transform().SetPosition(e.anchor + up * (lift * e.metresPerPixel));
+        plate.transform().SetPosition(e.anchor + (right * shift.x + up * shift.y) * e.metresPerPixel);
         plate.transform().SetLocalScale(Vec3::One() * (u * e.metresPerPixel));
         if (Canvas* canvas = plate.canvas.Get())
             canvas->sortingOrder = e.enemy == attacker ? kAttackerOrder : kNearestOrder - rank;

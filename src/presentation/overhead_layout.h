@@ -1,10 +1,10 @@
 #pragma once
 // Keeps a crowd's over-head plates readable on any screen: each living enemy's plate is sized to a
 // share of the screen's short side (a little larger near the camera, smaller far off, rather than
-// shrinking with distance as the world does), plates that would cover a nearer enemy's are lifted
-// above it a few times and faded if still crowded, plates over the battle screen's controls and
-// counters fade, nearer plates draw over farther ones and the attacking enemy's (with its warning
-// sign) over all of them, and that enemy stands on a ring on the ground.
+// shrinking with distance as the world does), plates that would cover a nearer enemy's move up
+// over it or beside it a few times (never off the screen) and fade if still crowded, plates over the battle
+// screen's controls and counters fade, nearer plates draw over farther ones and the attacking enemy's (with
+// its warning sign) over all of them, and that enemy stands on a ring on the ground.
 //
 // It reads the camera's pose as the game sees it (not the shaken view) and writes only how plates
 // are drawn: their place, size, draw order and alpha.
@@ -44,6 +44,8 @@ class OverheadLayout : public Component {
         float depth, screenX, screenY, metresPerPixel, pixelsPerUnit;
     };
     void GatherHud(Vec2 screen);
+    // The first plate placed so far that `rect` overlaps, if any.
+    const Placed* FirstCovered(const Rect& rect) const;
     void ShowAttackRing(const Enemy* attacker);
 
     std::vector<Entry> entries_;
