@@ -159,6 +159,10 @@ void HitFeedback::KickLanded() {
     Shake(feel.cameraShake.light);
 }
 
+void HitFeedback::OnDestroy() {
+    if (EffectLayer* layer = EffectLayer::Find(world())) layer->edgeStrength = 0;
+}
+
 void HitFeedback::Update() {
     const float dt = world().time().unscaledDeltaTime();
     if (shakeSeconds_ > 0) {

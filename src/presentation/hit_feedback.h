@@ -30,6 +30,8 @@ class HitFeedback : public Component, public SingleInstance<HitFeedback> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The effect layer outlives the scene: a pulse cut short must not stay on the next screen.
+    void OnDestroy() override;
 
     // A player's blade landed on an enemy's body; `killing`: the blow that left it no health.
     void BlowLanded(const SceneObject& blade, const SceneObject& body, bool killing);

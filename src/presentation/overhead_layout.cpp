@@ -63,6 +63,10 @@ void OverheadLayout::GatherHud(Vec2 screen) {
             hud_.push_back(PlaceObject(*child, screen).SurfaceRect());
 }
 
+void OverheadLayout::OnDestroy() {
+    if (EffectLayer* layer = EffectLayer::Find(world())) layer->ClearRings();
+}
+
 void OverheadLayout::ShowAttackRing(const Enemy* attacker) {
     EffectLayer* layer = attacker || EffectLayer::Find(world()) ? &EffectLayer::Of(world()) : nullptr;
     if (!layer) return;

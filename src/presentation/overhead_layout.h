@@ -27,6 +27,8 @@ class OverheadLayout : public Component {
 
     void Awake() override;
     void LateUpdate() override;
+    // The ring it set stays in the effect layer, which outlives the scene, unless taken away.
+    void OnDestroy() override;
 
     // Screen rectangles (pixels, y up) of the plates as last placed, nearest enemy first.
     struct Placed {

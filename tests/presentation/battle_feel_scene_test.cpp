@@ -104,6 +104,19 @@ TEST_F(BattleFeelScene, TakingABlowPulsesTheEdgeAndShakesTheBarThenRestoresIt) {
     EXPECT_EQ(mountOffset(), Vec3::Zero());
 }
 
+TEST_F(BattleFeelScene, LeavingTheBattleMidPulseLeavesNoEdgeOrRingOnTheNextScreen) {
+    Open();
+    feedback()->PlayerHurt(enemy().weapon->gameObject(), player()->gameObject());
+    enemy().isAttacking = true;
+    Seconds(0.05f);
+    ASSERT_GT(EffectLayer::Of(world).edgeStrength, 0);
+    ASSERT_FALSE(EffectLayer::Of(world).rings().empty());
+    world.LoadScene(kMenuSceneName);
+    Seconds(0.1f);
+    EXPECT_EQ(EffectLayer::Of(world).edgeStrength, 0);
+    EXPECT_TRUE(EffectLayer::Of(world).rings().empty());
+}
+
 TEST_F(BattleFeelScene, ReducedMotionKeepsSparksAndDropsEveryShakeAndFlash) {
     prefs.SetInt(std::string(BattleFeel::kReducedMotionSetting), 1);
     Open();
