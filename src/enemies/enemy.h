@@ -66,9 +66,9 @@ class Enemy : public Component {
     Ref<Weapon> weapon;
     Ref<Shield> shield;  // its box volume is raised by the Defense state
     Ref<ProgressBar> healthBar;
-    Ref<ProgressBar> staminaBar;      // shown, never updated
-    Ref<TextLabel> stateText;         // the current state's class name
-    ObjectRef canvas;                 // over-head interface root, parent of the damage indicators
+    Ref<ProgressBar> staminaBar;  // shown, never updated
+    Ref<TextLabel> stateText;     // the current state's class name
+    ObjectRef canvas;             // over-head interface root, parent of the damage indicators
     SceneTemplate healthDeductionUI;  // damage indicator copied on every hit
     ObjectRef healthDeductionUIPos;   // where the indicators appear
     ObjectRef attackWarnSign;         // shown while the enemy attacks
@@ -125,9 +125,7 @@ class Enemy : public Component {
     NavMeshAgent* OwnAgent() const { return inUpdate_ ? agentNow_ : FreshAgent(agent); }
     // The same for a copy a state keeps: the enemy's own answer when the copy names the same thing.
     const SceneObject* Resolve(const ObjectRef& r) const { return r == target ? Goal() : r.Get(); }
-    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const {
-        return r == agent ? OwnAgent() : FreshAgent(r);
-    }
+    NavMeshAgent* Resolve(const Ref<NavMeshAgent>& r) const { return r == agent ? OwnAgent() : FreshAgent(r); }
 
   private:
     void SubscribeToEvents();

@@ -10,9 +10,7 @@
 
 namespace dh::gl {
 
-void FinishGl() {
-    glFinish();
-}
+void FinishGl() { glFinish(); }
 
 GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world) {
     // The programs compile (in a browser, in the GPU process) while the font bakes here.
