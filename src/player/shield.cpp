@@ -34,8 +34,8 @@ void Shield::Start() {
 
 void Shield::OnTriggerEnter(SceneObject& other) {
     SoundManager* sound = SoundManager::Instance();
-    HitFeedback* feel = HitFeedback::Instance();
     Animator* animator = characterAnimator.Get();
+    HitFeedback* feel = HitFeedback::Instance();
     if (other.CompareTag("Weapon")) {
         if (possesion == Possesion::Player) {
             const Weapon* blade = other.GetComponent<Weapon>();
