@@ -13,7 +13,7 @@
 //                    "heavy": {...}},
 //    "damageNumbers": {"enabled": true, "seconds": 0.8, "rise": 55, "fontSize": 30,
 //                      "colour": [...], "killColour": [...]},
-//    "hurtEdge": {"enabled": true, "colour": [...], "peak": 0.65, "seconds": 0.45, "width": 0.16},
+//    "hurtEdge": {"enabled": true, "colour": [...], "peak": 0.7, "seconds": 0.45, "width": 0.11},
 //    "barShake": {"enabled": true, "amplitude": 12, "seconds": 0.3, "frequency": 30},
 //    "overhead": {"barShare": 0.2, "referenceDistance": 10.6, "nearScale": 1.15, "farScale": 0.75,
 //                 "stackTries": 2, "gap": 3, "fadedAlpha": 0.3},

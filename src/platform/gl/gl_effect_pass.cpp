@@ -114,7 +114,7 @@ void EffectPass::Draw(World& world, int width, int height, const Mat4& viewProj,
     const EffectLayer* layer = EffectLayer::Find(world);
     if (!layer || width <= 0 || height <= 0) return;
     const Camera* camera = hasView ? Camera::main(world) : nullptr;
-    const bool edge = layer->edgeStrength > 0.003f && layer->edgeColour.a > 0;
+    const bool edge = layer->edgeStrength > 0.02f && layer->edgeColour.a > 0;  // fainter is not seen
     if (!camera && !edge) return;
 
     vertices_.clear();
