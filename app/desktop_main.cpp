@@ -267,6 +267,7 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         world.Step(static_cast<float>(dt));
         if (frame == 0 && options.benchEnemies > 0 && !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
+        if (options.benchEnemies > 0) dh::DrillBattleEffects(world, frame, options.benchFrames - kSteadyFrames - 1);
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();

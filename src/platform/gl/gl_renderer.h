@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/camera/renderer.h"
+#include "platform/gl/gl_effect_pass.h"
 #include "platform/gl/gl_font.h"
 #include "platform/gl/gl_scene_pass.h"
 #include "platform/gl/gl_ui_pass.h"
@@ -46,6 +47,7 @@ private:
     World& world_;
     Font font_;
     ScenePass scene_;
+    EffectPass effects_;
     UiPass ui_;
     FramebufferSize size_{1280, 720};
 };
