@@ -22,6 +22,7 @@
 #include "platform/input/haptics.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
+#include "presentation/game_settings.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
 #include "web_battle_view.h"

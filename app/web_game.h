@@ -43,8 +43,6 @@ class WebGame {
   public:
     static constexpr const char* kSaveFolder = "/save";
     static constexpr const char* kAssetsFolder = "/assets";
-    // Saved setting: the render scale in percent of a CSS pixel; absent or 0: automatic.
-    static constexpr const char* kRenderScaleKey = "RenderScale";
 
     // Throws AssetError on bad data, std::runtime_error when there is no WebGL2 context.
     explicit WebGame(const GameOptions& options);
