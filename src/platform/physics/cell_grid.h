@@ -48,7 +48,8 @@ class CellGrid {
     // Large().
     template <class Fn>
     void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
-        ForEachNear(box, bounds, [](uint32_t) { return true; }, fn);
+        ForEachNear(
+            box, bounds, [](uint32_t) { return true; }, fn);
     }
     // The same, for only the boxes `wanted(other)` accepts: a cheap test of the caller's that
     // rejects most boxes goes before the test for the reporting cell.
@@ -224,13 +225,15 @@ bool CellGrid::ForEachInRegion(const Aabb& region, float margin, int64_t maxCell
 }
 
 template <class Fn>
-bool CellGrid::ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit, int64_t maxCells,
-                               Fn&& fn) const {
+bool CellGrid::ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit,
+                               int64_t maxCells, Fn&& fn) const {
     const Vec3 end = origin + direction * length;
     if (!dh::IsFinite(end)) return false;
     const float slack = kQuerySlack * cell_;
-    const int32_t cx0 = CellOf(std::fmin(origin.x, end.x) - slack), cx1 = CellOf(std::fmax(origin.x, end.x) + slack);
-    const int32_t cz0 = CellOf(std::fmin(origin.z, end.z) - slack), cz1 = CellOf(std::fmax(origin.z, end.z) + slack);
+    const int32_t cx0 = CellOf(std::fmin(origin.x, end.x) - slack),
+                  cx1 = CellOf(std::fmax(origin.x, end.x) + slack);
+    const int32_t cz0 = CellOf(std::fmin(origin.z, end.z) - slack),
+                  cz1 = CellOf(std::fmax(origin.z, end.z) + slack);
     // Each column adds its own cells plus the one or two it shares with the next.
     if (3 * int64_t(cx1 - cx0 + 1) + int64_t(cz1 - cz0 + 1) > maxCells) return false;
     const bool ascending = direction.x >= 0;

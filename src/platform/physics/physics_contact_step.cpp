@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -51,12 +52,12 @@ void PhysicsWorld::QueueMoved(World& world) {
     if (!journal.recording()) {
         // Moves before now went unrecorded: test everything once.
         journal.StartRecording();
-        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) Queue(i);
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) Queue(i, true);
         return;
     }
     for (ObjectId id : journal.entries())
         byObject_.ForEach(id.index, [&](uint32_t i) {
-            if (volumes_[i].object == id) Queue(i);
+            if (volumes_[i].object == id) Queue(i, false);
         });
     // Moves made from here on (by contact handlers, say) are the next step's.
     journal.Clear();
@@ -76,9 +77,11 @@ void PhysicsWorld::Refresh() {
         }
     }
     for (uint32_t i : queued_) {
-        volumes_[i].queued = false;
-        if (Collider* c = volumes_[i].collider.Get())
-            if (Poll(i, *c)) changed_.push_back(i);
+        Volume& v = volumes_[i];
+        v.queued = false;
+        const bool recheck = std::exchange(v.recheck, false);
+        if (Collider* c = v.collider.Get())
+            if (recheck ? Poll(i, *c) : PollMoved(i, *c)) changed_.push_back(i);
     }
     queued_.clear();
 }
@@ -125,6 +128,23 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     if (role != Role::Out) bounds_[i] = shape.Bounds();
     changedFlags_[i] = 1;
     return true;
+}
+
+bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
+    // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
+    // One that is out (broken before) or breaks now goes the whole way.
+    if (volumes_[i].role == Role::Out) return Poll(i, c);
+    switch (c.RefreshVolume(shapes_[i])) {
+        case Collider::Refreshed::Same:
+            return false;
+        case Collider::Refreshed::Changed:
+            bounds_[i] = shapes_[i].Bounds();
+            changedFlags_[i] = 1;
+            return true;
+        case Collider::Refreshed::Broken:
+            break;
+    }
+    return Poll(i, c);
 }
 
 void PhysicsWorld::UpdateBroadPhase() {
@@ -212,7 +232,7 @@ void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
     const Volume& w = volumes_[j];
     if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
     if (v.object == w.object) return;
-    if (!Overlaps(shapes_[i], shapes_[j])) return;
+    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
     contacts_.AddFound(v.serial, i, w.serial, j);
 }
 

@@ -56,7 +56,7 @@ void PhysicsWorld::Register(Collider& collider) {
     stamps_.push_back(0);
     contacts_.AddVolume();
     byObject_.Append(v.object.index);
-    Queue(uint32_t(volumes_.size() - 1));
+    Queue(uint32_t(volumes_.size() - 1), true);
 }
 
 uint32_t PhysicsWorld::IndexOf(const Collider& collider) const {
@@ -72,7 +72,7 @@ void PhysicsWorld::EndContactsOf(const Collider& collider) {
 }
 
 void PhysicsWorld::Queue(const Collider& collider) {
-    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) Queue(i);
+    if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) Queue(i, true);
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
@@ -84,7 +84,8 @@ void PhysicsWorld::Forget(Collider& collider) {
     }
 }
 
-void PhysicsWorld::Queue(uint32_t i) {
+void PhysicsWorld::Queue(uint32_t i, bool recheck) {
+    volumes_[i].recheck |= recheck;
     if (volumes_[i].queued) return;
     volumes_[i].queued = true;
     queued_.push_back(i);

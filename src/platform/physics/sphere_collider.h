@@ -11,6 +11,7 @@ class SphereCollider : public Collider {
     VolumeSetting<float> radius{*this, 0.5f};
 
     WorldShape WorldVolume() const override;
+    Refreshed RefreshVolume(WorldShape& shape) const override;
 };
 
 }  // namespace dh
