@@ -35,6 +35,9 @@ class Collider : public Component {
     // not finite. Kinds with a cheaper way than WorldVolume give the same numbers.
     enum class Refreshed : uint8_t { Same, Changed, Broken };
     virtual Refreshed RefreshVolume(WorldShape& shape) const;
+    // A sphere on its object's origin: its unscaled radius, so a move needs only the world
+    // position and scale (WorldVolume's numbers, without building the whole shape); else -1.
+    virtual float PointRadius() const { return -1; }
     // Whether other volumes see this one now: in contacts and as an obstacle to movement.
     virtual bool TakesPartInContacts() const { return isActiveAndEnabled(); }
     virtual bool IsTriggerVolume() const { return isTrigger; }

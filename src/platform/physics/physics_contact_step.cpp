@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/scene_object.h"
@@ -88,6 +89,7 @@ void PhysicsWorld::Refresh() {
 
 bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     Volume& v = volumes_[i];
+    v.pointRadius = c.PointRadius();
     const bool takesPart = c.TakesPartInContacts();
     if (takesPart != v.followed) {
         v.followed = takesPart;
@@ -133,12 +135,33 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
 bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
     // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
     // One that is out (broken before) or breaks now goes the whole way.
-    if (volumes_[i].role == Role::Out) return Poll(i, c);
+    Volume& v = volumes_[i];
+    if (v.role == Role::Out) return Poll(i, c);
+    if (v.pointRadius >= 0) {
+        Vec3 position, scale;
+        Quat q;
+        c.transform().GetWorldPose(position, q, scale);
+        const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
+        const float r = std::fabs(v.pointRadius * widest);
+        // Finite when every number is; one that overflows only sends it the whole way, which
+        // decides the same. A broken rotation leaves the volume out, as WorldVolume finds.
+        const float sum = ((position.x + position.y) + (position.z + r)) +
+                          ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
+        if (!std::isfinite(sum)) return Poll(i, c);
+        WorldShape& shape = shapes_[i];
+        if (shape.a == position && shape.b == position && shape.radius == r) return false;
+        shape.a = shape.b = position;
+        shape.radius = r;
+        bounds_[i] = shape.RoundedBounds();
+        changedFlags_[i] = 1;
+        return true;
+    }
     switch (c.RefreshVolume(shapes_[i])) {
         case Collider::Refreshed::Same:
             return false;
         case Collider::Refreshed::Changed:
-            bounds_[i] = shapes_[i].Bounds();
+            bounds_[i] =
+                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
             changedFlags_[i] = 1;
             return true;
         case Collider::Refreshed::Broken:

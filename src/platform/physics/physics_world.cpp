@@ -84,13 +84,6 @@ void PhysicsWorld::Forget(Collider& collider) {
     }
 }
 
-void PhysicsWorld::Queue(uint32_t i, bool recheck) {
-    volumes_[i].recheck |= recheck;
-    if (volumes_[i].queued) return;
-    volumes_[i].queued = true;
-    queued_.push_back(i);
-}
-
 void PhysicsWorld::DropDestroyed() {
     anyDropped_ = false;
     const size_t n = volumes_.size();

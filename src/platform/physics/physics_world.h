@@ -84,6 +84,7 @@ class PhysicsWorld : public WorldSystem {
         // Queued for more than a move (new, switched, settings, left its contacts): its role and
         // switches are looked at again, not only its volume.
         bool recheck = false;
+        float pointRadius = -1;  // Collider::PointRadius() as of the last recheck
         bool queryOnly = false;  // out of contacts at its last test, but seen by queries
         // Its object is followed in the pose journal: it took part at its last test. Moves of a
         // volume that does not take part change nothing until a switch, which queues it anyway.
@@ -123,7 +124,12 @@ class PhysicsWorld : public WorldSystem {
     bool Queryable(uint32_t i) const;
     bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
                     WorldShape& shape) const;
-    void Queue(uint32_t i, bool recheck);
+    void Queue(uint32_t i, bool recheck) {
+        volumes_[i].recheck |= recheck;
+        if (volumes_[i].queued) return;
+        volumes_[i].queued = true;
+        queued_.push_back(i);
+    }
     // Queues the volumes of the objects that moved since the last step.
     void QueueMoved(World& world);
     void DropDestroyed();
