@@ -54,6 +54,12 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
     }
 }
 
+// The later slots of a small crowd, in the members' order: the one run after slot i.
+size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
+    runs[0] = {i + 1, n};
+    return i + 1 < n ? 1 : 0;
+}
+
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
@@ -75,19 +81,22 @@ float Crowd::MaxRadius() const {
 }
 
 template <class WeightOf>
-void Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
+bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
     const size_t n = members_.size();
-    grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    // A small crowd is met pair by pair in the members' own order: cheaper than sorting it.
+    const bool small = n <= kSmallCrowd;
+    if (!small) grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
     // Room for a last load of four lanes from the last slot.
     for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
         column->resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const CrowdMember& m = members_[grid.IndexAt(k)];
+        const CrowdMember& m = members_[small ? k : grid.IndexAt(k)];
         near_.x[k] = m.position.x;
         near_.y[k] = m.position.y;
         near_.radius[k] = m.radius;
         near_.weight[k] = weightOf(m);
     }
+    return small;
 }
 
 void Crowd::Steer() {
@@ -135,10 +144,11 @@ void Crowd::Steer() {
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
-    FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    const bool small =
+        FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
     for (uint32_t k = 0; k < n; ++k) {
-        const uint32_t i = steerGrid_.IndexAt(k);
+        const uint32_t i = small ? k : steerGrid_.IndexAt(k);
         const CrowdMember& m = members_[i];
         walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
                        m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
@@ -152,10 +162,10 @@ void Crowd::Steer() {
     uint32_t inReach[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
     for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t slot = steerGrid_.SlotOf(i);
+        const uint32_t slot = small ? i : steerGrid_.SlotOf(i);
         const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
         const bool still = speeds[slot] <= 0;
-        const size_t runCount = steerGrid_.LaterRunsNear(i, 2, runs);
+        const size_t runCount = small ? LaterInOrder(i, n, runs) : steerGrid_.LaterRunsNear(i, 2, runs);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -188,7 +198,7 @@ void Crowd::FindPartners(float maxRadius) {
     // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
     // most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    FillGrid(separationGrid_, 2 * maxRadius, [](const CrowdMember& m) { return m.give; });
+    const bool small = FillGrid(separationGrid_, 2 * maxRadius, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -211,9 +221,9 @@ void Crowd::FindPartners(float maxRadius) {
     // In the grid's order, so neighbouring members read neighbouring slots (and members of one
     // cell share most of their runs); each member's pairs depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
-        const uint32_t i = separationGrid_.IndexAt(s);
+        const uint32_t i = small ? s : separationGrid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
-        runCount = separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
+        runCount = small ? LaterInOrder(s, n, runs) : separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -233,7 +243,7 @@ void Crowd::FindPartners(float maxRadius) {
             const uint32_t k = overlapping[f];
             const float dx = xs[k] - ax, dy = ys[k] - ay;
             const float bodies = ar + radii[k];
-            const Partner p{dx * dx + dy * dy - bodies * bodies, separationGrid_.IndexAt(k)};
+            const Partner p{dx * dx + dy * dy - bodies * bodies, small ? k : separationGrid_.IndexAt(k)};
             if (count < kNearest || p < kept[kNearest - 1]) {
                 size_t at = count < kNearest ? count++ : kNearest - 1;
                 for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
