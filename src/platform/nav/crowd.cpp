@@ -70,7 +70,8 @@ void Crowd::Reserve(size_t count) {
     partnerCount_.reserve(count);
     steerGrid_.Reserve(count);
     separationGrid_.Reserve(count);
-    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
+    for (std::vector<float>* column :
+         {&near_.x, &near_.y, &near_.radius, &near_.weight, &headingX_, &headingY_})
         column->reserve(count + kLanes - 1);
 }
 
@@ -147,24 +148,32 @@ void Crowd::Steer() {
     const bool small =
         FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
+    headingX_.resize(n + kLanes - 1);
+    headingY_.resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
         const uint32_t i = small ? k : steerGrid_.IndexAt(k);
         const CrowdMember& m = members_[i];
         walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
                        m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
+        headingX_[k] = m.heading.x;
+        headingY_[k] = m.heading.y;
     }
     const float* xs = near_.x.data();
     const float* ys = near_.y.data();
     const float* radii = near_.radius.data();
     const float* speeds = near_.weight.data();
-    // Per member, the slots within a look of it (two standing never are), found by a cheap test
-    // free of branches before the exact looks.
+    const float* hxs = headingX_.data();
+    const float* hys = headingY_.data();
+    // Per member, the slots where a look can change anything, found by a cheap test free of
+    // branches before the exact looks: touching (to settle), or either of the two walking with
+    // the other in the lane ahead of it (the exact look's reach is never longer).
     uint32_t inReach[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t slot = small ? i : steerGrid_.SlotOf(i);
         const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
-        const bool still = speeds[slot] <= 0;
+        const float ahx = hxs[slot], ahy = hys[slot];
+        const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
         const size_t runCount = small ? LaterInOrder(i, n, runs) : steerGrid_.LaterRunsNear(i, 2, runs);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
@@ -173,11 +182,19 @@ void Crowd::Steer() {
                 first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
             scanned += end - first;
             for (uint32_t k = first; k < end; k += kLanes) {
-                const Lanes reach = ar + LoadLanes(radii + k) + kLookAhead;
-                const LaneMask far =
-                    (Abs(LoadLanes(xs + k) - ax) > reach) | (Abs(LoadLanes(ys + k) - ay) > reach);
-                const LaneMask idle = still ? LoadLanes(speeds + k) <= 0 : LaneMask{};
-                Append(~(far | idle) & Before(k, end), k, inReach, found);
+                const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
+                const Lanes bodies = ar + LoadLanes(radii + k);
+                const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
+                            width = bodies + kPassingRoom;
+                const LaneMask touching = rx * rx + ry * ry <= touch * touch;
+                const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
+                const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
+                const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
+                const Lanes bx = -rx, by = -ry;
+                const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
+                const LaneMask bSees =
+                    (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
+                Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
             }
         }
         for (size_t f = 0; f < std::min(found, kReachBudget); ++f)

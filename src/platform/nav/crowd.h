@@ -91,6 +91,7 @@ class Crowd {
     // its cells.
     NeighbourGrid steerGrid_, separationGrid_;
     NearSlots near_;
+    std::vector<float> headingX_, headingY_;  // per grid slot, in Steer
 };
 
 }  // namespace dh::nav
