@@ -18,8 +18,6 @@ constexpr float kPassingRoom = 0.1f;
 constexpr float kAvoidGain = 1.5f;
 // Discs this close count as touching when settling.
 constexpr float kTouch = 0.1f;
-// Separation ends once a round parts no pair deeper than this.
-constexpr float kHair = 1e-4f;
 // A member stops looking once it has met this many others within reach, or looked over this
 // many in the cells round it. A crowd spread on the floor never has so many that near; in one
 // piled on a spot, the next few are as good as any.
@@ -277,8 +275,7 @@ void Crowd::FindPartners(float maxRadius) {
 void Crowd::Separate(const NavArea& area, int rounds) {
     const uint32_t n = static_cast<uint32_t>(members_.size());
     moved_.assign(n, 0);
-    float deepest = 0;  // of the overlaps pushed apart in this round
-    auto pushApart = [this, &deepest](uint32_t i, uint32_t j) {
+    auto pushApart = [this](uint32_t i, uint32_t j) {
         CrowdMember& a = members_[i];
         CrowdMember& b = members_[j];
         float bodies = a.radius + b.radius;
@@ -292,7 +289,6 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         // fixed rule will do.
         Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : Vec2{1, 0};
         float overlap = bodies - dist;
-        deepest = std::max(deepest, overlap);
         a.position = a.position - normal * (overlap * a.give / give);
         b.position = b.position + normal * (overlap * b.give / give);
         if (a.give > 0) moved_[i] = 1;
@@ -311,11 +307,8 @@ void Crowd::Separate(const NavArea& area, int rounds) {
             members_[i].position = PushIntoClear(area, members_[i].position, members_[i].radius, 1);
             moved_[i] = 0;
         }
-        // A round that moved no one leaves the next the same partners, none of them overlapping;
-        // one that only parted pairs a hair deep (a push leaves a pair touching, give or take
-        // rounding) leaves the next only rounding to undo.
-        if (!anyMoved || deepest < kHair) break;
-        deepest = 0;
+        // A round that moved no one leaves the next the same partners, none of them overlapping.
+        if (!anyMoved) break;
     }
 }
 
