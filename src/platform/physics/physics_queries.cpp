@@ -63,15 +63,38 @@ bool PhysicsWorld::ForEachUnplaced(Visit&& visit) const {
     return true;
 }
 
-void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const {
+void PhysicsWorld::StartQuery() const {
+    // Worked-out volumes stay good while no pose and no volume has changed since.
+    const uint64_t moves = world_ ? world_->poseJournal().moves() : 0;
+    if (world_ && moves == memoMoves_ && changes_ == memoChanges_) return;
+    memoMoves_ = moves;
+    memoChanges_ = changes_;
+    if (++memoGeneration_ == 0) {
+        std::fill(memoOf_.begin(), memoOf_.end(), 0);
+        memoGeneration_ = 1;
+    }
+}
+
+const PhysicsWorld::QueryVolume& PhysicsWorld::QueryVolumeOf(uint32_t i) const {
+    QueryVolume& q = queryVolumes_[i];
+    if (memoOf_[i] == memoGeneration_) return q;
+    memoOf_[i] = memoGeneration_;
     const Collider* c = volumes_[i].collider.Get();
-    if (!c || !c->isActiveAndEnabled()) return;
-    WorldShape shape = c->WorldVolume();
+    q.usable = c && c->isActiveAndEnabled();
+    if (!q.usable) return q;
+    q.shape = c->WorldVolume();
+    q.usable = q.shape.IsFinite();
+    if (q.usable) q.bounds = q.shape.Bounds();
+    return q;
+}
+
+void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const {
+    const QueryVolume& q = QueryVolumeOf(i);
+    if (!q.usable) return;
     const bool found = best.index != ~0u;
     const float reach = found ? best.distance : maxDistance;
-    if (!shape.IsFinite() || !RayTouches(shape.Bounds(), origin, dir, reach) || Contains(shape, origin))
-        return;
-    auto entry = RayEnter(shape, origin, dir, reach);
+    if (!RayTouches(q.bounds, origin, dir, reach) || Contains(q.shape, origin)) return;
+    auto entry = RayEnter(q.shape, origin, dir, reach);
     if (!entry) return;
     // Volumes come in any order: the nearest wins, then the earlier registered.
     if (found && (entry->distance > best.distance || (entry->distance == best.distance && i > best.index)))
@@ -83,6 +106,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0)) return false;
     Vec3 dir = direction.Normalized();
     if (dir.LengthSquared() == 0) return false;
+    StartQuery();
 
     // `limit` is how far a nearer hit may still lie: the walk stops at columns beyond it.
     RayBest best;
@@ -115,11 +139,10 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
     WorldShape probe = WorldShape::Rounded(center, center, radius);
     if (!probe.IsFinite()) return 0;
     found_.clear();
+    StartQuery();
     const auto test = [&](uint32_t i) {
-        const Collider* c = volumes_[i].collider.Get();
-        if (!c || !c->isActiveAndEnabled()) return;
-        WorldShape shape = c->WorldVolume();
-        if (shape.IsFinite() && Overlaps(probe, shape)) found_.push_back(i);
+        const QueryVolume& q = QueryVolumeOf(i);
+        if (q.usable && Overlaps(probe, q.shape)) found_.push_back(i);
     };
     const Aabb region = probe.Bounds();
     if (ForEachUnplaced(test) &&

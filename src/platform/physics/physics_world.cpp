@@ -36,6 +36,8 @@ void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     queryOnly_.reserve(volumes);
     triggers_.reserve(volumes);
     found_.reserve(volumes);
+    queryVolumes_.reserve(volumes);
+    memoOf_.reserve(volumes);
     broadPhase_.Reserve(volumes);
     rebuildBounds_.reserve(volumes);
     contacts_.Reserve(volumes, contacts);
@@ -54,6 +56,9 @@ void PhysicsWorld::Register(Collider& collider) {
     bounds_.emplace_back();
     changedFlags_.push_back(0);
     stamps_.push_back(0);
+    queryVolumes_.emplace_back();
+    memoOf_.push_back(0);
+    ++changes_;
     contacts_.AddVolume();
     byObject_.Append(v.object.index);
     Queue(uint32_t(volumes_.size() - 1), true);
@@ -72,11 +77,13 @@ void PhysicsWorld::EndContactsOf(const Collider& collider) {
 }
 
 void PhysicsWorld::Queue(const Collider& collider) {
+    ++changes_;
     if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped) Queue(i, true);
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
     anyDropped_ = true;
+    ++changes_;
     // Its object is still whole: the counts up its chain are undone while they can be.
     if (uint32_t i = IndexOf(collider); i != ContactSet::kDropped && volumes_[i].followed) {
         volumes_[i].followed = false;
@@ -111,6 +118,9 @@ void PhysicsWorld::DropDestroyed() {
     bounds_.resize(kept);
     changedFlags_.resize(kept);
     stamps_.resize(kept);
+    queryVolumes_.resize(kept);
+    memoOf_.assign(kept, 0);
+    ++changes_;
     contacts_.Renumber(newIndex_, kept);
     std::erase_if(queued_, [this](uint32_t& i) {
         i = newIndex_[i];

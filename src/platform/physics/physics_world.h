@@ -121,6 +121,15 @@ class PhysicsWorld : public WorldSystem {
         Vec3 normal;
     };
     void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const;
+    // A volume as queries see it: switched on and finite (`usable`), its shape and bounds.
+    struct QueryVolume {
+        WorldShape shape;
+        Aabb bounds;
+        bool usable = false;
+    };
+    // Begins a query: forgets the worked-out volumes if a pose or a volume changed since.
+    void StartQuery() const;
+    const QueryVolume& QueryVolumeOf(uint32_t i) const;
     bool Queryable(uint32_t i) const;
     bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
                     WorldShape& shape) const;
@@ -181,6 +190,15 @@ class PhysicsWorld : public WorldSystem {
     std::vector<uint32_t> triggers_;
     bool triggersStale_ = true;
     mutable std::vector<uint32_t> found_;
+    // Queries work each volume out once while nothing changes (the rays a frame casts one after
+    // another along a line, say): per volume its query view and the generation it is of, and
+    // what the generation was begun at (the journal's count of moves, changes_).
+    mutable std::vector<QueryVolume> queryVolumes_;
+    mutable std::vector<uint32_t> memoOf_;
+    mutable uint32_t memoGeneration_ = 1;
+    mutable uint64_t memoMoves_ = 0, memoChanges_ = 0;
+    // Registrations, settings and switches queued, volumes forgotten or dropped.
+    uint64_t changes_ = 0;
 };
 
 }  // namespace dh
