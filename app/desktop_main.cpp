@@ -17,7 +17,6 @@
 #include "desktop_audio.h"
 #include "desktop_controls.h"
 #include "desktop_crowd.h"
-#include "desktop_pose.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/analytics/recording_analytics.h"
 #include "platform/assets/asset_error.h"
@@ -35,6 +34,7 @@
 #include "platform/prefs/save_directory.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/glfw_window.h"
+#include "presentation/figure/fighter_figures.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
 #include "sim/bot.h"
@@ -65,8 +65,8 @@ struct Options {
     uint64_t seed = 0;  // 0: from the clock
     std::string script, prefs, trace, assets = DUELHALL_DEFAULT_ASSETS_DIR;
     bool bot = false, memoryPrefs = false, mute = false;
-    double dt = 0;       // fixed frame time; 0: the real clock
-    long frames = -1;    // stop after this many frames; -1: until the window closes
+    double dt = 0;     // fixed frame time; 0: the real clock
+    long frames = -1;  // stop after this many frames; -1: until the window closes
     long benchFrames = 0;
     long benchEnemies = 0;
     std::vector<Capture> captures;
@@ -102,27 +102,40 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             if (a == "--help" || a == "-h") {
                 std::fputs(kHelp, stdout);
                 std::exit(0);
-            } else if (a == "--bot") o.bot = true;
-            else if (a == "--memory-prefs") o.memoryPrefs = true;
-            else if (a == "--mute") o.mute = true;
+            } else if (a == "--bot")
+                o.bot = true;
+            else if (a == "--memory-prefs")
+                o.memoryPrefs = true;
+            else if (a == "--mute")
+                o.mute = true;
             else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
-                     a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--bench-enemies" || a == "--prefs" ||
-                     a == "--trace" || a == "--assets") {
+                     a == "--capture-at" || a == "--script" || a == "--bench-frames" ||
+                     a == "--bench-enemies" || a == "--prefs" || a == "--trace" || a == "--assets") {
                 const auto v = value();
                 if (!v) {
                     error = a + " needs a value";
                     return false;
                 }
-                if (a == "--scene") o.scene = *v;
-                else if (a == "--seed") o.seed = std::stoull(*v);
-                else if (a == "--dt") o.dt = std::stod(*v);
-                else if (a == "--frames") o.frames = std::stol(*v);
-                else if (a == "--bench-frames") o.benchFrames = std::stol(*v);
-                else if (a == "--bench-enemies") o.benchEnemies = std::stol(*v);
-                else if (a == "--script") o.script = *v;
-                else if (a == "--prefs") o.prefs = *v;
-                else if (a == "--trace") o.trace = *v;
-                else if (a == "--assets") o.assets = *v;
+                if (a == "--scene")
+                    o.scene = *v;
+                else if (a == "--seed")
+                    o.seed = std::stoull(*v);
+                else if (a == "--dt")
+                    o.dt = std::stod(*v);
+                else if (a == "--frames")
+                    o.frames = std::stol(*v);
+                else if (a == "--bench-frames")
+                    o.benchFrames = std::stol(*v);
+                else if (a == "--bench-enemies")
+                    o.benchEnemies = std::stol(*v);
+                else if (a == "--script")
+                    o.script = *v;
+                else if (a == "--prefs")
+                    o.prefs = *v;
+                else if (a == "--trace")
+                    o.trace = *v;
+                else if (a == "--assets")
+                    o.assets = *v;
                 else if (a == "--size") {
                     const auto x = v->find('x');
                     if (x == std::string::npos) throw std::invalid_argument("size");
@@ -180,15 +193,19 @@ int Run(const Options& options) {
                          static_cast<int>(text.size()), text.data());
     });
     std::unique_ptr<dh::KeyValueStore> prefs;
-    if (options.memoryPrefs) prefs = std::make_unique<dh::MemoryKeyValueStore>();
-    else prefs = std::make_unique<dh::FileKeyValueStore>(
-             options.prefs.empty() ? dataDir / "settings.json" : std::filesystem::path(options.prefs), log);
+    if (options.memoryPrefs)
+        prefs = std::make_unique<dh::MemoryKeyValueStore>();
+    else
+        prefs = std::make_unique<dh::FileKeyValueStore>(
+            options.prefs.empty() ? dataDir / "settings.json" : std::filesystem::path(options.prefs), log);
     dh::AssetLibrary assets(options.assets);
 
     dh::GlfwWindow window;
     dh::GlfwWindow::Options windowOptions;
-    if (options.width > 0) windowOptions.geometry = dh::WindowGeometry{0, 0, options.width, options.height};
-    else windowOptions.geometry = dh::LoadWindowGeometry(geometryFile);
+    if (options.width > 0)
+        windowOptions.geometry = dh::WindowGeometry{0, 0, options.width, options.height};
+    else
+        windowOptions.geometry = dh::LoadWindowGeometry(geometryFile);
     windowOptions.vsync = options.benchFrames == 0 && options.dt == 0;
     std::string error;
     if (!window.Open(windowOptions, error)) {
@@ -199,14 +216,15 @@ int Run(const Options& options) {
         return 3;
     }
 
-    const uint64_t seed = options.seed ? options.seed
-                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t seed =
+        options.seed ? options.seed
+                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::ofstream traceFile;  // before the world, whose last records it takes
     dh::World world({log, *prefs, &assets}, seed);
     auto renderer = std::make_unique<dh::gl::GlRenderer>(world, kFontPath);
     dh::gl::GlRenderer& gl = *renderer;
-    dh::CharacterPoses poses;
-    gl.SetPoseSource(&poses);
+    dh::FighterFigures figures;
+    gl.SetSceneExtras(&figures);
     const dh::ScreenMetrics metrics{window.framebufferWidth(), window.framebufferHeight(), window.dpi()};
     world.AddSystem<dh::Screen>(metrics, std::move(renderer));
     dh::InputSystem& input = dh::InputSystem::Of(world);
@@ -246,9 +264,11 @@ int Run(const Options& options) {
 
     dh::RegisterGameScenes(world);
     auto syncSize = [&] {
-        const dh::Vec2 size{static_cast<float>(window.framebufferWidth()), static_cast<float>(window.framebufferHeight())};
+        const dh::Vec2 size{static_cast<float>(window.framebufferWidth()),
+                            static_cast<float>(window.framebufferHeight())};
         dh::UiSystem::Of(world).SetScreenSize(size);
-        dh::Screen::Of(world).SetMetrics({window.framebufferWidth(), window.framebufferHeight(), window.dpi()});
+        dh::Screen::Of(world).SetMetrics(
+            {window.framebufferWidth(), window.framebufferHeight(), window.dpi()});
         gl.SetFramebufferSize({window.framebufferWidth(), window.framebufferHeight()});
     };
     syncSize();
@@ -276,7 +296,8 @@ int Run(const Options& options) {
         last = frameStart;
         const double dt = options.dt > 0 ? options.dt : (frame == 0 ? 1.0 / 60 : real);
         world.Step(static_cast<float>(dt));
-        if (frame == 0 && options.benchEnemies > 0 && !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
+        if (frame == 0 && options.benchEnemies > 0 &&
+            !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
         runTime += dt;
         const auto renderStart = Clock::now();
@@ -294,23 +315,29 @@ int Run(const Options& options) {
         window.SwapBuffers();
         if (options.benchFrames > 0) {
             renderTimes.push_back(std::chrono::duration<double, std::milli>(renderEnd - renderStart).count());
-            frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            frameTimes.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
         if (steady) frameAllocations += AllocationsSoFar() - frameAllocationsBefore;
     }
     if (options.benchFrames > 0) {
         // The first second warms caches and spawns the waves; the median ignores it anyway.
-        std::printf("{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, \"median_frame_ms\": %.3f",
-                    frameTimes.size(), window.framebufferWidth(), window.framebufferHeight(), Median(renderTimes),
-                    Median(frameTimes));
+        std::printf(
+            "{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, "
+            "\"median_frame_ms\": %.3f",
+            frameTimes.size(), window.framebufferWidth(), window.framebufferHeight(), Median(renderTimes),
+            Median(frameTimes));
         // Allocations over the last frames, where the build counts them.
         if (AllocationsSoFar() >= 0 && static_cast<long>(frameTimes.size()) >= kSteadyFrames)
-            std::printf(", \"steady_frames\": %ld, \"steady_frame_allocations\": %ld, \"steady_render_allocations\": %ld", kSteadyFrames,
-                        frameAllocations, renderAllocations);
+            std::printf(
+                ", \"steady_frames\": %ld, \"steady_frame_allocations\": %ld, \"steady_render_allocations\": "
+                "%ld",
+                kSteadyFrames, frameAllocations, renderAllocations);
         std::printf("}\n");
     }
     if (options.width == 0 && !dh::SaveWindowGeometry(geometryFile, window.geometry()))
-        std::fprintf(stderr, "duelhall: cannot save the window's size in %s\n", geometryFile.string().c_str());
+        std::fprintf(stderr, "duelhall: cannot save the window's size in %s\n",
+                     geometryFile.string().c_str());
     return 0;
 }
 

@@ -13,7 +13,9 @@
 // degrees, default [0, 0, 0]. Positions are in the arena's own frame (arenas stand at the origin).
 
 #include <string>
+
 #include <vector>
+#include "battle/arena_dressing.h"
 
 #include "platform/math/vec.h"
 #include "platform/nav/nav_area.h"
@@ -32,6 +34,7 @@ struct ArenaLayout {
     float wallHeight = 0;
     NavArea walkable;
     std::vector<FirePlaceData> firePlaces;
+    ArenaDressing dressing;  // plain stone when the file has none
 
     static ArenaLayout FromJson(const JsonReader& json);
 };

@@ -5,30 +5,30 @@
 #include "battle/arena.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/arena_dressing_builder.h"
 
 namespace dh {
 namespace {
 
 constexpr float kWallThickness = 0.3f;
-const Color kStone = Color::FromBytes(128, 120, 110, 255);
-
-void AddMesh(World& world, SceneObject& parent, std::string name, PrimitiveMesh mesh, Vec3 size, Vec3 position,
-             float yawDegrees) {
+void AddMesh(World& world, SceneObject& parent, std::string name, PrimitiveMesh mesh, Vec3 size,
+             Vec3 position, float yawDegrees, Color colour) {
     SceneObject& piece = world.CreateObject(std::move(name), &parent);
     piece.transform().SetLocalPosition(position);
     piece.transform().SetLocalRotation(Quat::Euler(0, yawDegrees, 0));
     Material look;
-    look.SetColor(kStone);
+    look.SetColor(colour);
     piece.AddComponent<MeshRenderer>(mesh, size, std::move(look));
 }
 
 // A wall standing on the floor along a..b (floor points {x, z}).
-void AddWall(World& world, SceneObject& parent, std::string name, Vec2 a, Vec2 b, float floorY, float height) {
+void AddWall(World& world, SceneObject& parent, std::string name, Vec2 a, Vec2 b, float floorY, float height,
+             Color colour) {
     const Vec2 d = b - a;
     const float yaw = std::atan2(d.x, d.y) * kRadToDeg;  // turns +z towards +x
     const Vec2 mid = (a + b) * 0.5f;
     AddMesh(world, parent, std::move(name), PrimitiveMesh::Box, {kWallThickness, height, d.Length()},
-            {mid.x, floorY + height * 0.5f, mid.y}, yaw);
+            {mid.x, floorY + height * 0.5f, mid.y}, yaw, colour);
 }
 
 }  // namespace
@@ -44,23 +44,28 @@ SceneObject& BuildArena(World& world, const ArenaLayout& layout, const std::stri
     SceneObject& walls = world.CreateObject("Walls", &arena);
     const auto& outline = area.outline();
     for (size_t i = 0; i < outline.size(); ++i)
-        AddWall(world, walls, "Edge " + std::to_string(i + 1), outline[i], outline[(i + 1) % outline.size()], floorY,
-                height);
+        AddWall(world, walls, "Edge " + std::to_string(i + 1), outline[i], outline[(i + 1) % outline.size()],
+                floorY, height, layout.dressing.wall);
     for (size_t i = 0; i < area.walls().size(); ++i)
-        AddWall(world, walls, "Wall " + std::to_string(i + 1), area.walls()[i].from, area.walls()[i].to, floorY, height);
+        AddWall(world, walls, "Wall " + std::to_string(i + 1), area.walls()[i].from, area.walls()[i].to,
+                floorY, height, layout.dressing.wall);
 
     SceneObject& obstacles = world.CreateObject("Obstacles", &arena);
     for (size_t i = 0; i < area.circles().size(); ++i) {
         const NavCircle& c = area.circles()[i];
         AddMesh(world, obstacles, "Pillar " + std::to_string(i + 1), PrimitiveMesh::Cylinder,
-                {c.radius * 2, height, c.radius * 2}, {c.center.x, floorY + height * 0.5f, c.center.y}, 0);
+                {c.radius * 2, height, c.radius * 2}, {c.center.x, floorY + height * 0.5f, c.center.y}, 0,
+                layout.dressing.obstacle);
     }
     for (size_t i = 0; i < area.boxes().size(); ++i) {
         const NavBox& b = area.boxes()[i];
         const float yaw = std::atan2(b.axisZ.x, b.axisZ.y) * kRadToDeg;
         AddMesh(world, obstacles, "Block " + std::to_string(i + 1), PrimitiveMesh::Box,
-                {b.half.x * 2, height, b.half.y * 2}, {b.center.x, floorY + height * 0.5f, b.center.y}, yaw);
+                {b.half.x * 2, height, b.half.y * 2}, {b.center.x, floorY + height * 0.5f, b.center.y}, yaw,
+                layout.dressing.obstacle);
     }
+
+    DressArena(world, arena, layout);
 
     SceneObject& places = world.CreateObject(kFirePlacesName, &arena);
     for (size_t i = 0; i < layout.firePlaces.size(); ++i) {

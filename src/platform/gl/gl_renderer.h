@@ -27,7 +27,7 @@ struct FramebufferSize {
 };
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Needs a current context; throws std::runtime_error when the font or a shader fails.
     GlRenderer(World& world, const std::string& fontPath);
     ~GlRenderer() override;
@@ -35,6 +35,7 @@ public:
     void SetFramebufferSize(FramebufferSize size) { size_ = size; }
     void SetLightObjectName(std::string name) { scene_.SetLightObjectName(std::move(name)); }
     void SetPoseSource(PoseSource* poses) { scene_.SetPoseSource(poses); }
+    void SetSceneExtras(SceneExtras* extras) { scene_.SetExtras(extras); }
     // Draws the world as it is now into the current back buffer.
     void Draw();
 
@@ -42,7 +43,7 @@ public:
     // The pixels of the frame just drawn, RGBA rows from the top.
     void ReadPixels(std::vector<unsigned char>& rgba) const;
 
-private:
+  private:
     World& world_;
     Font font_;
     ScenePass scene_;

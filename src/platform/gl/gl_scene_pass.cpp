@@ -74,7 +74,9 @@ void main() {
 }
 )";
 
-Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 Mul(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 }  // namespace
 
@@ -93,18 +95,21 @@ void ScenePass::Create() {
     programs_[0].id = StartProgram(kVertex, kPlainFragment);
     programs_[1].id = StartProgram(kVertex, kTexturedFragment);
     meshes_.Create();
+    shapes_.Create();
     renderers_.reserve(1024);
     items_.reserve(2048);
 }
 
 void ScenePass::Finish() {
     for (Program& p : programs_) p.Find();
+    shapes_.Finish();
 }
 
 void ScenePass::Destroy() {
     for (const NamedTexture& t : textures_) glDeleteTextures(1, &t.texture);
     textures_.clear();
     meshes_.Destroy();
+    shapes_.Destroy();
     for (Program& p : programs_) {
         if (p.id) glDeleteProgram(p.id);
         p = {};
@@ -113,7 +118,8 @@ void ScenePass::Destroy() {
 
 void ScenePass::Refresh(World& world) {
     renderers_.clear();
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) renderers_.emplace_back(r);
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+        if (!extras_ || !extras_->DrawsInstead(*r)) renderers_.emplace_back(r);
     seenObjects_ = world.objectCount();
     seenScene_ = world.activeSceneBuildIndex();
 }
@@ -174,10 +180,13 @@ void ScenePass::DrawQueued(int lightCount) {
         const MeshBuffer& b = meshes_.Get(item.mesh);
         glUniformMatrix4fv(program->model, 1, GL_FALSE, item.model.m.data());
         glUniform3f(program->colour, item.colour.x, item.colour.y, item.colour.z);
-        if (const int g = item.glow; g != glowing) glUniform1f(program->glow, static_cast<float>(glowing = g));
-        if (item.texture && item.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
+        if (const int g = item.glow; g != glowing)
+            glUniform1f(program->glow, static_cast<float>(glowing = g));
+        if (item.texture && item.texture != boundTexture)
+            glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
         // The view's z flip mirrors the world, so outward faces reach the screen clockwise.
-        if (const int mirror = item.mirrored; mirror != mirrored) glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
+        if (const int mirror = item.mirrored; mirror != mirrored)
+            glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
         if (item.mesh != boundMesh) {
             glBindVertexArray(b.vao);
             boundMesh = item.mesh;
@@ -215,7 +224,8 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
         if (!r || !r->visible() || lightCount >= kMaxLights || r->gameObject().name() != lightName_) continue;
         const Vec3 p = r->transform().position();
         const float phase = p.x * 1.7f + p.z * 2.3f;
-        const float flicker = 0.85f + 0.1f * std::sin(t * 11 + phase) + 0.06f * std::sin(t * 23.7f + phase * 3);
+        const float flicker =
+            0.85f + 0.1f * std::sin(t * 11 + phase) + 0.06f * std::sin(t * 23.7f + phase * 3);
         const Color c = r->material.color();
         lights_[lightCount * 4 + 0] = p.x;
         lights_[lightCount * 4 + 1] = p.y;
@@ -258,27 +268,35 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             case PrimitiveMesh::Box: {
                 const Vec3 extent = Mul(scale, s);
                 const bool big = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)}) > 3;
-                Queue(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture, glow);
+                Queue(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture,
+                      glow);
                 break;
             }
             case PrimitiveMesh::Sphere:
                 Queue(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
                 break;
             case PrimitiveMesh::Cylinder:
-                Queue(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture, glow);
+                Queue(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture,
+                      glow);
                 break;
             case PrimitiveMesh::Capsule: {
                 const float d = s.x, h = std::max(s.y, s.x);
                 const Mat4 base = Model(pos, rot, scale);
                 Queue(UnitMesh::Cylinder, base * Mat4::Scale({d, h - d, d}), colour, texture, glow);
                 for (float end : {-1.0f, 1.0f})
-                    Queue(UnitMesh::Sphere, base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
-                             colour, texture, glow);
+                    Queue(UnitMesh::Sphere,
+                          base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
+                          colour, texture, glow);
                 break;
             }
         }
     }
+    // The extras' solid shapes are mostly fighters, in front of the arena: drawn first.
+    shapes_.Begin(volume_);
+    if (extras_) extras_->AddShapes(world, shapes_);
+    shapes_.DrawSolid(viewProj_.m.data(), lights_, lightColours_, lightCount);
     DrawQueued(lightCount);
+    shapes_.DrawBlended(viewProj_.m.data());
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

@@ -16,6 +16,7 @@
 #include "platform/core/ref.h"
 #include "platform/gl/gl_math.h"
 #include "platform/gl/gl_meshes.h"
+#include "platform/gl/gl_shape_batch.h"
 #include "platform/gl/view_volume.h"
 
 namespace dh {
@@ -34,16 +35,21 @@ struct DrawPose {
 };
 
 class PoseSource {
-public:
+  public:
     virtual ~PoseSource() = default;
     // False to draw the renderer as it is.
     virtual bool PoseOf(const MeshRenderer& renderer, DrawPose& pose) = 0;
 };
 
 class ScenePass {
-public:
+  public:
     // Not owned; null draws every renderer as it is.
     void SetPoseSource(PoseSource* poses) { poses_ = poses; }
+    // Not owned; shapes added by code each frame (figures, shadows, trails); null for none.
+    void SetExtras(SceneExtras* extras) {
+        extras_ = extras;
+        seenObjects_ = 0;  // the renderers it takes over are found again
+    }
     // Starts the programs' compiles and uploads the meshes; Finish waits for the programs, so
     // work done in between overlaps the driver's.
     void Create();
@@ -54,7 +60,7 @@ public:
     // False when there is no camera to see through (the screen is only cleared).
     bool Draw(World& world, int width, int height, Mat4& viewProjOut);
 
-private:
+  private:
     void Refresh(World& world);
     unsigned TextureFor(const std::string& name);
     struct DrawItem {
@@ -75,9 +81,12 @@ private:
 
     UnitMeshes meshes_;
     PoseSource* poses_ = nullptr;
+    SceneExtras* extras_ = nullptr;
+    ShapeBatch shapes_;
     struct Program {
         unsigned id = 0;
-        int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1, lightCount = -1;
+        int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1,
+            lightCount = -1;
         // Waits for the link and looks up the uniforms.
         void Find();
     };
