@@ -89,6 +89,8 @@ void ShapeBatch::Create() {
     Attribute(0, 3, kSolidFloats, 0);
     Attribute(1, 3, kSolidFloats, 3);
     Attribute(2, 4, kSolidFloats, 6);
+    glGenBuffers(1, &solidIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, solidIbo_);
     glGenVertexArrays(1, &blendVao_);
     glGenBuffers(1, &blendVbo_);
     glBindVertexArray(blendVao_);
@@ -98,6 +100,7 @@ void ShapeBatch::Create() {
     glBindVertexArray(0);
     // Room for a crowd of figures with their shadows and trails, so the first battles do not grow it.
     solid_.reserve(size_t{1} << 20);
+    solidIndices_.reserve(size_t{1} << 18);
     blended_.reserve(size_t{1} << 16);
     meshes_.reserve(64);
 }
@@ -113,7 +116,7 @@ void ShapeBatch::Finish() {
 }
 
 void ShapeBatch::Destroy() {
-    for (unsigned* b : {&solidVbo_, &blendVbo_})
+    for (unsigned* b : {&solidVbo_, &solidIbo_, &blendVbo_})
         if (*b) glDeleteBuffers(1, b), *b = 0;
     for (unsigned* a : {&solidVao_, &blendVao_})
         if (*a) glDeleteVertexArrays(1, a), *a = 0;
@@ -127,6 +130,7 @@ void ShapeBatch::Destroy() {
 void ShapeBatch::Begin(const ViewVolume& volume) {
     volume_ = volume;
     solid_.clear();
+    solidIndices_.clear();
     blended_.clear();
 }
 
@@ -142,9 +146,11 @@ void ShapeBatch::Shape(const ShapeDraw& s) {
     if (!volume_.SeesSphere(s.position, m.radius * scale)) return;
     // Normals of a mesh scaled per axis: divided by the scale, then turned.
     const Vec3 inverse{1 / s.scale.x, 1 / s.scale.y, 1 / s.scale.z};
-    const float* v = m.data.vertices.data();
-    for (uint16_t index : m.data.indices) {
-        const float* p = v + static_cast<size_t>(index) * 6;
+    // The mesh's corners once each (a flat quad's two triangles share two), then its triangles.
+    const auto base = static_cast<uint32_t>(solid_.size() / kSolidFloats);
+    const std::vector<float>& v = m.data.vertices;
+    for (size_t i = 0; i + 5 < v.size(); i += 6) {
+        const float* p = v.data() + i;
         const Vec3 world =
             s.position + s.rotation * Vec3{p[0] * s.scale.x, p[1] * s.scale.y, p[2] * s.scale.z};
         const Vec3 normal =
@@ -152,6 +158,7 @@ void ShapeBatch::Shape(const ShapeDraw& s) {
         solid_.insert(solid_.end(), {world.x, world.y, world.z, normal.x, normal.y, normal.z, s.colour.r,
                                      s.colour.g, s.colour.b, s.glow});
     }
+    for (uint16_t index : m.data.indices) solidIndices_.push_back(base + index);
 }
 
 void ShapeBatch::BlendVertex(Vec3 p, float alpha, Color c) {
@@ -208,7 +215,9 @@ void ShapeBatch::DrawSolid(const float* viewProj, const float* lights, const flo
                  GL_STREAM_DRAW);
     // Built in world space without a mirror: outward faces reach the screen clockwise.
     glFrontFace(GL_CW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(solid_.size() / kSolidFloats));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(solidIndices_.size() * sizeof(uint32_t)),
+                 solidIndices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(solidIndices_.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void ShapeBatch::DrawBlended(const float* viewProj) {

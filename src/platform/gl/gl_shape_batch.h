@@ -5,6 +5,7 @@
 // after everything solid. The buffers keep their room from frame to frame, so a steady frame
 // allocates nothing.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl/view_volume.h"
@@ -45,10 +46,11 @@ class ShapeBatch final : public DrawQueue {
 
     ViewVolume volume_;
     std::vector<Mesh> meshes_;
-    std::vector<float> solid_;    // x y z, nx ny nz, r g b, glow
+    std::vector<float> solid_;  // x y z, nx ny nz, r g b, glow
+    std::vector<uint32_t> solidIndices_;
     std::vector<float> blended_;  // x y z, alpha, r g b
     Program solidProgram_, blendProgram_;
-    unsigned solidVao_ = 0, solidVbo_ = 0, blendVao_ = 0, blendVbo_ = 0;
+    unsigned solidVao_ = 0, solidVbo_ = 0, solidIbo_ = 0, blendVao_ = 0, blendVbo_ = 0;
 };
 
 }  // namespace dh::gl

@@ -24,7 +24,7 @@ Color Mix(Color a, Color b, float t) {
 
 // Rest proportions of a 1.8 m figure (metres); everything scales with the look's height.
 constexpr float kHipHeight = 0.93f, kThigh = 0.44f, kShin = 0.44f;
-constexpr float kTorso = 0.48f, kUpperArm = 0.3f, kForearm = 0.27f, kHeadRadius = 0.125f;
+constexpr float kTorso = 0.48f, kUpperArm = 0.3f, kForearm = 0.27f, kHeadRadius = 0.14f;
 
 struct Emitter {
     DrawQueue& q;
@@ -61,26 +61,39 @@ void DrawFigure(DrawQueue& queue, const FigureMeshes& m, const FigureLook& look,
     const float crouch = std::clamp(pose[J::Crouch], 0.0f, 1.0f);
     const Vec3 pelvisLocal{pose[J::OffsetX], kHipHeight + pose[J::OffsetY] - crouch * 0.12f,
                            pose[J::OffsetZ]};
-    const Vec3 pelvis = feet + body * (pelvisLocal * k);
+    Vec3 pelvis = feet + body * (pelvisLocal * k) + Vec3{0, pose[J::Lift] * k, 0};
     const Quat hips = body * Yaw(pose[J::TorsoYaw] * 0.3f);
     const Quat torso =
         hips * Yaw(pose[J::TorsoYaw] * 0.7f) * Pitch(pose[J::TorsoPitch]) * Roll(pose[J::TorsoRoll]);
 
     const Color armsColour = look.bareArms ? look.skin : look.cloth;
-    // Legs: crouching bends hips and knees so the feet stay down.
+    // Legs: crouching bends hips and knees. A lean or a roll about the feet would push a foot
+    // into the floor, so the body is raised until the lower foot stands on it.
+    struct Leg {
+        Vec3 hip, knee, ankle;
+        Quat thigh, shin, foot;
+    } legs[2];
+    float lowest = 1e9f;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? 1.0f : -1.0f;
         const float hipAngle = pose[side == 0 ? J::RightHip : J::LeftHip] + crouch * 30;
         const float kneeAngle = pose[side == 0 ? J::RightKnee : J::LeftKnee] + crouch * 55;
-        const Vec3 hip = pelvis + hips * (Vec3{sign * 0.095f * w, -0.03f, 0} * k);
-        const Quat thigh = hips * Pitch(-hipAngle);
-        const Vec3 knee = hip + thigh * (Vec3{0, -kThigh, 0} * k);
-        const Quat shin = thigh * Pitch(kneeAngle);
-        const Vec3 ankle = knee + shin * (Vec3{0, -kShin, 0} * k);
-        e.Part(m.limb, hip, thigh, Vec3{0.075f * bulk, kThigh, 0.08f * bulk} * k, look.legs);
-        e.Part(m.limb, knee, shin, Vec3{0.06f * bulk, kShin, 0.065f * bulk} * k, look.boots);
-        const Quat foot = shin * Pitch(-std::min(kneeAngle, 60.0f) * 0.3f);
-        e.Part(m.box, ankle + foot * (Vec3{0, -0.005f, 0.05f} * k), foot,
+        Leg& l = legs[side];
+        l.hip = pelvis + hips * (Vec3{sign * 0.095f * w, -0.03f, 0} * k);
+        l.thigh = hips * Pitch(-hipAngle);
+        l.knee = l.hip + l.thigh * (Vec3{0, -kThigh, 0} * k);
+        l.shin = l.thigh * Pitch(kneeAngle);
+        l.ankle = l.knee + l.shin * (Vec3{0, -kShin, 0} * k);
+        l.foot = l.shin * Pitch(-std::min(kneeAngle, 60.0f) * 0.3f);
+        lowest = std::min(lowest, l.ankle.y);
+    }
+    const float raise = std::max(0.0f, feet.y + 0.035f * k - lowest);
+    pelvis.y += raise;
+    for (Leg& l : legs) {
+        for (Vec3* p : {&l.hip, &l.knee, &l.ankle}) p->y += raise;
+        e.Part(m.limb, l.hip, l.thigh, Vec3{0.075f * bulk, kThigh, 0.08f * bulk} * k, look.legs);
+        e.Part(m.limb, l.knee, l.shin, Vec3{0.06f * bulk, kShin, 0.065f * bulk} * k, look.boots);
+        e.Part(m.box, l.ankle + l.foot * (Vec3{0, -0.005f, 0.05f} * k), l.foot,
                Vec3{0.055f * bulk, 0.035f, 0.11f} * k, look.boots);
     }
 
@@ -136,7 +149,7 @@ void DrawFigure(DrawQueue& queue, const FigureMeshes& m, const FigureLook& look,
         e.Part(m.limb, shoulder, upper, Vec3{0.058f * bulk, kUpperArm, 0.06f * bulk} * k, armsColour);
         e.Part(m.limb, elbow, fore, Vec3{0.05f * bulk, kForearm, 0.052f * bulk} * k,
                look.bareArms ? look.skin : look.armour);
-        e.Part(m.ball, hand, fore, Vec3{0.045f, 0.05f, 0.05f} * (k * bulk),
+        e.Part(m.box, hand + fore * (Vec3{0, -0.02f, 0} * k), fore, Vec3{0.04f, 0.045f, 0.045f} * (k * bulk),
                look.bareArms ? look.skin : look.boots);
         if (look.pauldrons)
             e.Part(m.pauldron, shoulder + torso * (Vec3{sign * 0.02f, 0.02f, 0} * k),

@@ -209,13 +209,14 @@ FigurePose Dodge(const FigurePose& r, float t) {
 FigurePose Fall(const FigurePose& r, float t) {
     FigurePose lie = r;
     lie[J::BodyPitch] = -90;
-    lie[J::OffsetY] = 0.12f;
+    lie[J::Lift] = 0.13f;
     lie[J::Crouch] = 0;
     lie[J::TorsoPitch] = 0;
     lie[J::HeadPitch] = 10;
     lie[J::RightArmPitch] = 150;
     lie[J::RightArmRoll] = 40;
     lie[J::RightElbow] = 20;
+    lie[J::RightWrist] = 10;
     lie[J::LeftArmPitch] = 140;
     lie[J::LeftArmRoll] = 50;
     lie[J::LeftElbow] = 30;

@@ -17,6 +17,8 @@ enum class FigureJoint {
     OffsetY,
     OffsetZ,
     Crouch,
+    // The whole body raised off the floor (a body lying on its back), in metres of a 1.8 m figure.
+    Lift,
     // The spine about the pelvis: positive pitch leans forward, positive yaw turns right.
     TorsoPitch,
     TorsoYaw,
