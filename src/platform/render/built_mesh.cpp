@@ -31,18 +31,22 @@ uint16_t MeshBuilder::Vertex(Vec3 p, Vec3 n) {
 // `inside` is a point the face looks away from (the piece's axis or centre, in piece space): the
 // corners are turned round when they were given the other way, so a piece's faces always point
 // out whichever way its code lists them. Corners that repeat (a loft closing in a point) are dropped.
-void MeshBuilder::Face(const PiecePlace& at, std::initializer_list<Vec3> cornersIn, Vec3 inside) {
-    Vec3 corners[4];
+void MeshBuilder::Face(const PiecePlace& at, const Vec3* in, int count, Vec3 inside) {
+    Vec3 corners[kMaxCorners];
     int n = 0;
-    for (Vec3 c : cornersIn) {
+    for (int k = 0; k < count; ++k) {
         bool repeat = false;
-        for (int i = 0; i < n; ++i) repeat = repeat || (corners[i] - c).LengthSquared() < 1e-12f;
-        if (!repeat && n < 4) corners[n++] = c;
+        for (int i = 0; i < n; ++i) repeat = repeat || (corners[i] - in[k]).LengthSquared() < 1e-12f;
+        if (!repeat && n < kMaxCorners) corners[n++] = in[k];
     }
     if (n < 3) return;
-    Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
-    if (n == 4 && normal.LengthSquared() < 1e-14f)
-        normal = Cross(corners[2] - corners[0], corners[3] - corners[0]);
+    // Newell's normal: the sum over the edges, sound for any flat polygon even with a short edge.
+    Vec3 normal{};
+    for (int i = 0; i < n; ++i) {
+        const Vec3 a = corners[i], b = corners[(i + 1) % n];
+        normal =
+            normal + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+    }
     if (normal.LengthSquared() < 1e-14f) return;
     Vec3 middle{};
     for (int i = 0; i < n; ++i) middle = middle + corners[i];
@@ -52,10 +56,12 @@ void MeshBuilder::Face(const PiecePlace& at, std::initializer_list<Vec3> corners
         normal = normal * -1.0f;
     }
     const Vec3 worldNormal = (at.rotation * normal).Normalized();
-    uint16_t ids[4];
-    for (int i = 0; i < n; ++i) ids[i] = Vertex(Place(at, corners[i]), worldNormal);
-    mesh_.indices.insert(mesh_.indices.end(), {ids[0], ids[1], ids[2]});
-    if (n == 4) mesh_.indices.insert(mesh_.indices.end(), {ids[0], ids[2], ids[3]});
+    const uint16_t first = Vertex(Place(at, corners[0]), worldNormal);
+    for (int i = 1; i < n; ++i) Vertex(Place(at, corners[i]), worldNormal);
+    // A fan from the first corner: the corners share their vertices.
+    for (int i = 1; i + 1 < n; ++i)
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {first, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1)});
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 h, PiecePlace at) {
@@ -103,21 +109,23 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<LoftStation>& s, PiecePlace at)
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float bottom, float top, float height, int sides, PiecePlace at) {
-    sides = std::max(sides, 3);
+    sides = std::clamp(sides, 3, kMaxCorners);
     const Vec3 centre{0, height * 0.5f, 0};
     auto corner = [&](int i, float r, float y) {
         const float a = kTwoPi * static_cast<float>(i % sides) / static_cast<float>(sides);
         return Vec3{std::sin(a) * r, y, std::cos(a) * r};
     };
+    Vec3 foot[kMaxCorners], head[kMaxCorners];
     for (int i = 0; i < sides; ++i) {
         Face(at,
              {corner(i, bottom, 0), corner(i + 1, bottom, 0), corner(i + 1, top, height),
               corner(i, top, height)},
              centre);
-        if (bottom > 0) Face(at, {Vec3{0, 0, 0}, corner(i, bottom, 0), corner(i + 1, bottom, 0)}, centre);
-        if (top > 0)
-            Face(at, {Vec3{0, height, 0}, corner(i, top, height), corner(i + 1, top, height)}, centre);
+        foot[i] = corner(i, bottom, 0);
+        head[i] = corner(i, top, height);
     }
+    if (bottom > 0) Face(at, foot, sides, centre);
+    if (top > 0) Face(at, head, sides, centre);
     return *this;
 }
 
@@ -137,15 +145,13 @@ MeshBuilder& MeshBuilder::Ball(Vec3 radii, int rings, int sides, PiecePlace at) 
 }
 
 MeshBuilder& MeshBuilder::Disc(float radius, int sides, PiecePlace at) {
-    sides = std::max(sides, 3);
+    sides = std::clamp(sides, 3, kMaxCorners);
+    Vec3 rim[kMaxCorners];
     for (int i = 0; i < sides; ++i) {
-        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-        Face(at,
-             {Vec3{}, Vec3{std::sin(a0) * radius, 0, std::cos(a0) * radius},
-              Vec3{std::sin(a1) * radius, 0, std::cos(a1) * radius}},
-             {0, -1, 0});
+        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+        rim[i] = {std::sin(a) * radius, 0, std::cos(a) * radius};
     }
+    Face(at, rim, sides, {0, -1, 0});
     return *this;
 }
 

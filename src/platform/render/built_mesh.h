@@ -59,8 +59,12 @@ class MeshBuilder {
 
   private:
     uint16_t Vertex(Vec3 p, Vec3 n);
-    // A flat polygon of 3 or 4 corners facing away from `inside`.
-    void Face(const PiecePlace& at, std::initializer_list<Vec3> corners, Vec3 inside);
+    // A flat convex polygon (up to kMaxCorners corners, in order round it) facing away from `inside`.
+    static constexpr int kMaxCorners = 24;
+    void Face(const PiecePlace& at, const Vec3* corners, int count, Vec3 inside);
+    void Face(const PiecePlace& at, std::initializer_list<Vec3> corners, Vec3 inside) {
+        Face(at, corners.begin(), static_cast<int>(corners.size()), inside);
+    }
     BuiltMesh mesh_;
 };
 

@@ -54,7 +54,8 @@ void DrawFigure(DrawQueue& queue, const FigureMeshes& m, const FigureLook& look,
     if (!m.ready()) return;
     const Emitter e{queue, std::clamp(tint.flash, 0.0f, 1.0f)};
     const float k = look.height / 1.8f;
-    const float w = look.width, bulk = look.bulk;
+    // A little stockier than life, so a fighter reads on a phone's screen.
+    const float w = look.width * 1.1f, bulk = look.bulk * 1.2f;
 
     // The whole body turns about the feet; the pelvis then moves within it.
     const Quat body = facing * Pitch(pose[J::BodyPitch]) * Roll(pose[J::BodyRoll]);
@@ -129,7 +130,7 @@ void DrawFigure(DrawQueue& queue, const FigureMeshes& m, const FigureLook& look,
     if (look.cape) {
         const float lift =
             std::clamp(pose[J::TorsoPitch] * 0.6f + 8 + std::abs(pose[J::OffsetZ]) * 60, 0.0f, 50.0f);
-        const Quat cape = hips * Yaw(pose[J::TorsoYaw] * 0.7f) * Pitch(-lift);
+        const Quat cape = hips * Yaw(pose[J::TorsoYaw] * 0.7f) * Pitch(lift);
         e.Part(m.cape, neck + torso * (Vec3{0, -0.03f, -chestDepth - 0.02f} * k), cape,
                Vec3{chestHalf * 0.95f, 0.95f, 0.12f} * k, look.capeColour);
     }

@@ -13,8 +13,8 @@ PiecePlace At(Vec3 p, Quat r = Quat::Identity()) {
 
 // A grip along z from `from` for `length`, with a pommel behind it.
 void Grip(MeshBuilder& b, float from, float length, float radius, float pommel) {
-    b.Cylinder(radius, radius * 0.9f, length, 6, At({0, 0, from}, kAlongZ));
-    b.Ball({pommel, pommel, pommel}, 3, 6, At({0, 0, from - pommel * 0.6f}));
+    b.Cylinder(radius, radius * 0.9f, length, 4, At({0, 0, from}, kAlongZ));
+    b.Ball({pommel, pommel, pommel}, 2, 4, At({0, 0, from - pommel * 0.6f}));
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ WeaponParts BuildWeaponParts(WeaponStyle style) {
                         {0.95f, 0, 0.004f, 0.16f}});
             hilt.Loft({{0.0f, 0.05f, 0.03f, -0.1f}, {0.05f, 0.09f, 0.03f, 0}, {0.09f, 0.03f, 0.02f, 0.1f}});
             Grip(hilt, -0.12f, 0.15f, 0.017f, 0.032f);
-            for (int i = 0; i < 6; ++i) {
-                const float z = 0.15f + 0.12f * static_cast<float>(i);
-                const float x = -0.04f + 0.06f * static_cast<float>(i) * static_cast<float>(i) / 25.0f;
+            for (int i = 0; i < 4; ++i) {
+                const float z = 0.15f + 0.17f * static_cast<float>(i);
+                const float x = -0.04f + 0.06f * static_cast<float>(i) * static_cast<float>(i) / 9.0f;
                 marks.Loft({{z, 0.0f, 0.006f, x},
                             {z + 0.03f, 0.012f, 0.006f, x - 0.03f},
                             {z + 0.06f, 0, 0.004f, x - 0.01f}});
