@@ -47,6 +47,9 @@ class SceneExtras {
     virtual bool DrawsInstead(const MeshRenderer& renderer) = 0;
     // Adds this frame's shapes.
     virtual void AddShapes(World& world, DrawQueue& queue) = 0;
+    // Where the view must stay clear to: the feet of what the camera follows and its height.
+    // False for none (nothing is cut away).
+    virtual bool ViewFocus(World& /*world*/, Vec3& /*feet*/, float& /*height*/) { return false; }
 };
 
 }  // namespace dh

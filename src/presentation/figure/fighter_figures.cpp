@@ -231,6 +231,17 @@ void FighterFigures::Draw(Fighter& f, DrawQueue& queue, float now) {
     }
 }
 
+bool FighterFigures::ViewFocus(World& /*world*/, Vec3& feet, float& height) {
+    for (const Fighter& f : fighters_) {
+        const Animator* a = f.animator.Get();
+        if (!f.player || !a || !a->gameObject().activeInHierarchy()) continue;
+        feet = a->transform().position();
+        height = f.look.height;
+        return true;
+    }
+    return false;
+}
+
 void FighterFigures::AddShapes(World& world, DrawQueue& queue) {
     if (meshesQueue_ != &queue) {
         meshes_ = {};

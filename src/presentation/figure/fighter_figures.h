@@ -26,6 +26,8 @@ class FighterFigures final : public SceneExtras {
   public:
     bool DrawsInstead(const MeshRenderer& renderer) override;
     void AddShapes(World& world, DrawQueue& queue) override;
+    // The player's figure, which the camera follows.
+    bool ViewFocus(World& world, Vec3& feet, float& height) override;
 
     // The feel in use (the asset's, or every effect off under reduced motion).
     const FigureFeel& feel() const { return reduced_ ? off_ : feel_; }
