@@ -19,6 +19,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/player.h"
 #include "presentation/figure/fighter_figures.h"
+#include "presentation/player_mesh.h"
 #include "scenes/game_scenes.h"
 
 namespace dh {
@@ -229,6 +230,48 @@ TEST(FigureFeelAsset, TheShippedTuningReadsAndEachEffectCanBeOff) {
     EXPECT_GE(f.hitStopSeconds, 0.05f);
     EXPECT_LE(f.hitStopSeconds, 0.08f);
     EXPECT_FALSE(FigureFeel::FromJson(JsonReader::Parse(kGood, "x.json")).shieldFlash);
+}
+
+}  // namespace
+}  // namespace dh
+
+namespace dh {
+namespace {
+
+// The shop's display character stands as its skin's figure holding the weapon on show.
+TEST(FighterFiguresShopDisplay, TheShownCharacterHoldsTheShownWeapon) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
+    World world{{log, prefs, &assets}, 1};
+    SceneObject& display = world.CreateObject("Shop Display");
+    SceneObject& model = world.CreateObject("Display Knight", &display);
+    SceneObject& weapons = world.CreateObject("Weapons", &model);
+    for (const char* name : {"Iron Sword", "Broadsword", "Rune Blade", "Dragon Fang"})
+        world.CreateObject(name, &weapons);
+    PlayerMesh& mesh = model.AddComponent<PlayerMesh>();
+    mesh.weaponsParent = ObjectRef(&weapons);
+    world.Step(1.0f / 60);
+
+    FighterFigures figures;
+    RecordingQueue queue;
+    auto marks = [&](int weapon) {
+        mesh.ShowOnlyWeapon(weapon);
+        queue.Clear();
+        figures.AddShapes(world, queue);
+        const Color mark = BuildWeaponParts(ShopWeapon(weapon)).markColour;
+        size_t n = 0;
+        for (const ShapeDraw& s : queue.shapes) n += s.glow >= 1 && s.colour == mark;
+        return n;
+    };
+    EXPECT_GT(marks(3), 0u) << "the Dragon Fang's teeth";
+    EXPECT_GE(queue.shapes.size(), 20u);
+    EXPECT_EQ(queue.shadows.size(), 1u);
+    EXPECT_GT(marks(2), 0u) << "the Rune Blade's runes";
+    model.SetActive(false);
+    queue.Clear();
+    figures.AddShapes(world, queue);
+    EXPECT_TRUE(queue.shapes.empty()) << "a character not on show is not drawn";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_setup.h"
 #include "economy/item_type.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
@@ -15,6 +16,7 @@
 #include "platform/prefs/key_value_store.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/player.h"
+#include "presentation/player_mesh.h"
 
 namespace dh {
 
@@ -22,6 +24,15 @@ namespace {
 
 bool IsFighter(const SceneObject& o) {
     return o.GetComponent<Enemy>() || o.GetComponent<Player>();
+}
+
+// The index of `o` among its parent's children (the shop's display characters are in skin order).
+int ChildIndex(const SceneObject& o) {
+    const SceneObject* parent = o.parent();
+    if (!parent) return 0;
+    for (size_t i = 0; i < parent->childCount(); ++i)
+        if (parent->Child(i) == &o) return static_cast<int>(i);
+    return 0;
 }
 
 bool IsReaction(FigureAction a) {
@@ -42,7 +53,8 @@ Color StandInColour(const SceneObject& root, Color fallback) {
 
 bool FighterFigures::DrawsInstead(const MeshRenderer& renderer) {
     const Animator* animator = renderer.gameObject().GetComponentInParent<Animator>();
-    return animator && IsFighter(animator->gameObject());
+    return (animator && IsFighter(animator->gameObject())) ||
+           renderer.gameObject().GetComponentInParent<PlayerMesh>();
 }
 
 void FighterFigures::ReadFeel(World& world) {
@@ -95,6 +107,26 @@ void FighterFigures::Refresh(World& world) {
             }
         fighters_.push_back(f);
     }
+    // The shop's display character on show, in its skin's colours from the battle's skin list.
+    const BattleSetup* setup = nullptr;
+    try {
+        setup = &world.assets().Get<BattleSetup>(kBattleSetupResource);
+    } catch (const AssetError&) {
+        setup = nullptr;
+    }
+    for (PlayerMesh* display : world.FindObjectsOfType<PlayerMesh>()) {
+        const SceneObject& o = display->gameObject();
+        Fighter f;
+        f.root = ObjectRef(&o);
+        f.player = f.display = true;
+        f.weapons = display->weaponsParent;
+        const int skin = ChildIndex(o);
+        const Color colour = setup && static_cast<size_t>(skin) < setup->playerSkins.size()
+                                 ? setup->playerSkins[static_cast<size_t>(skin)].color.ToColor()
+                                 : Color::White();
+        f.look = PlayerLook(skin, colour, 0);
+        fighters_.push_back(f);
+    }
     previous_.clear();
 }
 
@@ -144,12 +176,13 @@ void FighterFigures::Struck(Fighter& struck, FigureAction action, Vec3 position,
 void FighterFigures::Draw(Fighter& f, DrawQueue& queue, float now) {
     const Animator* animator = f.animator.Get();
     const SceneObject* root = f.root.Get();
-    if (!animator || !root || !root->activeInHierarchy()) return;
+    if (!root || !root->activeInHierarchy() || (!animator && !f.display)) return;
     const FigureFeel& fx = feel();
-    const std::string_view state = animator->CurrentStateName(0);
-    const float t = animator->NormalizedTime(0);
+    // A display character has no animator: it stands ready.
+    const std::string_view state = animator ? animator->CurrentStateName(0) : std::string_view("Idle");
+    const float t = animator ? animator->NormalizedTime(0) : 0;
     const FigureAction action = ActionOf(state);
-    const Transform& tr = animator->transform();
+    const Transform& tr = root->transform();
     Vec3 position = tr.position();
     const Quat facing = tr.rotation();
 
@@ -254,7 +287,11 @@ void FighterFigures::AddShapes(World& world, DrawQueue& queue) {
         nextPrefsRead_ = now + 0.5f;
     }
     bool stale = world.objectCount() != seenObjects_ || world.activeSceneBuildIndex() != seenScene_;
-    for (const Fighter& f : fighters_) stale = stale || !f.animator.Get();
+    // A fighter gone, or the shop showing another display character (the one shown is drawn).
+    for (const Fighter& f : fighters_) {
+        const SceneObject* root = f.root.Get();
+        stale = stale || !root || (f.display ? !root->activeInHierarchy() : !f.animator.Get());
+    }
     if (stale) Refresh(world);
     for (Fighter& f : fighters_) Draw(f, queue, now);
 }

@@ -2,7 +2,8 @@
 // Draws the battle's fighters as articulated figures in place of their stand-in shapes: every
 // object with an Animator and an Enemy or Player component gets a figure posed from its current
 // animation state, its kind's or skin's look, the weapon in its hand and a soft shadow, plus the
-// felt side of blows (FigureFeel). A host hands it to the renderer as its scene extras.
+// felt side of blows (FigureFeel). The shop's display characters (PlayerMesh) stand as their
+// skin's figure holding the weapon shown. A host hands it to the renderer as its scene extras.
 //
 // It only reads the world: the state the game runs decides the pose, and what happens to a
 // figure (a held pose, a flash, a knock-back) lives here, on real time, never in the world. The
@@ -35,10 +36,11 @@ class FighterFigures final : public SceneExtras {
   private:
     static constexpr int kTrailSamples = 12;
     struct Fighter {
-        Ref<Animator> animator;
+        Ref<Animator> animator;  // none for a shop display character
         ObjectRef root;
         bool player = false;
-        ObjectRef weapons;  // the player's weapon holder: its active child is the weapon shown
+        bool display = false;  // a shop display character
+        ObjectRef weapons;     // the player's weapon holder: its active child is the weapon shown
         FigureLook look;
         float phase = 0;  // breathing out of step with the others
         std::string_view state;
