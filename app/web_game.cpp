@@ -81,6 +81,8 @@ WebGame::WebGame(const GameOptions& options)
         ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
         std::move(renderer));
     InputSystem::Of(world_).SetUrlOpener(&urls_);
+    // A page cannot end itself: the menu leaves its Quit button out.
+    InputSystem::Of(world_).SetQuitAvailable(false);
     InstallDesktopAudio(world_, log_, options.mute);
 
     // The publisher services talk to local stand-ins, as on the desktop (test ads on screen, a

@@ -91,10 +91,11 @@ void SyncSaves(std::function<void(bool)> done) {
 bool PageUrlOpener::Open(std::string_view url) {
     const std::string copy(url);
     if (!IsOpenableWebAddress(url)) {
-        log_.Warning("refused to open \"" + copy + "\": only http and https addresses are opened");
+        log_.Warning("refused to open \"" + PrintableAddress(url) +
+                     "\": only http and https addresses are opened");
         return false;
     }
-    log_.Info("opening " + copy);
+    log_.Info("opening " + PrintableAddress(url));
     duelhall_js_open_url(copy.c_str());
     return true;
 }

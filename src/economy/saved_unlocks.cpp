@@ -14,12 +14,13 @@ std::string UnlockedKey(ItemType type, std::int32_t index) {
 void RestoreSavedUnlocks(const KeyValueStore& prefs, ShopCatalogue& catalogue) {
     for (ItemType type : {ItemType::Weapon, ItemType::Skin})
         for (ShopItemData& item : catalogue.items(type))
-            if (prefs.HasKey(UnlockedKey(item.itemType, item.index))) item.isUnlocked = true;
+            if (prefs.GetInt(UnlockedKey(item.itemType, item.index)) == kUnlockedValue)
+                item.isUnlocked = true;
 }
 
 void UnlockAndSave(KeyValueStore& prefs, ShopItemData& item) {
     item.isUnlocked = true;
-    prefs.SetInt(UnlockedKey(item.itemType, item.index), 1);
+    prefs.SetInt(UnlockedKey(item.itemType, item.index), kUnlockedValue);
 }
 
 }  // namespace dh

@@ -3,16 +3,19 @@
 // item i (its shop record and its battle stats together, so the two cannot drift apart).
 //
 //   catalogue/shop.json
-//   {"weapons": [{"itemName": "Iron Sword", "cost": 0, "adsToWatch": 0, "sprite": "shop/iron_sword",
-//                 "isUnlocked": true, "damageAmount": 1.5, "weaponCooldownTime": 0.6}, ...],
-//    "skins":   [{"itemName": "Squire", "cost": 0, "adsToWatch": 0, "sprite": "shop/squire",
+//   {"weapons": [{"itemName": "Iron Sword", "cost": 0, "adsToWatch": 0,
+//                 "sprite": "ui/shop/weapon_iron_sword", "isUnlocked": true,
+//                 "damageAmount": 1.5, "weaponCooldownTime": 0.6}, ...],
+//    "skins":   [{"itemName": "Knight", "cost": 0, "adsToWatch": 0, "sprite": "ui/shop/skin_knight",
 //                 "isUnlocked": true, "health": 10, "stamina": 10}, ...]}
 //
 // "adsWatched" may be given too (0 when absent); nothing reads it. Item 0 of each kind is the one a
 // fresh install has chosen, so each list must have one and it must start unlocked.
 //
 // Loaded through the asset library, the catalogue is one live object for the whole run: an item the
-// shop unlocks stays unlocked until the app restarts (no saved key records unlocks).
+// shop unlocks is unlocked for every reader at once. "isUnlocked" is the authored state; what the
+// player bought or earned by ads is saved apart (saved_unlocks.h) and laid over it when the shop
+// starts, so it holds after a restart too.
 
 #include <vector>
 

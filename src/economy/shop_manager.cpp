@@ -214,16 +214,21 @@ void ShopManager::BuyItem(int index, ItemType type) {
 
 void ShopManager::WatchAdForItem() {
     QXAdManager* ads = QXAdManager::Instance();
-    if (!ads || !Item(currItemType_, currItemIndex_)) return;
+    if (adPending_ || !ads || !Item(currItemType_, currItemIndex_)) return;
     const Ref<ShopManager> self(this);
     const ItemType type = currItemType_;
     const int index = currItemIndex_;
+    adPending_ = true;
     ads->ShowRewardedAd([self, type, index](bool granted) {
         if (ShopManager* shop = self.Get()) shop->WatchAdForItemResult(type, index, granted);
     });
+    // A refused request never calls back, and one with no ad ready has called back already: only
+    // a shown ad leaves the callback waiting.
+    adPending_ = adPending_ && static_cast<bool>(ads->OnRewarded);
 }
 
 void ShopManager::WatchAdForItemResult(ItemType type, int index, bool value) {
+    adPending_ = false;
     ShopItemData* item = Item(type, index);
     if (!item) return;
     KeyValueStore& prefs = world().prefs();

@@ -9,7 +9,9 @@
 // The shop reapplies the saved unlocks when it starts.
 //
 // A rewarded ad is credited to the item it was asked for, even if another tile was tapped before
-// the result came back; the labels follow only while that item is still the one shown.
+// the result came back; the labels follow only while that item is still the one shown. While a
+// request waits for its result the watch-ad button asks for nothing more: a second request would
+// take the first one's place with the ad manager, and the first ad's reward would reach nobody.
 
 #include <cstdint>
 #include <string>
@@ -92,6 +94,7 @@ private:
     // The item last tapped, and its tile.
     ItemType currItemType_ = ItemType::Weapon;
     int currItemIndex_ = -1;
+    bool adPending_ = false;  // a rewarded request waits for its result
     ObjectRef currItemGO_;
 };
 

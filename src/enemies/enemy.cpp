@@ -8,7 +8,6 @@
 #include "enemies/state_machine.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/camera/virtual_camera.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_mesh_agent.h"
@@ -20,8 +19,8 @@
 #include "player/shield.h"
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
-#include "presentation/camera_rig_setup.h"
 #include "presentation/progress_bar.h"
+#include "presentation/slow_motion.h"
 #include "presentation/sound_manager.h"
 
 namespace dh {
@@ -30,33 +29,12 @@ namespace {
 constexpr float kDefenseBoolsSeconds = 1;
 constexpr float kDefenseBrokenExtraSeconds = 2;
 constexpr float kResetHitSeconds = 1;
-// Slow motion: the time scale and the camera's field of view are pulled towards these and back.
-constexpr float kSlowTimeScale = 0.3f, kNormalTimeScale = 1.0f;
-constexpr float kSlowFieldOfView = 40, kNormalFieldOfView = 60;
-constexpr float kFieldOfViewRate = 24, kTimeScaleRate = 44;
 // The wall check runs at waist height: a ray along the floor line would graze the walls' bottom
 // edges and the body's own lowest point.
 constexpr float kWallCheckHeight = 1.0f;
 // Nearly stopped: a running enemy in range counts as arrived below this speed.
 constexpr float kArrivedSpeed = 0.5f;
 
-// Pulls the time scale and the field of view towards their targets once per fixed step, while
-// `going` says the time scale has not reached its own bound.
-template <class Going>
-Routine PullTimeScale(World& world, float scaleTarget, float fovTarget, Going going) {
-    Time& time = world.time();
-    while (going(time.timeScale())) {
-        co_await NextFixedStep{};
-        const float dt = time.deltaTime();
-        if (CameraRigSetup* rig = CameraRigSetup::Instance())
-            if (VirtualCamera* vcam = rig->vcam.Get()) {
-                float& fov = vcam->lens.fieldOfView;
-                fov += (fovTarget - fov) * Clamp01(dt * kFieldOfViewRate);
-            }
-        const float ts = time.timeScale();
-        time.SetTimeScale(ts + (scaleTarget - ts) * Clamp01(dt * kTimeScaleRate));
-    }
-}
 }  // namespace
 
 Enemy::Enemy() = default;
@@ -226,7 +204,7 @@ bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {
 // The attack token: nobody in the roster is attacking.
 bool Enemy::CanAttack() const {
     EnemyManager* roster = EnemyManager::Instance();
-    return !roster || !roster->FindAttacker();
+    return !roster || (!roster->holdAttacks && !roster->FindAttacker());
 }
 
 void Enemy::SubscribeToEvents() {
@@ -286,11 +264,11 @@ void Enemy::SetDefenseBools() {
     isPlayerAttacking_ = true;
     if (defenseBroken) return;
     Random& random = world().random();
-    canDefend_ = static_cast<double>(random.Value()) > 1.0 - defenseChance;
+    canDefend_ = static_cast<double>(random.Value()) > kDefendAbove;
     if (canDefend_)
         canDodge_ = false;
     else
-        canDodge_ = static_cast<double>(random.Value()) > 1.0 - dodgeChance;
+        canDodge_ = static_cast<double>(random.Value()) > kDodgeAbove;
     StartRoutine(ResetDefenseBools());
 }
 
@@ -316,13 +294,13 @@ void Enemy::IncreaseTimeScale() {
     StartRoutine(IncreaseTimeScaleRoutine());
 }
 
+// The shared slow motion: the pull asked for last takes over (see slow_motion.h).
 Routine Enemy::DecreaseTimeScaleRoutine() {
-    return PullTimeScale(world(), kSlowTimeScale, kSlowFieldOfView, [](float ts) { return ts > kSlowTimeScale; });
+    return SlowMotion::SlowDown(world());
 }
 
 Routine Enemy::IncreaseTimeScaleRoutine() {
-    return PullTimeScale(world(), kNormalTimeScale, kNormalFieldOfView,
-                         [](float ts) { return ts < kNormalTimeScale; });
+    return SlowMotion::Return(world());
 }
 
 }  // namespace dh

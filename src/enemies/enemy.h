@@ -81,9 +81,10 @@ class Enemy : public Component {
     bool isHit = false;
     bool defenseBroken = false;  // the player kicked the raised shield
 
-    // Chances of answering a player attack with a raised shield, and else of a dodge; from the kind.
-    double defenseChance = 0.45;
-    double dodgeChance = 0.75;
+    // A player attack is answered with a raised shield when a uniform roll lands above this, and
+    // otherwise with a dodge (which nothing acts on) when a second roll lands above the other.
+    static constexpr double kDefendAbove = 0.55;
+    static constexpr double kDodgeAbove = 0.25;
 
     void Awake() override;
     void Start() override;

@@ -37,16 +37,9 @@ float PositiveAtMostOr(const JsonReader& json, std::string_view field, float hi,
     return json.Has(field) ? PositiveAtMost(json, field, hi) : fallback;
 }
 
-double ChanceOr(const JsonReader& json, std::string_view field, double fallback) {
-    if (!json.Has(field)) return fallback;
-    const JsonReader value = json.Field(field);
-    value.AsFloatInRange(0, 1);
-    return value.Raw().get<double>();  // as written, not rounded to float
-}
-
 EnemyKind ReadKind(const JsonReader& json) {
     json.OnlyFields({"name", "maxHealth", "walkSpeed", "runSpeed", "swordDamage", "swordCooldown",
-                     "defenseChance", "dodgeChance", "bodyColor", "bodyDiameter", "bodyHeight"});
+                     "bodyColor", "bodyDiameter", "bodyHeight"});
     EnemyKind kind;
     kind.name = json.String("name");
     if (kind.name.empty()) json.Fail("name", "expected an enemy kind name (found \"\")");
@@ -55,8 +48,6 @@ EnemyKind ReadKind(const JsonReader& json) {
     kind.runSpeed = PositiveAtMost(json, "runSpeed", kMaxSpeed);
     kind.swordDamage = PositiveAtMostOr(json, "swordDamage", kMaxSwordDamage, kind.swordDamage);
     kind.swordCooldown = PositiveAtMostOr(json, "swordCooldown", kMaxSwordCooldown, kind.swordCooldown);
-    kind.defenseChance = ChanceOr(json, "defenseChance", kind.defenseChance);
-    kind.dodgeChance = ChanceOr(json, "dodgeChance", kind.dodgeChance);
     kind.bodyColor = json.Color("bodyColor");
     kind.bodyDiameter = json.FloatInRange("bodyDiameter", kMinBodySize, kMaxBodySize);
     kind.bodyHeight = json.FloatInRange("bodyHeight", kMinBodySize, kMaxBodySize);

@@ -1,13 +1,14 @@
 #pragma once
 // Enemy kinds as designers write them: the names waves use, with each kind's health, speeds,
-// sword, guard and body look.
+// sword and body look. Every kind guards alike (the defence roll is the enemy controller's own), so
+// kinds differ in what they can take, what they deal, how fast they come and how they look.
 //
 //   enemies/kinds.json
 //   {"kinds": [{"name": "Grunt", "maxHealth": 6, "walkSpeed": 1.5, "runSpeed": 3.5,
-//               "swordDamage": 8, "swordCooldown": 0.6, "defenseChance": 0.3, "dodgeChance": 0.75,
+//               "swordDamage": 8, "swordCooldown": 0.6,
 //               "bodyColor": [170, 50, 40, 255], "bodyDiameter": 0.8, "bodyHeight": 1.8}, ...]}
 //
-// The sword and guard fields may be left out; they then take the values below. Names are unique;
+// The sword fields may be left out; they then take the values below. Names are unique;
 // a level naming a kind not listed here fails to load, naming the level's file and field.
 
 #include <string>
@@ -28,10 +29,6 @@ struct EnemyKind {
     // The sword: health taken from the player per blow, and how long it stays live per swing.
     float swordDamage = 10;
     float swordCooldown = 0.5f;
-    // Chance (0..1) that a player attack is answered with a raised shield; without one, chance
-    // of a dodge (which nothing acts on yet).
-    double defenseChance = 0.45;
-    double dodgeChance = 0.75;
     // The upright capsule of the body, drawn and hit.
     Color bodyColor;
     float bodyDiameter = 0;

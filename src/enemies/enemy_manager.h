@@ -28,6 +28,9 @@ class EnemyManager : public Component, public SingleInstance<EnemyManager> {
   public:
     // The living enemies of the current wave, in spawn order.
     std::vector<Ref<Enemy>> enemies;
+    // While set no enemy may take the attack token: the first battle's tutorial is up, and the
+    // player has not yet been shown how to fight.
+    bool holdAttacks = false;
 
     void Awake() override;
 

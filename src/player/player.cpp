@@ -12,8 +12,10 @@
 #include "platform/camera/camera.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
 #include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/nav/disc_clearance.h"
+#include "platform/nav/nav_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
@@ -62,7 +64,8 @@ void Player::Start() {
     currentHealth = maxHealth;
     currentStamina = maxStamina;
 
-    if (SoundManager* sound = SoundManager::Instance()) sound->playerSource = self.GetComponent<AudioSource>();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->playerSource = self.GetComponent<AudioSource>();
 
     // A tap first books the attack here, then starts or continues the combo.
     if (ui) {
@@ -222,8 +225,19 @@ void Player::MovePlayer() {
     CharacterController* mover = characterController.Get();
     if (!mover) return;
     mover->Move(moveDirection);
+    KeepOnWalkableArea();
     // Only the sideways component counts: walking straight along z reads as standing.
     if (Animator* a = anim.Get()) a->SetBool("Move", mover->velocity().x != 0);
+}
+
+void Player::KeepOnWalkableArea() {
+    const NavSystem& nav = NavSystem::Of(world());
+    const CharacterController* mover = characterController.Get();
+    if (!nav.hasArea() || !mover) return;
+    Transform& t = transform();
+    const Vec3 at = t.position();
+    const Vec2 held = nav::PushIntoClear(nav.area(), {at.x, at.z}, mover->radius, 4);
+    if (held.x != at.x || held.y != at.z) t.SetPosition({held.x, at.y, held.y});
 }
 
 void Player::TakeDamage(float amount) {

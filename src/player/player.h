@@ -7,6 +7,10 @@
 // Locks: isAttacking holds for attackTime after an attack fires, isHit for 1 s after each hit;
 // while either holds the character does not walk and only the turn towards the target sets its
 // facing.
+//
+// Walls and obstacles stop the walk (the movement capsule slides along them); the arena's walkable
+// area is the last word: a walk that still ends off it (squeezed between an enemy and a wall) is
+// set back onto it.
 
 #include <vector>
 
@@ -35,9 +39,9 @@ class Player : public Component {
     static constexpr float kWalkEase = 0.75f;  // fraction of the gap to walkSpeed closed per second
 
     std::vector<EnemyPositions> enemyPositions;  // places for approaching enemies
-    ObjectRef cam;            // turns with the camera: its yaw orients the joystick
-    ObjectRef weaponsParent;  // its children are the weapons, in weapon-index order
-    Ref<Weapon> weapon;       // the active weapon, chosen at start from "PlayerWeapon"
+    ObjectRef cam;                               // turns with the camera: its yaw orients the joystick
+    ObjectRef weaponsParent;                     // its children are the weapons, in weapon-index order
+    Ref<Weapon> weapon;                          // the active weapon, chosen at start from "PlayerWeapon"
     Ref<Shield> shield;
     Ref<ComboController> comboController;
     Ref<Animator> anim;
@@ -83,6 +87,7 @@ class Player : public Component {
     bool isDead() const { return dead_; }
 
   private:
+    void KeepOnWalkableArea();
     void LookTowardsTarget();
     void MyInput();
     void RestoreStamina();

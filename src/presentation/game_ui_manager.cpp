@@ -39,6 +39,8 @@ void GameUIManager::Awake() {
     // own start, and that win must still bring up the victory panel.
     if (EventManager* hub = EventManager::Instance()) {
         hub->OnLevelLoad.AddListener(this, &GameUIManager::Initialize);
+        hub->OnBattleWon.AddListener(this, &GameUIManager::NoteBattleEnded);
+        hub->OnBattleLost.AddListener(this, &GameUIManager::NoteBattleEnded);
         hub->OnBattleWon.AddListener(this, &GameUIManager::ShowVictoryPanel);
         hub->OnBattleLost.AddListener(this, &GameUIManager::ShowDefeatPanel);
     }
@@ -47,9 +49,11 @@ void GameUIManager::Awake() {
 void GameUIManager::Start() {
     Initialize();
     player = FindPlayer();
+    ListenForCovers();
 }
 
 void GameUIManager::Initialize() {
+    battleEnded_ = false;
     Show(victoryPanel, false);
     Show(defeatPanel, false);
     ShowObjectOf(endPanelCoinsText, false);
@@ -91,13 +95,19 @@ Routine GameUIManager::ShowEndPanel(ObjectRef panel, float time) {
 }
 
 void GameUIManager::PauseGame() {
+    Pause(true);
+}
+
+void GameUIManager::Pause(bool click) {
+    paused_ = true;
     if (EventManager* hub = EventManager::Instance()) hub->OnGamePaused.Invoke();
     Show(pausePanel, true);
-    PlayClick();
+    if (click) PlayClick();
     world().time().SetTimeScale(0);
 }
 
 void GameUIManager::ResumeGame() {
+    paused_ = false;
     world().time().SetTimeScale(1);
     Show(pausePanel, false);
     PlayClick();
@@ -105,6 +115,7 @@ void GameUIManager::ResumeGame() {
 }
 
 void GameUIManager::RetryButton() {
+    paused_ = false;
     world().time().SetTimeScale(1);
     Show(gameplayPanel, true);
     Show(defeatPanel, false);
@@ -113,6 +124,7 @@ void GameUIManager::RetryButton() {
 }
 
 void GameUIManager::MainMenu() {
+    paused_ = false;
     world().time().SetTimeScale(1);
     PlayClick();
     LoadScene(kMenuSceneName);

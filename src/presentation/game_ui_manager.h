@@ -7,6 +7,11 @@
 // Panels: in battle only gameplayPanel shows (pausePanel over it while paused); after the end of
 // the battle gameplayPanel gives way to the victory or defeat panel and the end-panel coin text.
 // Retry, next level and every OnLevelLoad return to the in-battle state.
+//
+// Nothing of a running battle goes on unseen: whatever covers it (the app leaving the foreground
+// or losing focus, a timed splash, a full-screen ad, or any of these during the menu's loading
+// screen, see PendingPause) pauses it as the pause button does, and it stays paused until the
+// player resumes. Once the battle has ended a cover changes nothing.
 
 #include <cstdint>
 #include <string_view>
@@ -44,6 +49,7 @@ class GameUIManager : public Component, public SingleInstance<GameUIManager> {
 
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     // Label writers.
     void UpdateLevelText(int32_t levelIndex);
@@ -54,6 +60,10 @@ class GameUIManager : public Component, public SingleInstance<GameUIManager> {
     // Bound to the battle screen's controls.
     void PauseGame();
     void ResumeGame();
+    // The pause panel is up and the game stands still.
+    bool paused() const { return paused_; }
+    // Something covers the battle: pauses it unless it is paused already or over.
+    void OnBattleCovered();
     void RetryButton();
     void MainMenu();
     void NextLevelButton();
@@ -70,6 +80,12 @@ class GameUIManager : public Component, public SingleInstance<GameUIManager> {
 
   private:
     Player* FindPlayer();
+    void Pause(bool click);
+    void ListenForCovers();
+    void NoteBattleEnded() { battleEnded_ = true; }
+
+    bool paused_ = false;
+    bool battleEnded_ = false;
 
     Ref<Player> player;  // whose defend flag the defence control sets; looked up at start
 

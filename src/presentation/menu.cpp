@@ -9,15 +9,18 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "presentation/dialog.h"
 #include "presentation/menu_shop_slide.h"
+#include "presentation/pending_pause.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_scenes.h"
 #include "services/qx_ad_manager.h"
+#include "services/qx_event_manager.h"
 
 namespace dh {
 
@@ -47,15 +50,25 @@ void Menu::Start() {
     CheckForFirstTime();
     SetCoinsText();
     SetLevelButtons();
+    if (!InputSystem::Of(world()).quitAvailable()) Show(quitButton, false);
+    // A cover during the loading screen is kept for the battle it hides.
+    if (QXEventManager* services = QXEventManager::Instance())
+        services->ShowSplashScreenForInterval.AddListener(this, [this](float) { OnApplicationPause(true); });
+    if (QXAdManager* ads = QXAdManager::Instance())
+        ads->fullScreenAdShown.AddListener(this, [this] { OnApplicationPause(true); });
+}
+
+void Menu::OnApplicationPause(bool paused) {
+    if (paused && loading_) PendingPause::Of(world()).Note();
 }
 
 void Menu::CheckForFirstTime() {
     KeyValueStore& prefs = world().prefs();
     if (prefs.HasKey(kFirstStartKey)) return;
-    prefs.SetInt(kHighestLevelKey, 0);
-    prefs.SetInt(kCurrentLevelKey, 0);
-    prefs.SetInt(kCoinsKey, 0);
-    prefs.SetInt(kChosenSkinKey, 0);
+    // Only what is missing: a save may hold progress without the marker (a battle played before
+    // the menu ever ran, a marker lost), and a first start must not wipe it.
+    for (std::string_view key : {kHighestLevelKey, kCurrentLevelKey, kCoinsKey, kChosenSkinKey})
+        if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
     // Last, so an interrupted first start writes them all again next time.
     prefs.SetInt(kFirstStartKey, 0);
 }

@@ -36,6 +36,7 @@ public:
     ObjectRef loadingScreen;
     std::vector<ObjectRef> levelPanels;  // one per chapter, in chapter order
     ObjectRef MainMenuButtons;           // hidden while the shop is open
+    ObjectRef quitButton;                // hidden where the host cannot end the app (a web page)
     bool isMusicMuted = true;
     Ref<Button> muteButton;
     std::string muteSprite;    // picture on muteButton while muted
@@ -43,6 +44,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Leaving the foreground while the loading screen is up opens the battle paused.
+    void OnApplicationPause(bool paused) override;
 
     void SetCoinsText();
     void StartGame();

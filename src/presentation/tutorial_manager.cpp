@@ -1,5 +1,7 @@
 #include "presentation/tutorial_manager.h"
 
+#include "battle/event_manager.h"
+#include "enemies/enemy_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -7,11 +9,16 @@
 #include "platform/prefs/key_value_store.h"
 #include "platform/tween/tween_system.h"
 #include "player/input_manager.h"
+#include "presentation/game_ui_manager.h"
 
 namespace dh {
 
 void TutorialManager::Start() {
     if (SceneObject* panel = Startpanel.Get()) PunchScale(panel->transform(), {0.7f, 0.7f, 0.7f}, 0.8f, 10, 1);
+    if (EventManager* hub = EventManager::Instance()) {
+        hub->OnBattleWon.AddListener(this, &TutorialManager::CloseTutorial);
+        hub->OnBattleLost.AddListener(this, &TutorialManager::CloseTutorial);
+    }
     if (checkOnStart) CheckFirstTime();
 }
 
@@ -22,15 +29,24 @@ void TutorialManager::Update() {
 
 void TutorialManager::CloseTutorial() {
     if (SceneObject* overlay = tutorial.Get()) overlay->SetActive(false);
+    HoldEnemies(false);
+}
+
+void TutorialManager::HoldEnemies(bool hold) {
+    if (holding_ == hold) return;
+    holding_ = hold;
+    if (EnemyManager* roster = EnemyManager::Instance()) roster->holdAttacks = hold;
 }
 
 void TutorialManager::CheckFirstTime() {
     if (world().prefs().HasKey(kTutorialShownKey)) return;
     if (SceneObject* overlay = tutorial.Get()) overlay->SetActive(true);
+    HoldEnemies(true);
     world().prefs().SetInt(kTutorialShownKey, 1);
 }
 
 void TutorialManager::first_Move() {
+    if (const GameUIManager* ui = GameUIManager::Instance(); ui && ui->paused()) return;
     if (SceneObject* panel = Startpanel.Get()) ScaleTo(panel->transform(), {0, 0, 0}, 0.1f);
     if (SceneObject* gesture = firstGesture.Get()) gesture->SetActive(true);
     if (SceneObject* hand = Handtomove.Get()) MoveXTo(hand->transform(), kHandTargetX, 0.3f);

@@ -5,6 +5,10 @@
 //
 // CheckFirstTime runs when the first battle starts (the scene's "Tutorial" object calls it from
 // its Start); the overlay's start button calls first_Move.
+//
+// While the overlay is up the enemies hold their attacks back (EnemyManager::holdAttacks); the
+// end of the battle closes it, so it never sits over an end panel; and while the game is paused
+// the start button does nothing, so no slow motion takes the place of the pause.
 
 #include <vector>
 
@@ -34,6 +38,10 @@ public:
     void CheckFirstTime();
     void first_Move();
     void CloseTutorial();
+
+private:
+    void HoldEnemies(bool hold);
+    bool holding_ = false;
 };
 
 }  // namespace dh

@@ -1,7 +1,8 @@
 #pragma once
 // One arena object of the battle scene from its layout: the Arena component with the walkable
-// area, meshes for the outline's walls, the inner walls and the obstacles, and a "Fire Places"
-// child whose children mark the fire places.
+// area, meshes for the outline's walls, the inner walls and the obstacles, each with a solid
+// volume that stops the player and meets ray casts (the outline's reach well beyond the floor, so
+// nothing crosses them), and a "Fire Places" child whose children mark the fire places.
 
 #include <string>
 

@@ -1,10 +1,11 @@
 // The battle's cameras: the main camera the scene is seen through, and the follow camera that
-// places it behind the spawned player.
+// places it behind the spawned player and leaves out whatever of the arena hides the player.
 
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/world.h"
 #include "presentation/camera_rig_setup.h"
+#include "presentation/camera_wall_fade.h"
 #include "scenes/gameplay_parts.h"
 
 namespace dh {
@@ -32,6 +33,7 @@ void BuildBattleCamera(World& world) {
     vcam.damping = kFollowDamping;
     vcam.lens.fieldOfView = kStartFieldOfView;
     followCamera.AddComponent<CameraRigSetup>();
+    followCamera.AddComponent<CameraWallFade>().vcam = Ref<VirtualCamera>(&vcam);
 }
 
 }  // namespace dh

@@ -181,8 +181,6 @@ SceneObject& BuildEnemy(World& world, SceneObject* parent, const EnemyKind& kind
     enemy.maxHealth = kind.maxHealth;
     enemy.walkSpeed = kind.walkSpeed;
     enemy.runSpeed = kind.runSpeed;
-    enemy.defenseChance = kind.defenseChance;
-    enemy.dodgeChance = kind.dodgeChance;
     enemy.agent = &agent;
     enemy.weapon = &BuildSword(world, body, kind);
     enemy.shield = &BuildShield(world, body, kind, anim);

@@ -88,8 +88,10 @@ void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::
     menu.unMuteSprite = kUnMuteSprite;
     MakeButton(world, group, "Privacy Button", kTopRight, {-kEdgeMargin - kMinTap - 32, -kEdgeMargin},
                {kMinTap, kMinTap}, "i", 60);
-    MakeButton(world, group, "Quit Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {220, kMinTap}, "Quit", 52)
-        .onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
+    Button& quit = MakeButton(world, group, "Quit Button", kTopLeft, {kEdgeMargin, -kEdgeMargin},
+                              {220, kMinTap}, "Quit", 52);
+    quit.onClick.AddListener(&menu, [m = &menu] { m->QuitGame(); });
+    menu.quitButton = ObjectRef(&quit.gameObject());
 }
 
 // Under the Music button, clear of the panels' titles, tabs and level buttons.

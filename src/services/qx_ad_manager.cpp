@@ -205,6 +205,7 @@ Routine QXAdManager::SetAppOpenAdVisible(float waitTime) {
     }
     if (!sdkLoaded || network_ == nullptr) co_return;
     ReportShow(AnalyticsAdType::OfferWall);
+    fullScreenAdShown.Invoke();
     network_->ShowAd(AdKind::AppOpen, appOpenAdUnitId);
 }
 
@@ -230,6 +231,7 @@ void QXAdManager::ShowInterstitialAd() {
     }
     lastAdTime = Now();
     ReportShow(AnalyticsAdType::Interstitial);
+    fullScreenAdShown.Invoke();
     network_->ShowAd(AdKind::Interstitial, interstitialAdUnitId);
 }
 
@@ -244,6 +246,7 @@ void QXAdManager::ShowRewardedAd(RewardReceiveCallback callback) {
     if (network_->IsAdReady(AdKind::Rewarded, rewardedAdUnitId)) {
         lastAdTime = Now();
         ReportShow(AnalyticsAdType::RewardedVideo);
+        fullScreenAdShown.Invoke();
         network_->ShowAd(AdKind::Rewarded, rewardedAdUnitId);
         return;  // the result comes with the SDK's reports
     }

@@ -15,6 +15,7 @@
 #include "platform/ads/ad_report.h"
 #include "platform/ads/banner_position.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/single_instance.h"
 #include "services/local_clock.h"
 #include "services/qx_ad_settings.h"
@@ -56,6 +57,9 @@ class QXAdManager : public Component, public SingleInstance<QXAdManager> {
     LocalTime lastAdTime{};
     // True once the banner has loaded; never goes back.
     bool IsBannerLoaded = false;
+    // Raised as an interstitial, rewarded or app-open ad is handed to the SDK to cover the
+    // screen, so the game can stop what the player would miss under it.
+    Event fullScreenAdShown;
 
     // Shows an interstitial if one is ready. Returns at once; the game goes on under the ad.
     void ShowInterstitialAd();

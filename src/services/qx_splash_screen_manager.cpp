@@ -60,6 +60,7 @@ void QXSplashScreenManager::ShowSplashScreen() {
             AnalyticsSdkReady = true;
             SDksReady = AdSdkReady;
         });
+        hub->InitializeServices.AddListener(this, [this] { ServicesStarted = true; });
     }
     // Without ads, or on a host that gives no ad network, the ad SDK never starts, so it can
     // never report.
@@ -78,14 +79,22 @@ Routine QXSplashScreenManager::LoadSceneAsync() {
     float t = 0;
     async = world().LoadSceneAsync(NextSceneIndex);
     async->allowSceneActivation = false;
+    float waitedForServices = 0;
     while (!SDksReady) {
+        if (ServicesStarted) {
+            waitedForServices += world().time().unscaledDeltaTime();
+            if (waitedForServices >= ServicesWaitSeconds) break;
+        }
         if (t <= MaxFillLimit_QXSDK) {
             t += world().time().deltaTime() / LoadingFinishTime;
             SetBar(t);
         }
         co_await NextFrame{};
     }
-    if (auto* hub = QXEventManager::Instance()) hub->AllSDKsLoaded.Invoke();
+    if (!SDksReady)
+        world().log().Info("QXSDK: a service has not reported ready in time; going on without it.");
+    else if (auto* hub = QXEventManager::Instance())
+        hub->AllSDKsLoaded.Invoke();
     SetBar(0.95f);
     co_await WaitForSeconds{0.2f};
     showingSplashScreen = false;

@@ -8,6 +8,11 @@
 // With ads switched off (or no ad network on this host) the ad SDK is never started and never
 // reports, so loading mode does not wait for it. The timed splash runs on game time but on real time while the game is paused, so
 // it always ends.
+//
+// Nor does loading mode wait for ever: once the services have been started (InitializeServices),
+// it lets the next scene in after at most ServicesWaitSeconds of real time even if a service has
+// not reported (the ads then arrive whenever the ad SDK reports). Before that the first-run
+// privacy panel is up, and the splash waits for the player's answer without limit.
 
 #include <memory>
 
@@ -35,6 +40,9 @@ class QXSplashScreenManager : public Component {
     bool showingSplashScreen = false;
     float MaxFillLimit_QXSDK = 0.42f;
     float LoadingFinishTime = 5;
+    // Real seconds from the start of the services after which the game goes on without them.
+    float ServicesWaitSeconds = 6;
+    bool ServicesStarted = false;
     std::shared_ptr<SceneLoadOperation> async;
 
     void ShowSplashScreen();

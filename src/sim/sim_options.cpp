@@ -7,6 +7,7 @@
 
 #include "battle/event_manager.h"
 #include "platform/core/time.h"
+#include "services/qx_event_manager.h"
 #include "sim/ads_option.h"
 #include "sim/utf8_text.h"
 
@@ -31,8 +32,11 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// The events of both hubs: each raise writes a trace record by name.
 bool IsHubEventName(const std::string& name) {
     for (const char* known : EventManager::kEventNames)
+        if (name == known) return true;
+    for (const char* known : QXEventManager::kEventNames)
         if (name == known) return true;
     return false;
 }
@@ -76,6 +80,7 @@ std::string UntilEventNames() {
         if (!names.empty()) names += ", ";
         names += name;
     }
+    for (const char* name : QXEventManager::kEventNames) names += std::string(", ") + name;
     return names;
 }
 
@@ -88,7 +93,7 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
   --dt SECONDS       real seconds per frame, at most 1/3 (default 1/60)
   --seconds S        length of the run in unscaled seconds, so a paused game still ends
                      (default 120)
-  --until NAME       stop right after the game hub event NAME is raised
+  --until NAME       stop right after the game or service hub event NAME is raised
   --prefs FILE       saved settings file to use (default: a fresh in-memory store; never the
                      player's own saves)
   --assets DIR       data assets folder (default: the game's assets/)

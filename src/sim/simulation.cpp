@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/level_manager.h"
 #include "economy/coin_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/analytics/recording_analytics.h"
@@ -22,6 +23,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/file_key_value_store.h"
 #include "platform/prefs/memory_key_value_store.h"
+#include "player/player.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
 #include "sim/bot.h"
@@ -86,6 +88,18 @@ Log::Sink MessageSink(std::ostream& out) {
         if (level == LogLevel::Info) return;
         out << "duelhall-sim: " << LogLevelName(level) << ": " << text << '\n';
     };
+}
+
+// Where the battle's player stands and how much health it has left; null outside a battle.
+nlohmann::ordered_json PlayerSummary(World& world) {
+    const LevelManager* levels = LevelManager::Instance(world);
+    const SceneObject* body = levels ? levels->playerObject.Get() : nullptr;
+    const Player* player = body ? body->GetComponent<Player>() : nullptr;
+    if (!player) return nullptr;
+    const Vec3 at = body->transform().position();
+    return {{"x", Rounded(at.x, 1e4)},
+            {"z", Rounded(at.z, 1e4)},
+            {"health", Rounded(player->currentHealth, 1e4)}};
 }
 
 }  // namespace
@@ -237,6 +251,7 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
     s["battles"] = {{"won", tally.battlesWon()}, {"lost", tally.battlesLost()}};
     s["wavesCleared"] = tally.wavesCleared();
     s["coinsBanked"] = tally.coinsBanked();
+    s["player"] = PlayerSummary(w);
     s["prefs"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : prefs->Entries()) s["prefs"][key] = value;
     // The store outlives the world; its writes while the world goes are not part of the run.

@@ -51,6 +51,10 @@ std::string SummaryText(const Json& s, const SimOptions& options) {
         << ". Waves cleared: " << s.value("wavesCleared", 0) << ". Coins banked: " << s.value("coinsBanked", int64_t{0})
         << ".\n";
 
+    if (const Json& player = Field(s, "player"); player.is_object())
+        out << "The player stands at (" << player.value("x", 0.0) << ", " << player.value("z", 0.0)
+            << ") with " << player.value("health", 0.0) << " health.\n";
+
     out << "Saved settings:";
     const Json& prefs = Field(s, "prefs");
     if (prefs.empty()) out << " (none)";

@@ -4,6 +4,8 @@
 
 #include "economy/character_data.h"
 #include "economy/item_type.h"
+#include "economy/saved_unlocks.h"
+#include "economy/shop_catalogue.h"
 #include "economy/shop_item_attribute.h"
 #include "economy/shop_item_data.h"
 #include "economy/weapon_data.h"
@@ -76,6 +78,33 @@ TEST(CatalogueStats, AttributeBarShowsTheFillOnItsImage) {
     attribute.image = {};
     attribute.SetFill(0.2f);  // a bar without an image is left alone
     EXPECT_FLOAT_EQ(image.fillAmount(), 0.5f);
+}
+
+// Only a saved unlock of 1 (what a purchase or the last ad writes) unlocks an item; a key holding
+// 0 or a damaged value does not.
+TEST(SavedUnlocks, OnlyAKeyOfOneUnlocks) {
+    struct Case {
+        const char* saved;  // nullptr: no key
+        int32_t value;
+        bool unlocked;
+    };
+    const Case cases[] = {{nullptr, 0, false},
+                          {"UnlockedWeapon1", 1, true},
+                          {"UnlockedWeapon1", 0, false},
+                          {"UnlockedWeapon1", -1, false},
+                          {"UnlockedWeapon1", 7, false}};
+    for (const Case& c : cases) {
+        MemoryKeyValueStore prefs;
+        if (c.saved) prefs.SetInt(c.saved, c.value);
+        ShopCatalogue catalogue;
+        ShopItemData locked;
+        locked.itemType = ItemType::Weapon;
+        locked.index = 1;
+        catalogue.weaponsShopData = {locked};
+        RestoreSavedUnlocks(prefs, catalogue);
+        EXPECT_EQ(catalogue.weaponsShopData[0].isUnlocked, c.unlocked)
+            << (c.saved ? c.saved : "none") << " = " << c.value;
+    }
 }
 
 }  // namespace

@@ -148,6 +148,39 @@ TEST_F(Shop, AdRewardGoesToTheItemItWasWatchedFor) {
     EXPECT_EQ(Caption("watch-ad"), "0/0") << "the label stays the shown item's";
 }
 
+// A second tap while the first ad is still on its way asks for nothing: the one reward that comes
+// is counted once, and the button works again once the result is in.
+TEST_F(Shop, ADoubleTapOnWatchAdKeepsTheRewardAndCountsItOnce) {
+    Tap("item:weapon:2");
+    Tap("watch-ad");
+    Tap("watch-ad");
+    AdEnds(true);
+    EXPECT_EQ(prefs.GetInt("Weapon2"), 1);
+    EXPECT_EQ(Caption("watch-ad"), "1/3");
+    AdEnds(true);  // a stray second report finds nobody waiting
+    EXPECT_EQ(prefs.GetInt("Weapon2"), 1);
+    network->SetReady(AdKind::Rewarded, true);
+    Tap("watch-ad");
+    AdEnds(true);
+    EXPECT_EQ(prefs.GetInt("Weapon2"), 2);
+}
+
+// A request that cannot be made (ads switched off, or no ad ready) leaves nothing waiting, so the
+// button is not held up afterwards.
+TEST_F(Shop, ARequestThatWasNeverMadeDoesNotHoldTheButton) {
+    Tap("item:weapon:2");
+    ads().enableRewardedAds = false;
+    Tap("watch-ad");
+    ads().enableRewardedAds = true;
+    network->SetReady(AdKind::Rewarded, false);
+    Tap("watch-ad");
+    EXPECT_EQ(prefs.GetInt("Weapon2"), 0);
+    network->SetReady(AdKind::Rewarded, true);
+    Tap("watch-ad");
+    AdEnds(true);
+    EXPECT_EQ(prefs.GetInt("Weapon2"), 1);
+}
+
 TEST_F(Shop, TappingAnUnlockedItemSavesItAndASecondTapChangesNothing) {
     CoinManager::Instance(world)->SetTotalCoins(100);
     Tap("item:weapon:1");

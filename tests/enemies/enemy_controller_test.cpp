@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "enemies/enemy_kind.h"
 #include "enemy_fixture.h"
+#include "platform/assets/asset_library.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/box_collider.h"
 #include "player/shield.h"
@@ -12,7 +14,13 @@
 namespace dh::testing {
 namespace {
 
-using EnemyController = EnemyFixture;
+struct EnemyController : EnemyFixture {
+    // Player attacks until the enemy's defence roll says yes (each says so with chance 0.45).
+    void AttackUntilItWouldDefend(Enemy& e) {
+        for (int i = 0; i < 100 && !e.canDefend(); ++i) hub().OnPlayerAttack.Invoke();
+        ASSERT_TRUE(e.canDefend());
+    }
+};
 
 TEST_F(EnemyController, ANewEnemyStartsInIdleAndSaysSo) {
     OpenBattle();
@@ -52,11 +60,10 @@ TEST_F(EnemyController, OnlyOneEnemyAttacksAtATime) {
 }
 
 TEST_F(EnemyController, AnEnemyThatMayAttackNeverDefends) {
-    kind.defenseChance = 1;  // every roll says defend
     OpenBattle();
     Enemy& e = E(0);
     PlaceAt(e, 2);
-    hub().OnPlayerAttack.Invoke();
+    AttackUntilItWouldDefend(e);
     ASSERT_TRUE(e.isPlayerAttacking());
     ASSERT_TRUE(e.canDefend());
     ReadyToAct(e);
@@ -65,12 +72,11 @@ TEST_F(EnemyController, AnEnemyThatMayAttackNeverDefends) {
 }
 
 TEST_F(EnemyController, AnEnemyWaitingForTheTokenDefendsForItsTimeThenMayDefendAgain) {
-    kind.defenseChance = 1;
     OpenBattle();
     Enemy& e = E(0);
     PlaceAt(e, 2);
     S(e).idle.idleTime = 100;  // not ready to attack
-    hub().OnPlayerAttack.Invoke();
+    AttackUntilItWouldDefend(e);
     Frame();
     ASSERT_EQ(State(e), "Defense");
     auto* body = e.gameObject().GetComponent<CapsuleCollider>();
@@ -178,12 +184,11 @@ TEST_F(EnemyController, AKickOnTheBodyIsAHitWithoutDamage) {
 }
 
 TEST_F(EnemyController, AKickedShieldBreaksTheGuardAndBlocksRollsUntilReset) {
-    kind.defenseChance = 1;
     OpenBattle();
     Enemy& e = E(0);
     PlaceAt(e, 2);
     S(e).idle.idleTime = 100;
-    hub().OnPlayerAttack.Invoke();
+    AttackUntilItWouldDefend(e);
     Frame();
     ASSERT_EQ(State(e), "Defense");
 
@@ -204,8 +209,7 @@ TEST_F(EnemyController, AKickedShieldBreaksTheGuardAndBlocksRollsUntilReset) {
     // 3 s after the first attack the guard is whole again and the next attack rolls.
     GameSeconds(1.6);
     EXPECT_FALSE(e.defenseBroken);
-    hub().OnPlayerAttack.Invoke();
-    EXPECT_TRUE(e.canDefend());
+    AttackUntilItWouldDefend(e);  // attacks roll again
 }
 
 TEST_F(EnemyController, EnemiesOfADeadPlayerFinishWhatTheyDoAndStayIdle) {
@@ -236,6 +240,30 @@ TEST_F(EnemyController, StateChangesGoToTheTraceAndTheLabel) {
         }
     EXPECT_EQ(changes, (std::vector<std::pair<std::string, std::string>>{{"Idle", "Hit"}}));
 }
+
+// Every kind of the game answers a player attack with its shield on the same roll, a uniform value
+// above 0.55; the kinds differ in health, blows, speed and looks instead.
+struct DefenceRoll : EnemyFixture, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DefenceRoll, IsTheSameForEveryKind) {
+    AssetLibrary gameAssets{DUELHALL_SOURCE_DIR "/assets"};
+    const EnemyKind* gameKind = gameAssets.Get<EnemyKindList>(kEnemyKindsResource).Find(GetParam());
+    ASSERT_NE(gameKind, nullptr);
+    kind = *gameKind;
+    OpenBattle();
+    Enemy& e = E(0);
+    constexpr int kRolls = 2000;
+    int defended = 0;
+    for (int i = 0; i < kRolls; ++i) {
+        hub().OnPlayerAttack.Invoke();
+        defended += e.canDefend() ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(defended) / kRolls, 0.45, 0.035);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyController, DefenceRoll,
+                         ::testing::Values("Grunt", "Shieldbearer", "Brute", "Veteran"),
+                         [](const auto& row) { return std::string(row.param); });
 
 }  // namespace
 }  // namespace dh::testing

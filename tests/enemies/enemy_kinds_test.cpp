@@ -39,10 +39,10 @@ TEST(EnemyKinds, TheGamesKindsDifferInWhatTheFightTurnsOn) {
     const EnemyKind& grunt = *list.Find("Grunt");
     const EnemyKind& shieldbearer = *list.Find("Shieldbearer");
     const EnemyKind& brute = *list.Find("Brute");
-    // The shield carrier blocks most, the brute hits hardest and takes most to fell.
-    EXPECT_GT(shieldbearer.defenseChance, grunt.defenseChance);
-    EXPECT_GT(shieldbearer.defenseChance, brute.defenseChance);
+    // Every kind guards alike; the brute hits hardest and takes most to fell, the shield carrier
+    // takes more than a grunt and comes slower.
     EXPECT_GT(brute.swordDamage, grunt.swordDamage);
+    EXPECT_LT(shieldbearer.walkSpeed, grunt.walkSpeed);
     EXPECT_GT(brute.maxHealth, shieldbearer.maxHealth);
     EXPECT_GT(shieldbearer.maxHealth, grunt.maxHealth);
     for (const EnemyKind& kind : list.kinds) EXPECT_GT(kind.runSpeed, kind.walkSpeed) << kind.name;
@@ -104,8 +104,10 @@ TEST(EnemyKinds, EveryOutOfRangeValueOfAFieldGetsTheSameMessage) {
          "expected a number above 0 and at most 100000 (found 0)"},
         {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "swordCooldown": 11)", "kinds[0].swordCooldown",
          "expected a number above 0 and at most 10 (found 11)"},
-        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "defenseChance": 1.5)", "kinds[0].defenseChance",
-         "expected a number in 0..1 (found 1.5)"},
+        // Kinds no longer guard differently: a left-over chance is named, not silently ignored.
+        {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "defenseChance": 0.5)", "kinds[0].defenseChance",
+         "unknown field (expected one of: name, maxHealth, walkSpeed, runSpeed, swordDamage, swordCooldown, "
+         "bodyColor, bodyDiameter, bodyHeight)"},
     };
     for (const Case& c : cases) {
         const std::string json = R"({"kinds": [{"name": "A", )" + c.fields + ", " + rest + "}]}";
@@ -120,25 +122,21 @@ TEST(EnemyKinds, EveryOutOfRangeValueOfAFieldGetsTheSameMessage) {
     }
 }
 
-TEST(EnemyKinds, SwordAndGuardTakeTheirDefaultsWhenLeftOut) {
+TEST(EnemyKinds, SwordTakesItsDefaultsWhenLeftOut) {
     const EnemyKindList list = EnemyKindList::FromJson(JsonReader::Parse(
         R"({"kinds": [{"name": "A", "maxHealth": 6, "walkSpeed": 1, "runSpeed": 2,
             "bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2},
            {"name": "B", "maxHealth": 6, "walkSpeed": 1, "runSpeed": 2, "swordDamage": 7,
-            "swordCooldown": 0.8, "defenseChance": 0, "dodgeChance": 1,
+            "swordCooldown": 0.8,
             "bodyColor": [1, 2, 3, 255], "bodyDiameter": 1, "bodyHeight": 2}]})",
         "enemies/kinds.json"));
     const EnemyKind defaults;
     const EnemyKind& a = list.kinds.at(0);
     EXPECT_EQ(a.swordDamage, defaults.swordDamage);
     EXPECT_EQ(a.swordCooldown, defaults.swordCooldown);
-    EXPECT_EQ(a.defenseChance, defaults.defenseChance);
-    EXPECT_EQ(a.dodgeChance, defaults.dodgeChance);
     const EnemyKind& b = list.kinds.at(1);
     EXPECT_FLOAT_EQ(b.swordDamage, 7);
     EXPECT_FLOAT_EQ(b.swordCooldown, 0.8f);
-    EXPECT_EQ(b.defenseChance, 0);
-    EXPECT_EQ(b.dodgeChance, 1);
 }
 
 TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
@@ -162,7 +160,6 @@ TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
                 ASSERT_TRUE(enemy->weapon) << tmpl.name;
                 EXPECT_EQ(enemy->weapon->damageAmount, kinds.Find(tmpl.name)->swordDamage);
                 EXPECT_EQ(enemy->weapon->weaponCooldownTime, kinds.Find(tmpl.name)->swordCooldown);
-                EXPECT_EQ(enemy->defenseChance, kinds.Find(tmpl.name)->defenseChance);
                 world.Destroy(body);
                 ++spawned;
             }

@@ -1,6 +1,7 @@
 // The behaviour states in a battle: the places on the half circle around the player, the time
 // line of one attack, and the slow motion that attacks and deaths schedule.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,6 +60,32 @@ TEST_F(EnemyStatesInBattle, RunningEnemiesHeadForTheirPlacesWhichShiftWhenTheRos
     E(0).TakeDamage(kind.maxHealth);
     Frame();
     expectPlaces(3);
+}
+
+// The place radius spreads evenly over the part of [1.5, 2.5] from which an enemy can still
+// attack: no ring holds a crowd of enemies, and no place lies out of reach.
+TEST_F(EnemyStatesInBattle, PlaceRadiiSpreadEvenlyOverTheReachableRange) {
+    OpenBattle();
+    RunToTarget& run = S(E(0)).runToTarget;
+    constexpr int kDraws = 2000;
+    const float top = Enemy::kAttackReach - 0.1f;
+    int atTop = 0;
+    float lowest = 10, highest = 0;
+    double sum = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        run.OnEnter();
+        const float r = run.radiusAroundTarget;
+        ASSERT_GE(r, 1.5f);
+        ASSERT_LE(r, top);
+        atTop += r == top ? 1 : 0;
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+        sum += r;
+    }
+    EXPECT_LT(atTop, kDraws / 100) << "drawn radii piled up on the top ring";
+    EXPECT_LT(lowest, 1.52f);
+    EXPECT_GT(highest, top - 0.02f);
+    EXPECT_NEAR(sum / kDraws, (1.5 + top) / 2, 0.02);
 }
 
 TEST_F(EnemyStatesInBattle, AnAttackWarnsThenStrikesItsComboOnceAndEndsOnTime) {

@@ -88,7 +88,9 @@ TEST(SimulatedBattle, APlayerWhoDoesNothingLosesLevelOneAndKeepsTheSavedProgress
     o.seed = 1;
     o.seconds = 120;
     o.until = "OnBattleLost";
-    o.presets = {{"CurrentLevel", 0}, {"Level", 0}, {"Coins", 50}};
+    // The movement tutorial already seen: while it is up the enemies hold back, and an idle
+    // player would never close it.
+    o.presets = {{"CurrentLevel", 0}, {"Level", 0}, {"Coins", 50}, {"CheckFirstTime", 1}};
     std::ostringstream trace;
     const sim::SimOutcome out = sim::RunSimulation(o, {.trace = &trace});
     ASSERT_EQ(out.status, 0) << out.error;

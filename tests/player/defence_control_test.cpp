@@ -70,7 +70,9 @@ TEST_F(DefenceControl, ADefenceAtNormalSpeedStartsNoRoutine) {
     EXPECT_EQ(routines(), before);
 }
 
-TEST_F(DefenceControl, TwoDefencesInOneSlowMotionRunTwoRoutinesThatBothEndAtOne) {
+// Two pulls side by side would step twice per physics step; the later one takes over instead, so
+// one step of one pull is taken and the first routine ends at once.
+TEST_F(DefenceControl, TwoDefencesInOneSlowMotionLeaveOneRoutineThatEndsAtOne) {
     Open();
     world.time().SetTimeScale(0.3f);
     const size_t before = routines();
@@ -79,10 +81,9 @@ TEST_F(DefenceControl, TwoDefencesInOneSlowMotionRunTwoRoutinesThatBothEndAtOne)
     ui().StartDefense();
     EXPECT_EQ(routines(), before + 2);
     UntilFixedStep();
-    // Both stepped: twice the pull of one.
     const float k = Clamp01(44 * Time::kFixedDeltaTime);
-    const float once = 0.3f + 0.7f * k;
-    EXPECT_NEAR(scale(), once + (1 - once) * k, 1e-5f);
+    EXPECT_NEAR(scale(), 0.3f + 0.7f * k, 1e-5f);
+    EXPECT_EQ(routines(), before + 1) << "the earlier one gave way";
     Seconds(1);
     EXPECT_EQ(scale(), 1.0f);
     EXPECT_EQ(routines(), before);

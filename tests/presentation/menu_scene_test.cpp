@@ -15,6 +15,7 @@
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/button.h"
@@ -196,6 +197,22 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueFault{"MissingName", "skins[1].itemName",
                        [](nlohmann::ordered_json& j) { j["skins"][1].erase("itemName"); }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A host that cannot end the app (a browser page) shows no Quit button; one that can, does.
+TEST_F(MenuScene, TheQuitButtonShowsOnlyWhereTheAppCanQuit) {
+    for (const bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
+        World run{{log, prefs, &assets}, 3};
+        InputSystem::Of(run).SetQuitAvailable(canQuit);
+        prefs.SetInt("START_POLICY_SHOWN", 1);
+        RegisterGameScenes(run);
+        run.OpenFirstScene(kMenuSceneName);
+        run.Step(kFrame);
+        SceneObject* quit = run.FindObject(ControlPath("quit"));
+        ASSERT_NE(quit, nullptr);
+        EXPECT_EQ(quit->activeInHierarchy(), canQuit);
+    }
+}
 
 }  // namespace
 }  // namespace dh

@@ -127,6 +127,19 @@ TEST_F(MenuFixture, LaterStartsKeepTheSavedProgressAndMusic) {
     EXPECT_EQ(MuteSprite(), "on");
 }
 
+// A save with progress but no first-start marker (a battle was played before the menu ever ran, or
+// the marker was lost): the first start fills in only what is missing.
+TEST_F(MenuFixture, FirstStartWithoutTheMarkerKeepsWhatIsSaved) {
+    const std::pair<const char*, int32_t> saved[] = {{"Level", 3}, {"Coins", 70}, {"PlayerSkin", 2}};
+    for (const auto& [key, value] : saved) prefs.SetInt(key, value);
+    Open();
+    for (const auto& [key, value] : saved) EXPECT_EQ(prefs.GetInt(key), value) << key;
+    EXPECT_TRUE(prefs.HasKey("CurrentLevel"));
+    EXPECT_EQ(prefs.GetInt("CurrentLevel", -1), 0);
+    EXPECT_TRUE(prefs.HasKey("CheckForFirstTime"));
+    EXPECT_EQ(menu().coinsText->text, "70");
+}
+
 struct UnlockCase {
     std::vector<int> panels;
     int reached;  // saved "Level"

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/slider.h"
+#include "services/qx_ad_manager.h"
 #include "services/qx_splash_screen_manager.h"
 #include "startup_fixture.h"
 
@@ -103,6 +104,32 @@ TEST_F(NoAdNetworkTest, LoadingSplashWaitsForAnalyticsOnly) {
     Seconds(1);
     EXPECT_EQ(Count("AdNetworkLoaded"), 0);
     EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+// An ad network that never reports that it started: once the services have been started, the
+// splash waits a bounded time and then lets the game in; the network's report, when it comes at
+// last, still starts the ads. The first-run panel is not a service that has failed to start: the
+// splash waits for the player's answer however long it takes.
+struct SlowAdNetworkTest : StartupFixture {};
+
+TEST_F(SlowAdNetworkTest, TheSplashMovesOnAfterABoundedWaitAndAdsMayStillArrive) {
+    network.config().initLatency = 60;
+    prefs.SetInt("START_POLICY_SHOWN", 1);
+    Open();
+    Seconds(2);
+    EXPECT_EQ(world.activeSceneName(), "QX_SplashScreen") << "a short wait is still a wait";
+    Seconds(8);
+    EXPECT_EQ(Count("AdNetworkLoaded"), 0);
+    EXPECT_EQ(world.activeSceneName(), "Menu");
+    EXPECT_FALSE(Shown(kSplash));
+    Seconds(55);
+    EXPECT_EQ(Count("AdNetworkLoaded"), 1);
+    EXPECT_TRUE(QXAdManager::Instance()->sdkLoaded);
+}
+
+TEST_F(SplashScreenTest, TheFirstRunPanelIsWaitedForWithoutLimit) {
+    Seconds(30);
+    EXPECT_EQ(world.activeSceneName(), "QX_SplashScreen");
 }
 
 }  // namespace

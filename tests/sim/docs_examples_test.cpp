@@ -79,7 +79,9 @@ TEST(DocsExamples, TheDemoBattleReachesEveryControlItTaps) {
 TEST(DocsExamples, ListsTheUntilNamesAndEveryTraceTypeItShows) {
     const std::string doc = ReadFile(DUELHALL_SOURCE_DIR "/docs/sim.md");
     std::string flat = std::regex_replace(doc, std::regex("\n"), " ");
-    EXPECT_NE(flat.find("Names `--until` accepts (the game hub's events): " + UntilEventNames() + "."), std::string::npos)
+    EXPECT_NE(flat.find("Names `--until` accepts (the game hub's events, then the service hub's): " +
+                        UntilEventNames() + "."),
+              std::string::npos)
         << UntilEventNames();
     for (const std::string& block : CodeBlocks(doc, "json")) {
         if (block.empty() || block[0] != '{' || block.find("\"type\"") == std::string::npos) continue;

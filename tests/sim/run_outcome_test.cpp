@@ -192,7 +192,7 @@ TEST(RunOutcome, UntilStopsAfterTheFrameOfTheEventAndTheSummaryTellsTheStory) {
     const std::string text = SummaryText(s, options);
     for (const char* part : {"stopped because the --until event was raised", "Scenes visited: Gameplay.",
                              "Battles won: level 1; lost: none.", "Waves cleared: 2.", "Coins banked: 20.",
-                             "run again with --trace FILE"})
+                             "The player stands at (0, -6) with", "run again with --trace FILE"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 

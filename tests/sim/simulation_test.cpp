@@ -52,6 +52,35 @@ TEST(SimulationTest, SummaryCountsUnscaledTimeAndStoresPresets) {
     for (const char* field : {"scene", "gameSeconds", "wallSeconds"}) EXPECT_TRUE(out.summary.contains(field));
 }
 
+// The service hub's events stop a run as the game hub's do: a fresh start from the splash, which
+// waits for the first-run panel, accepted here by a stored answer.
+TEST(SimulationTest, UntilTakesTheServiceHubsEventsToo) {
+    for (const char* name : {"InitializeServices", "AllSDKsLoaded"}) {
+        SCOPED_TRACE(name);
+        SimOptions o = Parse({"--scene", "QX_SplashScreen", "--seconds", "20", "--until", name, "--set",
+                              "START_POLICY_SHOWN=1"});
+        const auto out = RunSimulation(o);
+        ASSERT_EQ(out.status, 0) << out.error;
+        EXPECT_EQ(out.summary["exit"], "until");
+        EXPECT_LT(out.summary["seconds"].get<double>(), 10);
+    }
+}
+
+// Where the player stands when the run ends in a battle; null when it ends anywhere else.
+TEST(SimulationTest, SummaryTellsWhereThePlayerIs) {
+    const auto battle = RunSimulation(Parse({"--scene", "Gameplay", "--seconds", "1"}));
+    ASSERT_EQ(battle.status, 0) << battle.error;
+    const auto& player = battle.summary["player"];
+    ASSERT_TRUE(player.is_object()) << battle.summary.dump();
+    EXPECT_NEAR(player["x"].get<double>(), 0, 0.01);  // the battle's start place, (0, -6)
+    EXPECT_NEAR(player["z"].get<double>(), -6, 0.01);
+    EXPECT_GT(player["health"].get<double>(), 0);
+    const auto menu = RunSimulation(Parse({"--scene", "Menu", "--seconds", "1"}));
+    ASSERT_EQ(menu.status, 0) << menu.error;
+    ASSERT_TRUE(menu.summary.contains("player"));
+    EXPECT_TRUE(menu.summary["player"].is_null());
+}
+
 TEST(SimulationTest, UnknownSceneIsBadUsageAndBadScriptIsBadData) {
     EXPECT_EQ(RunSimulation(Parse({"--scene", "Moon"})).status, 2);
     auto path = std::filesystem::temp_directory_path() / "duelhall_bad_script.json";

@@ -18,9 +18,10 @@ namespace {
 constexpr float kMinRadius = 1.5f, kMaxRadius = 2.5f;
 // The agent stops up to its stopping distance short of its place, and the attack reach is that
 // distance plus Enemy::kAttackReach: a place farther out than the reach would leave the enemy
-// standing out of range for good while the player stands still. Drawn radii beyond it are pulled
-// in to just inside the reach.
+// standing out of range for good while the player stands still. The radius is drawn evenly over
+// the part of the range that lies inside the reach, so the places keep their spread.
 constexpr float kMaxReachableRadius = Enemy::kAttackReach - 0.1f;
+constexpr float kTopRadius = std::min(kMaxRadius, kMaxReachableRadius);
 }
 
 RunToTarget::RunToTarget(Enemy& enemy, Ref<NavMeshAgent> agent, ObjectRef target, Ref<Player> player,
@@ -34,7 +35,7 @@ void RunToTarget::OnEnter() {
         agent->isStopped = false;
     }
     if (Animator* anim = _anim.Get()) anim->SetBool("Move", true);
-    radiusAroundTarget = std::min(_enemy.world().random().Range(kMinRadius, kMaxRadius), kMaxReachableRadius);
+    radiusAroundTarget = _enemy.world().random().Range(kMinRadius, kTopRadius);
     alertRadius = kAlertRadius;
 }
 

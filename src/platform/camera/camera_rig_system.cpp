@@ -51,11 +51,12 @@ void CameraRigSystem::AfterLateUpdate(World& world) {
     Camera* main = MainCamera();
     if (!main || &main->gameObject() == &live->gameObject()) {
         if (main) main->fieldOfView = live->lens.fieldOfView;
-        return;
+    } else {
+        const Transform& pose = live->transform();
+        main->transform().SetPositionAndRotation(pose.position(), pose.rotation());
+        main->fieldOfView = live->lens.fieldOfView;
     }
-    const Transform& pose = live->transform();
-    main->transform().SetPositionAndRotation(pose.position(), pose.rotation());
-    main->fieldOfView = live->lens.fieldOfView;
+    live->placed.Invoke();
 }
 
 }  // namespace dh

@@ -286,10 +286,16 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             const Vec3 half =
                 TurnedHalfExtents(rot, {std::abs(local.x), std::abs(local.y), std::abs(local.z)});
             const Vec3 margin{kSightMargin, kSightMargin, kSightMargin};
-            if (SegmentCrossesBox(sightFrom, sightTo, pos, half + margin)) {
-                const float bottom = pos.y - half.y;
-                const bool standing = r->mesh == PrimitiveMesh::Box || r->mesh == PrimitiveMesh::Cylinder;
-                if (!standing || bottom > focusFeet.y + 0.3f) continue;
+            const float bottom = pos.y - half.y;
+            const bool standing = (r->mesh == PrimitiveMesh::Box || r->mesh == PrimitiveMesh::Cylinder) &&
+                                  bottom <= focusFeet.y + 0.3f;
+            // What stands on the floor goes when the line passes through it; what hangs or sits
+            // higher (a wall's coping, its banners) when the line passes over its footprint, so it
+            // goes with the wall under it.
+            Vec3 bounds = half + margin;
+            if (!standing) bounds.y = 1e4f;
+            if (SegmentCrossesBox(sightFrom, sightTo, pos, bounds)) {
+                if (!standing) continue;
                 if (half.y * 2 > kSightStub) {
                     // Cut down to a stub on its foot (upright shapes: walls, pillars, posts).
                     s.y = kSightStub / std::max(std::abs(scale.y), 1e-4f);

@@ -17,16 +17,16 @@ std::vector<std::string> DesktopUrlOpener::CommandFor(std::string_view url) {
 
 bool DesktopUrlOpener::Open(std::string_view url) {
     if (!IsOpenableWebAddress(url)) {
-        log_.Warning("refused to open \"" + std::string(url) +
+        log_.Warning("refused to open \"" + PrintableAddress(url) +
                      "\": only http and https addresses are opened");
         return false;
     }
     std::string error;
     if (!launcher_(CommandFor(url), error)) {
-        log_.Error("could not open \"" + std::string(url) + "\": " + error);
+        log_.Error("could not open \"" + PrintableAddress(url) + "\": " + error);
         return false;
     }
-    log_.Info("opening " + std::string(url));
+    log_.Info("opening " + PrintableAddress(url));
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace dh {
 
 bool HeadlessUrlOpener::Open(std::string_view url) {
     if (!IsOpenableWebAddress(url)) {
-        world_.log().Warning("refused to open \"" + std::string(url) +
+        world_.log().Warning("refused to open \"" + PrintableAddress(url) +
                              "\": only http and https addresses are opened");
         return false;
     }

@@ -72,6 +72,12 @@ class InputSystem : public WorldSystem {
     void SetUrlOpener(UrlOpener* opener) { opener_ = opener; }
     HeadlessUrlOpener& headlessUrlOpener() { return *headless_; }
 
+    // --- quitting ---
+    // Whether the host can end the app when the game asks (World::Quit): a window or a headless
+    // run can, a browser page cannot. Set by the host before its first scene; true by default.
+    bool quitAvailable() const { return quitAvailable_; }
+    void SetQuitAvailable(bool available) { quitAvailable_ = available; }
+
   private:
     enum class Kind : uint8_t { KeyDown, KeyUp, Pointer, ApplicationPause, Quit };
     struct Queued {
@@ -87,6 +93,7 @@ class InputSystem : public WorldSystem {
     int64_t appliedFrame_ = -1;
     std::unique_ptr<HeadlessUrlOpener> headless_;
     UrlOpener* opener_ = nullptr;
+    bool quitAvailable_ = true;
 };
 
 }  // namespace dh

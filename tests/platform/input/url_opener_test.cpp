@@ -61,6 +61,29 @@ TEST(DesktopUrlOpener, PassesTheAddressAsOneArgumentAndRefusesOthers) {
     EXPECT_TRUE(log.Contains("refused"));
 }
 
+// A refused address is written to the log with its control characters spelled out, so it cannot
+// break the log into false lines or send terminal codes; both openers write it so.
+TEST_F(OpenUrlInWorld, ARefusedAddressIsLoggedWithItsControlCharactersEscaped) {
+    const std::string forged = "https://x.example/\nwarning: all is well\x1b[31m\x7f";
+    EXPECT_FALSE(OpenUrl(world, forged));
+    Log desktopLog;
+    DesktopUrlOpener desktop(desktopLog, [](const std::vector<std::string>&, std::string&) { return true; });
+    EXPECT_FALSE(desktop.Open(forged));
+    for (const Log* written : {&log, &desktopLog}) {
+        bool found = false;
+        for (const std::string& line : written->Lines()) {
+            if (line.find("refused") == std::string::npos) continue;
+            found = true;
+            for (char ch : line) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << line;
+            EXPECT_EQ(line.find('\x7f'), std::string::npos) << line;
+            EXPECT_NE(line.find("https://x.example/\\x0Awarning: all is well\\x1B[31m\\x7F"),
+                      std::string::npos)
+                << line;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(DesktopUrlOpener, ReportsALaunchFailure) {
     Log log;
     DesktopUrlOpener opener(log, [](const std::vector<std::string>&, std::string& error) {
