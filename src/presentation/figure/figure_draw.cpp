@@ -166,15 +166,17 @@ void DrawFigure(DrawQueue& queue, const FigureMeshes& m, const FigureLook& look,
         } else {
             // The shield goes where the forearm is, its face turned out from the chest.
             const FigureMeshes::Shield& shield = m.shields[static_cast<size_t>(look.shield)];
-            const Quat faceOut = torso * Yaw(-20) * Pitch(-4);
+            const Quat faceOut = torso * Yaw(5) * Pitch(-4);
             const Vec3 at = (elbow + hand) * 0.5f + torso * (Vec3{-0.02f, 0, 0.08f} * k);
             const Color face =
                 tint.shieldFlash > 0
                     ? Mix(look.shieldColour, Color::FromBytes(255, 245, 200, 255), tint.shieldFlash)
                     : look.shieldColour;
             const float glow = std::max(tint.shieldFlash, 0.0f);
-            e.Part(shield.face, at, faceOut, Vec3{k, k, k}, face, glow);
-            e.Part(shield.rim, at, faceOut, Vec3{k, k, k}, look.trim, glow);
+            // A stopped blow makes the shield flash and swell for a moment, so it reads at a distance.
+            const float pop = k * (1 + 0.3f * std::clamp(tint.shieldFlash, 0.0f, 1.0f));
+            e.Part(shield.face, at, faceOut, Vec3{pop, pop, pop}, face, glow);
+            e.Part(shield.rim, at, faceOut, Vec3{pop, pop, pop}, look.trim, glow);
         }
     }
 }

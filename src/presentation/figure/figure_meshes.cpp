@@ -198,7 +198,7 @@ void FigureMeshes::AddTo(DrawQueue& q) {
         MeshBuilder face, rim;
         switch (static_cast<ShieldStyle>(i)) {
             case ShieldStyle::Buckler:
-                face.Cylinder(0.2f, 0.2f, 0.04f, 8, At({}, kAlongZ));
+                face.Cylinder(0.25f, 0.25f, 0.04f, 8, At({}, kAlongZ));
                 rim.Ball({0.07f, 0.07f, 0.05f}, 3, 6, At({0, 0, 0.05f}));
                 break;
             case ShieldStyle::Round:
