@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/gl/gl_shader.h"
 
@@ -67,12 +68,22 @@ void main() {
 }
 )";
 
-constexpr int kSolidFloats = 10, kBlendFloats = 7;
+// A solid vertex: position, normal, then its colour and glow as four bytes in the last slot, so a
+// frame's upload is small.
+constexpr int kSolidFloats = 7, kBlendFloats = 7;
 constexpr int kShadowSides = 12;
 
-void Attribute(int index, int size, int stride, int offset) {
+float PackedColour(Color c, float glow) {
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const uint8_t bytes[4] = {byte(c.r), byte(c.g), byte(c.b), byte(glow)};
+    float packed;
+    std::memcpy(&packed, bytes, sizeof packed);
+    return packed;
+}
+
+void Attribute(int index, int size, int stride, int offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(static_cast<GLuint>(index));
-    glVertexAttribPointer(static_cast<GLuint>(index), size, GL_FLOAT, GL_FALSE,
+    glVertexAttribPointer(static_cast<GLuint>(index), size, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
                           stride * static_cast<int>(sizeof(float)),
                           reinterpret_cast<const void*>(static_cast<size_t>(offset) * sizeof(float)));
 }
@@ -88,7 +99,7 @@ void ShapeBatch::Create() {
     glBindBuffer(GL_ARRAY_BUFFER, solidVbo_);
     Attribute(0, 3, kSolidFloats, 0);
     Attribute(1, 3, kSolidFloats, 3);
-    Attribute(2, 4, kSolidFloats, 6);
+    Attribute(2, 4, kSolidFloats, 6, GL_UNSIGNED_BYTE);
     glGenBuffers(1, &solidIbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, solidIbo_);
     glGenVertexArrays(1, &blendVao_);
@@ -101,6 +112,7 @@ void ShapeBatch::Create() {
     // Room for a crowd of figures with their shadows and trails, so the first battles do not grow it.
     solid_.reserve(size_t{1} << 20);
     solidIndices_.reserve(size_t{1} << 18);
+    shortIndices_.reserve(size_t{1} << 17);
     blended_.reserve(size_t{1} << 16);
     meshes_.reserve(64);
 }
@@ -149,14 +161,14 @@ void ShapeBatch::Shape(const ShapeDraw& s) {
     // The mesh's corners once each (a flat quad's two triangles share two), then its triangles.
     const auto base = static_cast<uint32_t>(solid_.size() / kSolidFloats);
     const std::vector<float>& v = m.data.vertices;
+    const float colour = PackedColour(s.colour, s.glow);
     for (size_t i = 0; i + 5 < v.size(); i += 6) {
         const float* p = v.data() + i;
         const Vec3 world =
             s.position + s.rotation * Vec3{p[0] * s.scale.x, p[1] * s.scale.y, p[2] * s.scale.z};
         const Vec3 normal =
             (s.rotation * Vec3{p[3] * inverse.x, p[4] * inverse.y, p[5] * inverse.z}).Normalized();
-        solid_.insert(solid_.end(), {world.x, world.y, world.z, normal.x, normal.y, normal.z, s.colour.r,
-                                     s.colour.g, s.colour.b, s.glow});
+        solid_.insert(solid_.end(), {world.x, world.y, world.z, normal.x, normal.y, normal.z, colour});
     }
     for (uint16_t index : m.data.indices) solidIndices_.push_back(base + index);
 }
@@ -215,9 +227,20 @@ void ShapeBatch::DrawSolid(const float* viewProj, const float* lights, const flo
                  GL_STREAM_DRAW);
     // Built in world space without a mirror: outward faces reach the screen clockwise.
     glFrontFace(GL_CW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(solidIndices_.size() * sizeof(uint32_t)),
-                 solidIndices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(solidIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    const auto count = static_cast<GLsizei>(solidIndices_.size());
+    if (solid_.size() / kSolidFloats <= 0xffff) {
+        // Short indices while the frame's corners allow: half the upload.
+        shortIndices_.assign(solidIndices_.begin(), solidIndices_.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(shortIndices_.size() * sizeof(uint16_t)), shortIndices_.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(solidIndices_.size() * sizeof(uint32_t)), solidIndices_.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
 }
 
 void ShapeBatch::DrawBlended(const float* viewProj) {

@@ -46,8 +46,9 @@ class ShapeBatch final : public DrawQueue {
 
     ViewVolume volume_;
     std::vector<Mesh> meshes_;
-    std::vector<float> solid_;  // x y z, nx ny nz, r g b, glow
+    std::vector<float> solid_;  // x y z, nx ny nz, then r g b glow as bytes
     std::vector<uint32_t> solidIndices_;
+    std::vector<uint16_t> shortIndices_;
     std::vector<float> blended_;  // x y z, alpha, r g b
     Program solidProgram_, blendProgram_;
     unsigned solidVao_ = 0, solidVbo_ = 0, solidIbo_ = 0, blendVao_ = 0, blendVbo_ = 0;
