@@ -3,12 +3,16 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "build_version.h"
+#include "install_layout.h"
+#include "platform/prefs/durable_file.h"
 #include "sim/balance.h"
+#include "sim/run_paths.h"
 
 #ifndef DUELHALL_DEFAULT_ASSETS_DIR
 #define DUELHALL_DEFAULT_ASSETS_DIR "assets"
@@ -26,7 +30,8 @@ median battle length per level.
   --threads N        worker threads (default: one per core)
   --max-seconds S    a battle still undecided after S seconds counts as lost (default 600)
   --assets DIR       data assets folder (default: the game's assets/)
-  --chart FILE       also write an SVG chart of both figures
+  --chart FILE       also write an SVG chart of both figures (never over a file that is not one)
+  --version          the version and the commit it was built from
   --help             this text
 )";
 
@@ -45,17 +50,33 @@ int Usage(const std::string& message) {
     return 2;
 }
 
+// Why the chart cannot go to `path`, found before any battle runs: a missing folder, or a file
+// there that is not an earlier chart (a data file must never be written over).
+std::optional<std::string> ChartPathProblem(const std::string& path) {
+    if (auto problem = dh::sim::CheckRunPaths({{"--chart", path, true}})) return problem;
+    const dh::FileReadResult old = dh::ReadWholeFile(path);
+    if (old.status == dh::FileReadResult::Status::Failed) return "--chart " + path + ": " + old.content;
+    if (old.status == dh::FileReadResult::Status::Read && !old.content.empty() &&
+        old.content.rfind("<svg", 0) != 0 && old.content.rfind("<?xml", 0) != 0)
+        return "--chart " + path + " is a file that is not an SVG chart; it is left as it is";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     dh::sim::BalanceRequest request;
-    request.assetsDir = DUELHALL_DEFAULT_ASSETS_DIR;
+    request.assetsDir = dh::InstalledDataPath("assets", DUELHALL_DEFAULT_ASSETS_DIR);
     std::string chart;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("duelhall-balance %s\n", dh::BuildVersion());
             return 0;
         }
         if (i + 1 >= args.size()) return Usage("unknown option or missing value: \"" + a + "\" (see --help)");
@@ -90,6 +111,8 @@ int main(int argc, char** argv) {
             return Usage("unknown option \"" + a + "\" (see --help)");
         }
     }
+    if (!chart.empty())
+        if (auto problem = ChartPathProblem(chart)) return Usage(*problem);
     try {
         const int count = dh::sim::LevelCount(request.assetsDir);
         if (request.lastLevel >= count)
@@ -99,11 +122,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duelhall-balance: %zu battles, %.0f s of play in %.2f s (%.0fx real time)\n",
                      report.battles.size(), report.simulatedSeconds, report.wallSeconds,
                      report.wallSeconds > 0 ? report.simulatedSeconds / report.wallSeconds : 0.0);
-        if (!chart.empty()) {
-            std::ofstream out(chart, std::ios::binary | std::ios::trunc);
-            out << dh::sim::BalanceChart(report);
-            if (!out) return Usage("cannot write chart file " + chart);
-        }
+        if (!chart.empty())
+            if (auto error = dh::WriteFileDurably(chart, dh::sim::BalanceChart(report))) {
+                std::fprintf(stderr, "duelhall-balance: cannot write chart file: %s\n", error->c_str());
+                return 1;
+            }
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duelhall-balance: %s\n", e.what());

@@ -1,32 +1,39 @@
 // duelhall: the game in a desktop window. The world steps on the real clock (or on a fixed one
 // with --dt, for tests), drawn by the GL ES renderer, played with mouse, keyboard or gamepad.
+// The command line is read and checked in desktop_options.*; this file runs the game.
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "build_version.h"
 #include "desktop_audio.h"
 #include "desktop_controls.h"
 #include "desktop_crowd.h"
+#include "desktop_options.h"
+#include "desktop_trace.h"
+#include "install_layout.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/analytics/recording_analytics.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/asset_library.h"
 #include "platform/camera/screen.h"
-#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/test_ad_screen.h"
+#include "platform/input/desktop_url_opener.h"
+#include "platform/input/headless_url_opener.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/file_key_value_store.h"
@@ -50,118 +57,39 @@
 #ifndef DUELHALL_DEFAULT_ASSETS_DIR
 #define DUELHALL_DEFAULT_ASSETS_DIR "assets"
 #endif
+#ifndef DUELHALL_DEFAULT_FONT
+#define DUELHALL_DEFAULT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
 
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+volatile std::sig_atomic_t stopSignal = 0;
 
-struct Capture {
-    long frame;
-    std::string path;
-};
-
-struct Options {
-    std::string scene = dh::kSplashSceneName;
-    uint64_t seed = 0;  // 0: from the clock
-    std::string script, prefs, trace, assets = DUELHALL_DEFAULT_ASSETS_DIR;
-    bool bot = false, memoryPrefs = false, mute = false;
-    double dt = 0;     // fixed frame time; 0: the real clock
-    long frames = -1;  // stop after this many frames; -1: until the window closes
-    long benchFrames = 0;
-    long benchEnemies = 0;
-    std::vector<Capture> captures;
-    int width = 0, height = 0;
-};
-
-const char* kHelp =
-    "usage: duelhall [options]\n"
-    "  --scene NAME          first scene (QX_SplashScreen, Menu, Gameplay; default the splash)\n"
-    "  --seed N              random seed (default: from the clock)\n"
-    "  --size WxH            window size (default: the last run's, else 1280x720)\n"
-    "  --dt S                fixed frame time instead of the real clock\n"
-    "  --frames N            quit after N frames\n"
-    "  --capture-at N:FILE   save the frame after frame N as a PNG (repeatable)\n"
-    "  --script FILE         scripted taps and moves, as for duelhall-sim\n"
-    "  --bot                 the simulator's bot plays the battles\n"
-    "  --bench-frames N      run N frames, then print median render and frame times as JSON\n"
-    "  --bench-enemies N     with --bench-frames in a battle: N enemies that never fall\n"
-    "  --trace FILE          write what happened as JSON Lines, as duelhall-sim does\n"
-    "  --prefs FILE          saved settings file (default: the user's data folder)\n"
-    "  --memory-prefs        keep saved settings in memory only\n"
-    "  --mute                no sound\n"
-    "keys: WASD/arrows walk, J attack, K kick, L/Space defend, Esc pause, Z screenshot, F11 full screen\n";
-
-bool Parse(int argc, char** argv, Options& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        try {
-            if (a == "--help" || a == "-h") {
-                std::fputs(kHelp, stdout);
-                std::exit(0);
-            } else if (a == "--bot")
-                o.bot = true;
-            else if (a == "--memory-prefs")
-                o.memoryPrefs = true;
-            else if (a == "--mute")
-                o.mute = true;
-            else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
-                     a == "--capture-at" || a == "--script" || a == "--bench-frames" ||
-                     a == "--bench-enemies" || a == "--prefs" || a == "--trace" || a == "--assets") {
-                const auto v = value();
-                if (!v) {
-                    error = a + " needs a value";
-                    return false;
-                }
-                if (a == "--scene")
-                    o.scene = *v;
-                else if (a == "--seed")
-                    o.seed = std::stoull(*v);
-                else if (a == "--dt")
-                    o.dt = std::stod(*v);
-                else if (a == "--frames")
-                    o.frames = std::stol(*v);
-                else if (a == "--bench-frames")
-                    o.benchFrames = std::stol(*v);
-                else if (a == "--bench-enemies")
-                    o.benchEnemies = std::stol(*v);
-                else if (a == "--script")
-                    o.script = *v;
-                else if (a == "--prefs")
-                    o.prefs = *v;
-                else if (a == "--trace")
-                    o.trace = *v;
-                else if (a == "--assets")
-                    o.assets = *v;
-                else if (a == "--size") {
-                    const auto x = v->find('x');
-                    if (x == std::string::npos) throw std::invalid_argument("size");
-                    o.width = std::stoi(v->substr(0, x));
-                    o.height = std::stoi(v->substr(x + 1));
-                    if (o.width < 160 || o.height < 120) throw std::invalid_argument("size");
-                } else {
-                    const auto colon = v->find(':');
-                    if (colon == std::string::npos) throw std::invalid_argument("capture");
-                    o.captures.push_back({std::stol(v->substr(0, colon)), v->substr(colon + 1)});
-                }
-            } else {
-                error = "unknown option " + a + " (see --help)";
-                return false;
-            }
-        } catch (const std::exception&) {
-            error = "bad value for " + a;
-            return false;
-        }
-    }
-    if (o.dt < 0 || o.dt > 1) {
-        error = "--dt must be between 0 and 1 second";
-        return false;
-    }
-    return true;
+// Ctrl-C or SIGTERM ends the game after the current frame, as closing the window does, so the
+// trace and the window's size are still written; a second signal ends it at once.
+extern "C" void RequestStop(int signal) {
+    stopSignal = signal;
 }
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// A privacy-policy link is traced, as the simulator traces it, and opened in the browser.
+class TracedUrlOpener : public dh::UrlOpener {
+  public:
+    TracedUrlOpener(dh::HeadlessUrlOpener& traced, dh::Log& log) : traced_(traced), browser_(log) {}
+    bool Open(std::string_view url) override { return traced_.Open(url) && browser_.Open(url); }
+
+  private:
+    dh::HeadlessUrlOpener& traced_;
+    dh::DesktopUrlOpener browser_;
+};
 
 // Heap allocations made on this thread so far, where the build counts them.
 long AllocationsSoFar() {
@@ -182,46 +110,71 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-int Run(const Options& options) {
-    const std::filesystem::path dataDir = dh::DefaultSaveDirectory();
-    const std::filesystem::path geometryFile = dataDir / "window.txt";
-
+int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
+        std::vector<dh::sim::ScriptAction> actions) {
     dh::Log log;
     log.AddSink([](dh::LogLevel level, std::string_view text) {
         if (level != dh::LogLevel::Info)
             std::fprintf(stderr, "duelhall: %s: %.*s\n", std::string(dh::LogLevelName(level)).c_str(),
                          static_cast<int>(text.size()), text.data());
     });
+    // Lines logged before the world exists (a damaged save set aside) reach the trace at frame 0.
+    dh::World* tracedWorld = nullptr;
+    std::vector<std::pair<dh::LogLevel, std::string>> earlyLines;
+    log.AddSink([&](dh::LogLevel level, std::string_view text) {
+        if (tracedWorld)
+            tracedWorld->trace().Emit("log", {{"level", dh::LogLevelName(level)}, {"text", text}});
+        else
+            earlyLines.emplace_back(level, text);
+    });
+
+    std::optional<dh::DesktopTrace> trace;
+    if (!options.trace.empty()) {
+        std::string error;
+        if (!trace.emplace().Open(options.trace, error)) {
+            std::fprintf(stderr, "duelhall: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    if (!files.analyticsLog.empty()) {  // the player's data folder, for the player's eyes only
+        const std::filesystem::path folder = files.analyticsLog.parent_path();
+        std::error_code ec;
+        if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    }
     std::unique_ptr<dh::KeyValueStore> prefs;
-    if (options.memoryPrefs)
+    if (files.saves.empty())
         prefs = std::make_unique<dh::MemoryKeyValueStore>();
     else
-        prefs = std::make_unique<dh::FileKeyValueStore>(
-            options.prefs.empty() ? dataDir / "settings.json" : std::filesystem::path(options.prefs), log);
-    dh::AssetLibrary assets(options.assets);
+        prefs = std::make_unique<dh::FileKeyValueStore>(files.saves, log);
+    dh::AssetLibrary assets(options.assets.empty()
+                                ? dh::InstalledDataPath("assets", DUELHALL_DEFAULT_ASSETS_DIR)
+                                : options.assets);
 
     dh::GlfwWindow window;
     dh::GlfwWindow::Options windowOptions;
     if (options.width > 0)
         windowOptions.geometry = dh::WindowGeometry{0, 0, options.width, options.height};
-    else
-        windowOptions.geometry = dh::LoadWindowGeometry(geometryFile);
+    else if (!files.windowSize.empty())
+        windowOptions.geometry = dh::LoadWindowGeometry(files.windowSize);
     windowOptions.vsync = options.benchFrames == 0 && options.dt == 0;
     std::string error;
     if (!window.Open(windowOptions, error)) {
         std::fprintf(stderr,
-                     "duelhall: %s\nThere is no desktop to show the game on. Run it under a virtual display "
-                     "(xvfb-run -a scripts/play) or play the headless simulator (scripts/play --headless).\n",
+                     "duelhall: %s\nThere is no desktop to show the game on. Run it on a virtual display and "
+                     "watch the bot play: xvfb-run -a duelhall --bot --dt 0.0167 --frames 1200 --capture-at "
+                     "1199:battle.png (then look at battle.png), or play the headless simulator "
+                     "(scripts/play --headless).\n",
                      error.c_str());
         return 3;
     }
 
-    const uint64_t seed =
-        options.seed ? options.seed
-                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::ofstream traceFile;  // before the world, whose last records it takes
+    const uint64_t seed = options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     dh::World world({log, *prefs, &assets}, seed);
-    auto renderer = std::make_unique<dh::gl::GlRenderer>(world, kFontPath);
+    auto renderer = std::make_unique<dh::gl::GlRenderer>(
+        world, dh::InstalledDataPath("fonts/DejaVuSans.ttf", DUELHALL_DEFAULT_FONT));
     dh::gl::GlRenderer& gl = *renderer;
     dh::FighterFigures figures;
     gl.SetSceneExtras(&figures);
@@ -229,6 +182,8 @@ int Run(const Options& options) {
     world.AddSystem<dh::Screen>(metrics, std::move(renderer));
     dh::InputSystem& input = dh::InputSystem::Of(world);
     window.SetInput(&input);
+    TracedUrlOpener urlOpener(input.headlessUrlOpener(), log);
+    input.SetUrlOpener(&urlOpener);
 
     InstallDesktopAudio(world, log, options.mute);
 
@@ -236,18 +191,33 @@ int Run(const Options& options) {
     // file in the user's data folder (nothing leaves the machine), a cross-promotion popup.
     auto& adNetwork = world.AddSystem<dh::SimulatedAdNetwork>(seed);
     auto& adScreen = world.AddSystem<dh::gl::TestAdScreen>(world, adNetwork);
-    if (!options.trace.empty()) {
-        traceFile.open(options.trace);
-        if (!traceFile) {
-            std::fprintf(stderr, "duelhall: cannot write %s\n", options.trace.c_str());
-            return 1;
-        }
-        world.trace().SetSink([&traceFile](const dh::Trace::Record& r) { traceFile << r.dump() << '\n'; });
+    if (trace) {
+        world.trace().SetSink([&trace](const dh::Trace::Record& r) { trace->Write(r); });
         adNetwork.SetTrace(&world.trace());
+        tracedWorld = &world;
+        for (const auto& [level, text] : earlyLines)
+            world.trace().Emit("log", {{"level", dh::LogLevelName(level)}, {"text", text}});
+        prefs->SetObserver([&world](std::string_view key, std::optional<int32_t> value) {
+            dh::Trace::Record r{{"key", key}};
+            if (value)
+                r["value"] = *value;
+            else
+                r["value"] = nullptr;
+            world.trace().Emit("prefs", r);
+        });
     }
+    // Ends before the world does: what the world's teardown logs or saves is not traced.
+    struct Untrace {
+        dh::KeyValueStore& prefs;
+        dh::World*& tracedWorld;
+        ~Untrace() {
+            prefs.SetObserver(nullptr);
+            tracedWorld = nullptr;
+        }
+    } untrace{*prefs, tracedWorld};
     auto& crossPromo = world.AddSystem<dh::SimulatedCrossPromo>();
     dh::RecordingAnalytics analytics(&world.trace());
-    if (!options.memoryPrefs) analytics.SetFile(dataDir / "analytics.jsonl");
+    if (!files.analyticsLog.empty()) analytics.SetFile(files.analyticsLog, &log);
     auto& services = world.AddSystem<dh::ServicePlatform>();
     services.ads = &adScreen;
     services.analytics = &analytics;
@@ -258,7 +228,7 @@ int Run(const Options& options) {
     window.onMinimise = [&](bool minimised) { controls.OnFocus(world, !minimised); };
 
     std::optional<dh::sim::ScriptPlayer> script;
-    if (!options.script.empty()) script.emplace(dh::sim::LoadScript(options.script), options.script);
+    if (!options.script.empty()) script.emplace(std::move(actions), options.script);
     std::optional<dh::sim::Bot> bot;
     if (options.bot) bot.emplace(seed);
 
@@ -272,8 +242,9 @@ int Run(const Options& options) {
         gl.SetFramebufferSize({window.framebufferWidth(), window.framebufferHeight()});
     };
     syncSize();
-    world.OpenFirstScene(options.scene);
+    world.OpenFirstScene(options.scene.empty() ? dh::kSplashSceneName : options.scene);
 
+    int status = 0;
     const long lastFrame = options.benchFrames > 0 ? options.benchFrames : options.frames;
     std::vector<double> renderTimes, frameTimes;
     renderTimes.reserve(static_cast<size_t>(std::max(0L, options.benchFrames)));
@@ -287,7 +258,7 @@ int Run(const Options& options) {
         const long frameAllocationsBefore = AllocationsSoFar();
         const auto frameStart = Clock::now();
         window.PollEvents();
-        if (window.closeRequested() || world.quitRequested()) break;
+        if (window.closeRequested() || world.quitRequested() || stopSignal) break;
         syncSize();
         controls.Apply(world, window.ReadGamepad());
         if (script) script->ApplyDue(world, runTime);
@@ -306,11 +277,13 @@ int Run(const Options& options) {
         if (options.benchFrames > 0) dh::gl::FinishGl();
         if (steady) renderAllocations += AllocationsSoFar() - renderAllocationsBefore;
         const auto renderEnd = Clock::now();
-        for (const Capture& c : options.captures)
+        for (const dh::DesktopCapture& c : options.captures)
             if (c.frame == frame) {
                 std::string captureError;
-                if (!gl.CaptureToPng(c.path, captureError))
+                if (!gl.CaptureToPng(c.path, captureError)) {
                     std::fprintf(stderr, "duelhall: %s\n", captureError.c_str());
+                    status = 1;
+                }
             }
         window.SwapBuffers();
         if (options.benchFrames > 0) {
@@ -319,6 +292,12 @@ int Run(const Options& options) {
                 std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
         if (steady) frameAllocations += AllocationsSoFar() - frameAllocationsBefore;
+        if (trace) {
+            const bool failedBefore = trace->failure().has_value();
+            trace->FrameDone();
+            if (!failedBefore && trace->failure())
+                std::fprintf(stderr, "duelhall: %s\n", trace->failure()->c_str());
+        }
     }
     if (options.benchFrames > 0) {
         // The first second warms caches and spawns the waves; the median ignores it anyway.
@@ -335,27 +314,61 @@ int Run(const Options& options) {
                 kSteadyFrames, frameAllocations, renderAllocations);
         std::printf("}\n");
     }
-    if (options.width == 0 && !dh::SaveWindowGeometry(geometryFile, window.geometry()))
+    if (!files.windowSize.empty() && options.width == 0 &&
+        !dh::SaveWindowGeometry(files.windowSize, window.geometry()))
         std::fprintf(stderr, "duelhall: cannot save the window's size in %s\n",
-                     geometryFile.string().c_str());
-    return 0;
+                     files.windowSize.string().c_str());
+    if (trace) {
+        const bool failedBefore = trace->failure().has_value();
+        if (auto failure = trace->Finish()) {
+            if (!failedBefore) std::fprintf(stderr, "duelhall: %s\n", failure->c_str());
+            status = 1;
+        }
+    }
+    if (stopSignal) return 128 + stopSignal;
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
     std::string error;
-    if (!Parse(argc, argv, options, error)) {
+    const auto options = dh::ParseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
         std::fprintf(stderr, "duelhall: %s\n", error.c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(dh::DesktopHelpText(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("duelhall %s\n", dh::BuildVersion());
+        return 0;
+    }
+    const dh::DesktopFiles files = dh::FilesOf(*options, dh::DefaultSaveDirectory());
+    if (auto clash = dh::CheckDesktopPaths(*options, files)) {
+        std::fprintf(stderr, "duelhall: %s\n", clash->c_str());
+        return 2;
+    }
+    if (!options->scene.empty() && !dh::IsGameSceneName(options->scene)) {
+        std::fprintf(stderr, "duelhall: unknown scene \"%s\" (the scenes are %s, %s, %s)\n",
+                     options->scene.c_str(), dh::kSplashSceneName, dh::kMenuSceneName,
+                     dh::kGameplaySceneName);
+        return 2;
+    }
+    std::vector<dh::sim::ScriptAction> actions;
     try {
-        return Run(options);
-    } catch (const dh::AssetError& e) {
+        if (!options->script.empty()) actions = dh::sim::LoadScript(options->script);
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "duelhall: %s\n", e.what());
         return 1;
+    }
+    CatchStopSignals();
+    try {
+        return Run(*options, files, std::move(actions));
     } catch (const std::exception& e) {
+        // Bad data (an asset error names the file and the field), a script line that failed.
         std::fprintf(stderr, "duelhall: %s\n", e.what());
         return 1;
     }

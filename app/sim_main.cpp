@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "build_version.h"
+#include "install_layout.h"
 #include "sim/sim_options.h"
 #include "sim/simulation.h"
+
+#ifndef DUELHALL_DEFAULT_ASSETS_DIR
+#define DUELHALL_DEFAULT_ASSETS_DIR "assets"
+#endif
 
 namespace {
 
@@ -41,6 +47,12 @@ int main(int argc, char** argv) {
         std::fputs(dh::sim::HelpText(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::printf("duelhall-sim %s\n", dh::BuildVersion());
+        return 0;
+    }
+    if (options->assetsDir.empty())
+        options->assetsDir = dh::InstalledDataPath("assets", DUELHALL_DEFAULT_ASSETS_DIR);
     CatchStopSignals();
     try {
         const auto outcome = dh::sim::RunSimulation(*options, {nullptr, &std::cerr, &stopSignal});

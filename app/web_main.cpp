@@ -7,11 +7,13 @@
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
 
+#include "desktop_crowd.h"
 #include "platform/assets/asset_error.h"
 #include "web_game.h"
 #include "web_page.h"
@@ -21,26 +23,32 @@ namespace {
 std::unique_ptr<dh::web::WebGame> game;
 std::string answer;  // the last query's text, alive until the next query
 
-bool Parse(int argc, char** argv, dh::web::GameOptions& o) {
+template <class Int>
+bool ParseWhole(const std::string& text, Int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The address's options; a bad one is named in `error`, as the page shows it.
+bool Parse(int argc, char** argv, dh::web::GameOptions& o, std::string& error) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
-        try {
-            if (a == "--scene")
-                o.scene = v;
-            else if (a == "--seed")
-                o.seed = std::stoull(v);
-            else if (a == "--mute")
-                o.mute = v != "0";
-            else if (a == "--bench-enemies")
-                o.benchEnemies = std::stol(v);
-            else {
-                std::fprintf(stderr, "duelhall: unknown option %s\n", a.c_str());
-                return false;
-            }
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "duelhall: bad value for %s\n", a.c_str());
-            return false;
+        const std::string name = a.substr(2);
+        if (a == "--scene") {
+            o.scene = v;
+        } else if (a == "--seed") {
+            if (!ParseWhole(v, o.seed)) error = "seed needs a non-negative integer, not \"" + v + "\"";
+        } else if (a == "--mute") {
+            o.mute = v != "0";
+        } else if (a == "--bench-enemies") {
+            if (!ParseWhole(v, o.benchEnemies) || o.benchEnemies < 1 || o.benchEnemies > dh::kMaxBenchEnemies)
+                error = "bench-enemies needs a whole number from 1 to " +
+                        std::to_string(dh::kMaxBenchEnemies) + ", not \"" + v + "\"";
+        } else {
+            error = "unknown option " + name;
         }
+        if (!error.empty()) return false;
     }
     return true;
 }
@@ -95,8 +103,10 @@ EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_times() {
 
 int main(int argc, char** argv) {
     dh::web::GameOptions options;
-    if (!Parse(argc, argv, options)) {
-        dh::web::ShowFatalError("bad options in the page's address");
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "duelhall: %s\n", error.c_str());
+        dh::web::ShowFatalError(("bad option in the page's address: " + error).c_str());
         return 2;
     }
     // The world is made only once the saves are in memory, so it reads the player's progress.

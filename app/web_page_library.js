@@ -21,7 +21,59 @@ mergeInto(LibraryManager.library, {
   },
 
   // Saves: an IndexedDB-backed folder, filled before the game starts and written back on request.
-  duelhall_js_mount_saves__deps: ['$FS', '$IDBFS'],
+  // Before it is filled, every stored record is checked: one that is not a file the game could
+  // have written (a string, a record without a time, a folder inside the save folder) would be
+  // skipped or made a folder, so the saves would quietly start again or never be written. Such a
+  // record is kept as a file "<name>.damaged-N" holding its text, and its place is freed.
+  $duelhallSetAsideBadSaveRecords: function (folder, done) {
+    var kFile = 32768 | 438;  // a regular file, rw for all (what IDBFS stores for the game's files)
+    var request;
+    try {
+      request = indexedDB.open(folder);
+    } catch (e) {
+      return done();
+    }
+    request.onerror = function () { done(); };
+    request.onupgradeneeded = function (e) { e.target.transaction.abort(); };  // no storage yet
+    request.onsuccess = function () {
+      var db = request.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); return done(); }
+      var tx = db.transaction(['FILE_DATA'], 'readwrite');
+      var store = tx.objectStore('FILE_DATA');
+      var keys = [], bad = [];
+      store.openCursor().onsuccess = function (e) {
+        var cursor = e.target.result;
+        if (cursor) {
+          var key = String(cursor.key), v = cursor.value;
+          keys.push(key);
+          var isRecord = v && typeof v === 'object' && v.timestamp instanceof Date && typeof v.mode === 'number';
+          var isDir = isRecord && (v.mode & 61440) === 16384;
+          var isFile = isRecord && (v.mode & 61440) === 32768 && ArrayBuffer.isView(v.contents);
+          if (!(isFile || (isDir && key === folder))) bad.push({ key: key, value: v });
+          cursor.continue();
+          return;
+        }
+        bad.forEach(function (b) {
+          var n = 1;
+          while (keys.indexOf(b.key + '.damaged-' + n) >= 0) ++n;
+          var aside = b.key + '.damaged-' + n;
+          keys.push(aside);
+          var text;
+          if (typeof b.value === 'string') text = b.value;
+          else if (b.value && ArrayBuffer.isView(b.value.contents)) text = new TextDecoder().decode(b.value.contents);
+          else { try { text = JSON.stringify(b.value); } catch (err) { text = String(b.value); } }
+          store.put({ timestamp: new Date(), mode: kFile, contents: new TextEncoder().encode(String(text)) }, aside);
+          store.delete(b.key);
+          console.warn('duelhall: saves: the stored record ' + b.key + ' is not a saved file (' +
+                       (typeof b.value === 'string' ? 'a string' : 'mode ' + (b.value && b.value.mode)) +
+                       '); it is kept as ' + aside + ' and the game saves afresh');
+        });
+      };
+      tx.oncomplete = function () { db.close(); done(); };
+      tx.onerror = function () { db.close(); done(); };
+    };
+  },
+  duelhall_js_mount_saves__deps: ['$FS', '$IDBFS', '$duelhallSetAsideBadSaveRecords'],
   duelhall_js_mount_saves: function (folder) {
     var path = UTF8ToString(folder);
     try {
@@ -30,9 +82,11 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       console.warn('duelhall: saves: cannot mount ' + path + ': ' + e);
     }
-    FS.syncfs(true, function (err) {
-      if (err) console.warn('duelhall: saves: cannot load from browser storage: ' + err);
-      Module._duelhall_saves_mounted();
+    duelhallSetAsideBadSaveRecords(path, function () {
+      FS.syncfs(true, function (err) {
+        if (err) console.warn('duelhall: saves: cannot load from browser storage: ' + err);
+        Module._duelhall_saves_mounted();
+      });
     });
   },
   duelhall_js_sync_saves__deps: ['$FS'],

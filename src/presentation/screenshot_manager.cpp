@@ -11,7 +11,9 @@ namespace dh {
 
 std::string ScreenshotManager::FileName(std::int32_t number) { return "Screenie " + std::to_string(number) + ".png"; }
 
-void ScreenshotManager::Start() { world().time().SetTimeScale(0.25f); }
+void ScreenshotManager::Start() {
+    if (slowMotion) world().time().SetTimeScale(0.25f);
+}
 
 void ScreenshotManager::Update() {
     if (InputSystem::Of(world()).state().GetKeyDown(Key::Z)) TakeScreenshot();

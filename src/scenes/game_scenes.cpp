@@ -1,6 +1,8 @@
 #include "scenes/game_scenes.h"
 
 #include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/menu_scene.h"
@@ -9,14 +11,18 @@
 
 namespace dh {
 
-namespace {
-
-}  // namespace
-
 void RegisterGameScenes(World& world) {
     world.RegisterScene(kSplashSceneName, BuildSplashScene);
     world.RegisterScene(kMenuSceneName, BuildMenuScene);
     world.RegisterScene(kGameplaySceneName, BuildGameplayScene);
+}
+
+bool IsGameSceneName(std::string_view name) {
+    Log log;
+    MemoryKeyValueStore prefs;
+    World probe({log, prefs, nullptr}, 1);
+    RegisterGameScenes(probe);
+    return probe.sceneBuildIndex(name) >= 0;
 }
 
 }  // namespace dh

@@ -2,22 +2,31 @@
 
 #include "battle/game_state_manager.h"
 #include "battle/level_manager.h"
+#include "platform/anim/animator_graph_asset.h"
 #include "platform/assets/asset_library.h"
 #include "platform/core/world.h"
 #include "player/input_manager.h"
+#include "player/player_tuning.h"
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
+#include "scenes/enemy_builder.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/level_flow_builder.h"
 #include "scenes/managers_builder.h"
 #include "scenes/player_builder.h"
+#include "scenes/save_notice_builder.h"
+#include "scenes/screenshot_aid_builder.h"
 #include "scenes/service_root_builder.h"
 #include "scenes/tutorial_builder.h"
 
 namespace dh {
 
 void BuildGameplayScene(World& world) {
+    // Every graph a fighter of this scene may spawn with is read and checked now, so bad data
+    // stops the load with the file and field named, not a battle halfway through.
+    for (const char* graph : {kPlayerAnimatorResource, kEnemyAnimationResource, kDemoFighterGraph})
+        LoadAnimatorGraph(world.assets(), graph);
     BuildPersistentManagers(world);
     BuildServiceObjects(world);
     BuildSoundManager(world, world.assets().Get<SoundLists>(kSoundListsResource), SceneMusic::Battle);
@@ -29,6 +38,8 @@ void BuildGameplayScene(World& world) {
     BuildBattleHud(world);
     BuildBattleCamera(world);
     BuildTutorial(world);
+    BuildScreenshotAid(world);
+    BuildSaveNotice(world);
     BuildEventSystem(world);
 }
 

@@ -21,6 +21,8 @@
 #include "scenes/managers_builder.h"
 #include "scenes/menu_privacy_builder.h"
 #include "scenes/menu_scene_widgets.h"
+#include "scenes/save_notice_builder.h"
+#include "scenes/screenshot_aid_builder.h"
 #include "scenes/service_root_builder.h"
 #include "scenes/shop_panel_builder.h"
 
@@ -169,6 +171,8 @@ void BuildMenuScene(World& world) {
         privacy = world.FindObject("Menu Canvas/Main Menu Buttons/Privacy Button")->GetComponent<Button>();
     }
     BuildMenuPrivacy(world, *privacy);
+    BuildScreenshotAid(world);
+    BuildSaveNotice(world);
     BuildEventSystem(world);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/privacy_templates.h"
+#include "scenes/save_notice_builder.h"
 #include "scenes/service_root_builder.h"
 #include "services/qx_privacy_object_spawner.h"
 
@@ -11,6 +12,7 @@ namespace dh {
 void BuildSplashScene(World& world) {
     World::CreationBatch batch(world);
     BuildServiceObjects(world);
+    BuildSaveNotice(world);
     BuildEventSystem(world);
     SceneObject& canvas = BuildServiceCanvas(world, "Privacy Canvas", kPrivacyCanvasOrder);
     auto& spawner = canvas.AddComponent<QXPrivacyObjectSpawner>();

@@ -21,7 +21,6 @@ using widgets::MakeScreenCanvas;
 // Over the battle screen (1) and the joystick (0).
 constexpr int kTutorialCanvasOrder = 2;
 constexpr int kDemoFighters = 2;
-constexpr const char* kDemoFighterGraph = "tutorial/demo_fighter";
 // Far off every arena, so the demo agents never meet the battle's.
 constexpr Vec3 kDemoPlace{500, 0, 500};
 

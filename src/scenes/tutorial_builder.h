@@ -18,6 +18,9 @@ namespace dh {
 class TutorialManager;
 class World;
 
+// The demo characters' animation graph.
+inline constexpr const char* kDemoFighterGraph = "tutorial/demo_fighter";
+
 TutorialManager& BuildTutorial(World& world);
 
 }  // namespace dh

@@ -1,19 +1,12 @@
 #include "sim/run_paths.h"
 
-#include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace dh::sim {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct NamedPath {
-    const char* option;
-    fs::path path;
-};
 
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
@@ -32,26 +25,39 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
+std::string Named(const NamedPath& n) {
+    // "--capture-at 60:" runs into its file name, as it was typed.
+    return n.option + (n.option.empty() || n.option.back() == ':' ? "" : " ") + n.path.string();
+}
+
 }  // namespace
 
-std::optional<std::string> CheckRunPaths(const SimOptions& options) {
-    std::vector<NamedPath> named;
-    if (!options.traceFile.empty()) named.push_back({"--trace", options.traceFile});
-    if (!options.scriptFile.empty()) named.push_back({"--script", options.scriptFile});
-    if (!options.prefsFile.empty()) named.push_back({"--prefs", options.prefsFile});
-    if (!options.assetsDir.empty()) named.push_back({"--assets", options.assetsDir});
-
+std::optional<std::string> CheckRunPaths(const std::vector<NamedPath>& named) {
     for (const NamedPath& n : named) {
-        const bool written = std::string_view(n.option) == "--trace" || std::string_view(n.option) == "--prefs";
-        if (written && IsFolder(n.path))
-            return std::string(n.option) + " " + n.path.string() + " is a folder; it needs a file";
+        if (!n.written) continue;
+        if (n.path.empty() || IsFolder(n.path)) return Named(n) + " is a folder; it needs a file";
+        fs::path folder = n.path.parent_path();
+        if (folder.empty()) folder = ".";
+        // Folders are not made for a file the command line names: a mistyped path would leave
+        // new folders anywhere, up to the file system's root.
+        std::error_code ec;
+        if (!n.folderMayBeMade && fs::symlink_status(folder, ec).type() == fs::file_type::not_found)
+            return Named(n) + ": there is no folder " + folder.string();
     }
     for (size_t i = 0; i < named.size(); ++i)
         for (size_t j = i + 1; j < named.size(); ++j)
             if (SameFile(named[i].path, named[j].path))
-                return std::string(named[i].option) + " " + named[i].path.string() + " and " + named[j].option +
-                       " " + named[j].path.string() + " name the same file";
+                return Named(named[i]) + " and " + Named(named[j]) + " name the same file";
     return std::nullopt;
+}
+
+std::optional<std::string> CheckRunPaths(const SimOptions& options) {
+    std::vector<NamedPath> named;
+    if (!options.traceFile.empty()) named.push_back({"--trace", options.traceFile, true});
+    if (!options.scriptFile.empty()) named.push_back({"--script", options.scriptFile});
+    if (!options.prefsFile.empty()) named.push_back({"--prefs", options.prefsFile, true});
+    if (!options.assetsDir.empty()) named.push_back({"--assets", options.assetsDir});
+    return CheckRunPaths(named);
 }
 
 }  // namespace dh::sim

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <limits>
-#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/input/key.h"
+#include "platform/prefs/durable_file.h"
 
 namespace dh::sim {
 
@@ -193,11 +195,14 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
 }
 
 std::vector<ScriptAction> LoadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": line 0: could not be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ParseScript(ss.str(), path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": is a folder, not a script file");
+    FileReadResult file = ReadWholeFile(path);
+    if (file.status == FileReadResult::Status::Missing)
+        throw ScriptError(path + ": could not be read: " + std::generic_category().message(ENOENT));
+    if (file.status == FileReadResult::Status::Failed)
+        throw ScriptError(path + ": could not be read: " + file.content);
+    return ParseScript(file.content, path);
 }
 
 }  // namespace dh::sim

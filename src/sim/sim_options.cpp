@@ -103,8 +103,9 @@ Runs the game's real scenes headless, on a fixed clock, and prints one JSON summ
   --summary          also print a short human-readable summary on stderr
   --quiet            keep the game's warnings and errors off stderr (the trace still has them)
   --bot              a simulated player fights the battles and taps on after each one
-  --ads SETTINGS         the simulated ad network: comma-separated fill=R, fill.KIND=R, latency=S,
+  --ads SETTINGS     the simulated ad network: comma-separated fill=R, fill.KIND=R, latency=S,
                      init=S, rewarded=granted|closed|failed, geo=gdpr|other|unknown
+  --version          the version and the commit it was built from
   --help             this text
 
 Exit status: 0 after a normal run; 1 on bad data (assets, script) or a run that failed (a script
@@ -128,6 +129,8 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& args, std
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--summary") {
             o.summary = true;
         } else if (a == "--quiet") {

@@ -28,6 +28,7 @@ struct SimOptions {
     bool bot = false;        // a simulated player plays the battles (sim/bot.h)
     SimulatedAdConfig ads;   // --ads: how the simulated ad network behaves (sim/ads_option.h)
     bool help = false;
+    bool version = false;
 };
 
 // Above this the frame number no longer converts to seconds exactly in double precision.

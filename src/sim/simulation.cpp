@@ -62,16 +62,6 @@ SimOutcome Refusal(int status, std::string message) {
     return out;
 }
 
-// Whether the game knows the scene, asked of a world that builds nothing, so an unknown name is
-// refused before the saves or the trace are touched.
-bool IsGameScene(const std::string& name) {
-    Log log;
-    MemoryKeyValueStore prefs;
-    World probe({log, prefs, nullptr}, 1);
-    RegisterGameScenes(probe);
-    return probe.sceneBuildIndex(name) >= 0;
-}
-
 const char* SignalName(int signal) {
     switch (signal) {
         case SIGINT: return "SIGINT";
@@ -108,9 +98,9 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
     const auto wallStart = std::chrono::steady_clock::now();
 
     if (auto clash = CheckRunPaths(options)) return Refusal(2, *clash);
-    if (!IsGameScene(options.scene))
-        return Refusal(2, "unknown scene \"" + options.scene + "\" (the scenes are " + kSplashSceneName + ", " +
-                              kMenuSceneName + ", " + kGameplaySceneName + ")");
+    if (!IsGameSceneName(options.scene))
+        return Refusal(2, "unknown scene \"" + options.scene + "\" (the scenes are " + kSplashSceneName +
+                              ", " + kMenuSceneName + ", " + kGameplaySceneName + ")");
     const int64_t totalFrames = FrameCount(options.seconds, options.dt);
     if (totalFrames < 0) return Refusal(2, "--seconds and --dt make more frames than fit");
 
@@ -180,6 +170,14 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
     int status = 0;
     int64_t frames = 0;
     double gameSeconds = 0;
+    // A trace that cannot be written (a full disk) ends the run: what it was asked for is lost.
+    auto traceFailed = [&] {
+        if (!writer || !writer->failed()) return false;
+        exitReason = "trace-failed";
+        failure = "trace file " + options.traceFile + " could not be written";
+        status = 1;
+        return true;
+    };
     auto saveFailed = [&] {
         if (prefs->WriteFailureCount() == 0) return false;
         exitReason = "save-failed";
@@ -221,6 +219,7 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
                 ++frames;
                 gameSeconds += w.time().deltaTime();
                 if (writer) writer->FrameDone(frames);
+                if (traceFailed()) break;
             }
         }
     } catch (const AssetError& e) {
@@ -233,6 +232,14 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
         status = 1;
     }
 
+    if (writer && status == 0) {
+        writer->Flush();
+        traceFailed();
+    }
+    if (writer && status == 0) {
+        writer->Flush();
+        traceFailed();
+    }
     SimOutcome out;
     out.status = status;
     out.error = failure;

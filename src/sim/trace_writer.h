@@ -5,7 +5,7 @@
 // run that is stopped or killed leaves everything up to that point on disk.
 
 #include <cstdint>
-#include <iosfwd>
+#include <ostream>
 
 #include "platform/core/trace.h"
 
@@ -22,6 +22,8 @@ public:
     // After each frame: flushes when the frame crossed into a new simulated second.
     void FrameDone(int64_t frames);
     void Flush();
+    // A write or flush failed (a full disk): the trace on disk is missing records.
+    bool failed() const { return out_.fail(); }
 
 private:
     std::ostream& out_;

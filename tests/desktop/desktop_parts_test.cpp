@@ -45,10 +45,13 @@ protected:
     }
 };
 
-TEST_F(WindowGeometryFile, RoundTripsIntoAFolderItCreates) {
+TEST_F(WindowGeometryFile, RoundTripsIntoAFolderItCreatesReadableByItsOwnerOnly) {
     const WindowGeometry g{-40, 25, 1600, 900};
     ASSERT_TRUE(SaveWindowGeometry(file, g));
     EXPECT_EQ(LoadWindowGeometry(file), g);
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 }
 
 TEST_F(WindowGeometryFile, RefusesFilesThatDoNotGiveAUsableSize) {

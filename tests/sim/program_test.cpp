@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "colliding_paths.h"
 #include "sim_fixture.h"
 
 namespace dh::sim::test {
@@ -29,13 +30,6 @@ TEST(Program, ARefusedRunTouchesNoFile) {
         const char* says;
     };
     const Case cases[] = {
-        {{"--trace", "@/script.json", "--script", "@/script.json"}, 2, "--trace @/script.json and --script"},
-        {{"--trace", "@/./saves.json", "--prefs", "@/saves.json"}, 2, "name the same file"},
-        {{"--trace", "@/link-to-saves", "--prefs", "@/saves.json"}, 2, "name the same file"},
-        {{"--trace", "@/new.jsonl", "--prefs", "@/sub/../new.jsonl"}, 2, "name the same file"},
-        {{"--script", "@/script.json", "--assets", "@/script.json"}, 2, "name the same file"},
-        {{"--prefs", "@/sub"}, 2, "--prefs @/sub is a folder"},
-        {{"--trace", "@/sub"}, 2, "--trace @/sub is a folder"},
         {{"--trace", "@/old.jsonl", "--scene", "Moon"}, 2, "unknown scene \"Moon\""},
         {{"--trace", "@/old.jsonl", "--script", "@/bad.json"}, 1, "bad.json: line 1: unknown action"},
         {{"--trace", "@/old.jsonl", "--script", "@/huge.json"}, 1, "huge.json: line 1: "},
@@ -45,6 +39,10 @@ TEST(Program, ARefusedRunTouchesNoFile) {
         {{"--trace", "@/old.jsonl", "--dt", "1e-300"}, 2, "frames; at most"},
         {{"--trace", "@/old.jsonl", "--dt", "0.5"}, 2, "--dt needs seconds in (0, 1/3]"},
         {{"--trace", "@/old.jsonl", "--until", "OnNothing"}, 2, "the names are: OnBattleStart, OnBattleWon"},
+        {{"--trace", "@/old.jsonl", "--script", "@/missing.json"},
+         1,
+         "missing.json: could not be read: No such file"},
+        {{"--trace", "@/old.jsonl", "--script", "@/sub"}, 1, "sub: is a folder, not a script file"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -79,6 +77,63 @@ TEST(Program, ARefusedRunTouchesNoFile) {
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
         EXPECT_EQ(entries, 7u) << "nothing created, renamed or set aside";
     }
+}
+
+// The files of a run collide: the table the desktop game is checked against too.
+TEST(Program, ARunWhoseFilesCollideIsRefused) {
+    ExpectCollidingRunsRefused(DUELHALL_SIM_EXE, false);
+}
+
+// A trace that cannot be written (a full disk) is a failed run, not a quiet success.
+TEST(Program, ATraceThatCannotBeWrittenFailsTheRun) {
+    const ProgramRun run = RunProgram({"--seconds", "3", "--trace", "/dev/full"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["exit"], "trace-failed");
+    EXPECT_NE(run.err.find("trace file /dev/full could not be written"), std::string::npos) << run.err;
+}
+
+TEST(Program, EveryToolSaysItsVersionAndCommit) {
+    for (const std::string exe : {DUELHALL_SIM_EXE, DUELHALL_BALANCE_EXE}) {
+        const ProgramRun run = RunProgramAt(exe, {"--version"});
+        EXPECT_EQ(run.status, 0);
+        const std::string name = std::filesystem::path(exe).filename().string();
+        EXPECT_EQ(run.out.rfind(name + " 0.", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("(commit "), std::string::npos) << run.out;
+    }
+}
+
+// The balance tool's chart never replaces a file that is not a chart, and a chart it cannot write
+// is refused before any battle is played.
+TEST(Program, TheBalanceChartGoesOnlyWhereItCanAndOverNoDataFile) {
+    ScratchDir dir;
+    const std::string data = dir.Write("levels.json", R"({"levels": []})");
+    const std::vector<std::string> quick = {"--runs", "1", "--levels", "1", "--max-seconds", "20"};
+    struct Case {
+        std::string chart;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {data, 2, "is a file that is not an SVG chart"},
+        {dir / "nowhere/chart.svg", 2, "there is no folder"},
+        {dir.path().string(), 2, "is a folder"},
+        {dir / "chart.svg", 0, ""},
+        {dir / "chart.svg", 0, ""},  // an earlier chart is replaced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        std::vector<std::string> args = quick;
+        args.insert(args.end(), {"--chart", c.chart});
+        const ProgramRun run = RunProgramAt(DUELHALL_BALANCE_EXE, args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status != 0) {
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "") << "no battle was played";
+        } else {
+            EXPECT_EQ(ReadFile(c.chart).rfind("<svg", 0), 0u);
+        }
+    }
+    EXPECT_EQ(ReadFile(data), R"({"levels": []})");
 }
 
 TEST(Program, StdoutHoldsOnlyTheSummaryAndStderrThePersonsReport) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "sim_fixture.h"
@@ -194,6 +195,46 @@ TEST(RunOutcome, UntilStopsAfterTheFrameOfTheEventAndTheSummaryTellsTheStory) {
                              "Battles won: level 1; lost: none.", "Waves cleared: 2.", "Coins banked: 20.",
                              "The player stands at (0, -6) with", "run again with --trace FILE"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// Bad data stops the battle scene's load as an asset error naming the file and the field (or the
+// folder it was looked for in): a bad animation graph, whichever fighter uses it, and an empty
+// --assets folder. The program neither aborts nor starts the battle.
+TEST(RunOutcome, BadDataEndsTheSceneLoadAsAnAssetErrorThatNamesIt) {
+    struct Case {
+        const char* graph;  // made bad by "parameters": 1; null: an empty assets folder
+        const char* says;
+    };
+    const Case cases[] = {
+        {"player/animator.json", "player/animator.json: parameters"},
+        {"enemies/animation.json", "enemies/animation.json: parameters"},
+        {nullptr, ".json: (file): not found in the assets folder '@/assets'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        ScratchDir dir;
+        const std::filesystem::path assets = dir.path() / "assets";
+        if (c.graph) {
+            std::filesystem::copy(DUELHALL_SOURCE_DIR "/assets", assets,
+                                  std::filesystem::copy_options::recursive);
+            Json doc = Json::parse(ReadFile(assets / c.graph));
+            doc["parameters"] = 1;
+            dir.Write(std::string("assets/") + c.graph, doc.dump());
+        } else {
+            std::filesystem::create_directory(assets);
+        }
+        std::string says = c.says;
+        if (const size_t at = says.find('@'); at != std::string::npos)
+            says.replace(at, 1, dir.path().string());
+
+        const ProgramRun run =
+            RunProgram({"--scene", "Gameplay", "--assets", assets.string(), "--seconds", "2"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        const Json summary = Json::parse(run.out);
+        EXPECT_EQ(summary["exit"], "asset-error");
+        EXPECT_NE(summary["error"].get<std::string>().find(says), std::string::npos) << summary["error"];
+        EXPECT_EQ(summary["frames"], 0) << "the scene did not open";
+    }
 }
 
 }  // namespace

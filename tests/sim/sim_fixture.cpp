@@ -65,8 +65,9 @@ namespace {
 
 int Status(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1; }
 
-int Spawn(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile) {
-    std::vector<std::string> argv{DUELHALL_SIM_EXE};
+int Spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& outFile,
+          const std::string& errFile) {
+    std::vector<std::string> argv{exe};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (std::string& a : argv) raw.push_back(a.data());
@@ -79,23 +80,27 @@ int Spawn(const std::vector<std::string>& args, const std::string& outFile, cons
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, raw[0], &files, nullptr, raw.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    if (failed) throw std::runtime_error("cannot start " DUELHALL_SIM_EXE);
+    if (failed) throw std::runtime_error("cannot start " + exe);
     return pid;
 }
 
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args) {
+    return RunProgramAt(DUELHALL_SIM_EXE, args);
+}
+
+ProgramRun RunProgramAt(const std::string& exe, const std::vector<std::string>& args) {
     ScratchDir io;
     ProgramRun run;
-    run.status = WaitProgram(Spawn(args, io / "out", io / "err"));
+    run.status = WaitProgram(Spawn(exe, args, io / "out", io / "err"));
     run.out = ReadFile(io / "out");
     run.err = ReadFile(io / "err");
     return run;
 }
 
 int StartProgram(const std::vector<std::string>& args, const std::string& outFile) {
-    return Spawn(args, outFile, "/dev/null");
+    return Spawn(DUELHALL_SIM_EXE, args, outFile, "/dev/null");
 }
 
 int WaitProgram(int pid) {

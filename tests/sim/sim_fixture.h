@@ -45,6 +45,8 @@ struct ProgramRun {
     std::string out, err;
 };
 ProgramRun RunProgram(const std::vector<std::string>& args);
+// Another program of the game (the desktop game, the balance tool), run the same way.
+ProgramRun RunProgramAt(const std::string& exe, const std::vector<std::string>& args);
 
 // Starts the program with stdout going to `outFile`; returns its process id.
 int StartProgram(const std::vector<std::string>& args, const std::string& outFile);

@@ -1,6 +1,7 @@
 // The phone build in a real browser: Chromium with a 390×844 touch screen plays a first run by
 // touch (privacy panel, menu, a battle with the stick and the attack button held by two fingers at
-// once), checks that saves survive a reload, and measures the first frame, the frame time of a
+// once), checks that saves survive a reload and that damaged stored saves are kept aside
+// (save_records.mjs), and measures the first frame, the frame time of a
 // crowded battle and the download size. Where to touch and where the enemy is come from the page
 // itself: duelhall.controls() and duelhall.query().battle.
 //
@@ -20,6 +21,7 @@ import { Fingers, sleep } from './lib/fingers.mjs';
 import { gzipSizes } from './lib/gzip_sizes.mjs';
 import { colourStats, decodePng } from './lib/png_colours.mjs';
 import { serveStatic } from './lib/static_server.mjs';
+import { checkDamagedSaveRecords } from './save_records.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const { values: opts } = parseArgs({
@@ -307,6 +309,20 @@ async function main() {
     check(lost.length === 0,
           `saves lost in the reload: ${lost.map(([k, v]) => `${k}=${v} became ${reloaded.prefs?.[k]}`).join(', ')}`);
     log(`${Object.keys(saved).length} saved settings survived the reload: ${Object.entries(saved).map(([k, v]) => `${k}=${v}`).join(' ')}`);
+
+    step = 'damaged save records';
+    await checkDamagedSaveRecords({
+      open: async () => {
+        const ctx = await browser.newContext({ viewport: kViewport, deviceScaleFactor: kScale, isMobile: true, hasTouch: true });
+        const p = await ctx.newPage();
+        p.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
+        p.on('pageerror', (e) => consoleLines.push(`[pageerror, damaged saves] ${e}`));
+        return p;
+      },
+      url: server.url,
+      check,
+      log,
+    });
 
     step = `frame time in a battle with ${kBenchEnemies} enemies`;
     const bench = await benchBattle(server.url, fingers);

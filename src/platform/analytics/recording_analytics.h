@@ -5,6 +5,7 @@
 // Nothing leaves the device.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/analytics/analytics_event.h"
@@ -12,6 +13,7 @@
 
 namespace dh {
 
+class Log;
 class Trace;
 
 class RecordingAnalytics : public AnalyticsSdk {
@@ -20,9 +22,13 @@ class RecordingAnalytics : public AnalyticsSdk {
     explicit RecordingAnalytics(Trace* trace = nullptr) : trace_(trace) {}
     void SetTrace(Trace* trace) { trace_ = trace; }
 
-    // Each event is appended to `file` as one JSON line; a file that cannot be written is skipped
-    // (analytics must never stop the game).
-    void SetFile(std::filesystem::path file) { file_ = std::move(file); }
+    // Each event is appended to `file` (made owner-only) as one JSON line. A file that cannot be written
+    // never stops the game: the first failure is said in `log`, later ones quietly until a write works again,
+    // which is said too.
+    void SetFile(std::filesystem::path file, Log* log = nullptr) {
+        file_ = std::move(file);
+        log_ = log;
+    }
 
     void Start() override { ++starts_; }
     void LinkAdRevenue() override { ++revenueLinks_; }
@@ -40,7 +46,11 @@ class RecordingAnalytics : public AnalyticsSdk {
 
     Trace* trace_;
     std::vector<AnalyticsEvent> events_;
+    void Append(const std::string& line);
+
     std::filesystem::path file_;
+    Log* log_ = nullptr;
+    bool failing_ = false;
     int starts_ = 0;
     int revenueLinks_ = 0;
 };

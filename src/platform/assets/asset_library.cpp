@@ -35,9 +35,17 @@ const JsonReader& AssetLibrary::Json(std::string_view resourceName) {
     std::string file = FileName(resourceName);
     std::filesystem::path path = root_ / file;
     std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    // Named with the folder it was looked for in: a wrong --assets (an empty or missing folder)
+    // shows at once.
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw AssetError(file, "(file)", "not found in the assets folder '" + root_.string() + "'");
+    if (status.type() == std::filesystem::file_type::directory)
+        throw AssetError(file, "(file)", "is a folder, not a data file");
     std::ifstream in;
-    if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
-    if (!in.is_open()) throw AssetError(file, "(file)", "could not be read");
+    if (!error) in.open(path, std::ios::binary);
+    if (!in.is_open())
+        throw AssetError(file, "(file)", "could not be read from the assets folder '" + root_.string() + "'");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw AssetError(file, "(file)", "could not be read");
 

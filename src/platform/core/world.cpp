@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log/log.h"
 
@@ -265,6 +266,7 @@ void World::OpenFirstScene(std::string_view name) {
     MakeCurrent();
     LoadScene(name);
     ApplySceneChange();
+    RethrowDeferredError();
 }
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex) {
@@ -317,7 +319,9 @@ void World::ActivateScene(int buildIndex) {
     {
         CreationBatch batch(*this);
         if (scene.build) scene.build(*this);
+        batch.Close();
     }
+    RethrowDeferredError();
     trace_.Emit("scene", {{"name", scene.name}, {"event", "activated"}});
 }
 
@@ -381,6 +385,7 @@ void World::Step(float realDeltaTime) {
 
     RunSystems(&WorldSystem::Input, WorldSystem::kNoInput);
     RunPendingStarts();
+    RethrowDeferredError();
 
     time_.fixedAccumulator_ += time_.deltaTime_;
     // A small tolerance so that whole multiples of the step do not lose one to rounding.
@@ -393,6 +398,7 @@ void World::Step(float realDeltaTime) {
         time_.inFixedStep_ = false;
     }
     RunPendingStarts();
+    RethrowDeferredError();
     // Presses, drags, releases and clicks after the fixed steps, so that what a click sets (a
     // pause, a time scale for the next scene) is not undone by this frame's fixed steps.
     RunSystems(&WorldSystem::InterfaceEvents, WorldSystem::kNoInterfaceEvents);
@@ -409,6 +415,11 @@ void World::Step(float realDeltaTime) {
     ApplySceneChange();
     AdvanceBackgroundLoads();
     RunSystems(&WorldSystem::EndFrame, WorldSystem::kNoEndFrame);
+    RethrowDeferredError();
+}
+
+void World::RethrowDeferredError() {
+    if (deferredError_) std::rethrow_exception(std::exchange(deferredError_, nullptr));
 }
 
 void World::NotifyApplicationPause(bool paused) {

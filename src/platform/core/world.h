@@ -4,6 +4,7 @@
 // given. One world runs one game; worlds in one process are independent of each other.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,13 +117,34 @@ public:
 
     // Components added while a batch is open get their creation step when the outermost batch
     // closes, so templates and scene builders can wire references first.
+    // Nothing leaves its destructor: a creation step that throws there (bad data found while a
+    // template wakes) is kept and rethrown by the world once the running start pass or frame is
+    // over; a batch left by an exception drops its creation steps, as the tree is half built.
+    // Close() ends the batch where a throw may pass straight to the caller.
     class CreationBatch {
-    public:
-        explicit CreationBatch(World& w) : world_(w) {
+      public:
+        explicit CreationBatch(World& w) : world_(w), exceptionsAtStart_(std::uncaught_exceptions()) {
             world_.MakeCurrent();
             ++world_.batchDepth_;
         }
         ~CreationBatch() {
+            if (!open_) return;
+            open_ = false;
+            const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+            if (--world_.batchDepth_ != 0) return;
+            if (unwinding) {
+                world_.pendingAwake_.clear();
+                return;
+            }
+            try {
+                world_.RunPendingAwakes();
+            } catch (...) {
+                if (!world_.deferredError_) world_.deferredError_ = std::current_exception();
+            }
+        }
+        void Close() {
+            if (!open_) return;
+            open_ = false;
             if (--world_.batchDepth_ == 0) world_.RunPendingAwakes();
         }
         CreationBatch(const CreationBatch&) = delete;
@@ -130,6 +152,8 @@ public:
 
     private:
         World& world_;
+        int exceptionsAtStart_;
+        bool open_ = true;
     };
 
 private:
@@ -186,6 +210,8 @@ private:
     bool anyDestroyed_ = false;
     bool tearingDown_ = false;
     int batchDepth_ = 0;
+    std::exception_ptr deferredError_;  // thrown by a creation step in a batch's destructor
+    void RethrowDeferredError();
 
     std::vector<SceneInfo> scenes_;
     std::string activeScene_;

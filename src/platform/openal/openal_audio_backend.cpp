@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "platform/log/log.h"
 #include "platform/openal/synth_clip.h"
@@ -12,10 +16,50 @@ namespace {
 
 bool Loops(const std::string& clip) { return SynthVoiceForName(clip) == SynthVoice::Music; }
 
+// The sound libraries print their search for a device (ALSA's "cannot find card '0'", ...) straight
+// to stderr. While a device is opened stderr goes to a scratch file; what they said is kept in the
+// log at info level, and the game says in one line of its own whether it plays silently.
+class CapturedStderr {
+  public:
+    CapturedStderr() {
+        std::fflush(stderr);
+        scratch_ = std::tmpfile();
+        saved_ = scratch_ ? ::dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) ::dup2(::fileno(scratch_), STDERR_FILENO);
+    }
+    CapturedStderr(const CapturedStderr&) = delete;
+    CapturedStderr& operator=(const CapturedStderr&) = delete;
+    ~CapturedStderr() { Release(); }
+
+    // Puts stderr back and returns what was written to it meanwhile.
+    std::string Release() {
+        std::string text;
+        if (saved_ < 0) return text;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+        std::rewind(scratch_);
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, scratch_)) > 0;)
+            text.append(buffer, got);
+        std::fclose(scratch_);
+        scratch_ = nullptr;
+        return text;
+    }
+
+  private:
+    std::FILE* scratch_ = nullptr;
+    int saved_ = -1;
+};
+
 }  // namespace
 
 OpenAlAudioBackend::OpenAlAudioBackend(Log& log) {
+    CapturedStderr quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
+    if (const std::string said = quiet.Release(); !said.empty())
+        log.Info("the sound libraries, looking for a device: " + said);
     if (!device) {
         log.Warning("no sound device: the game plays silently");
         return;

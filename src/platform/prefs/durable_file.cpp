@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace dh {
 namespace {
@@ -22,6 +26,10 @@ public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -55,6 +63,14 @@ bool WriteAll(int fd, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(written));
     }
     return true;
+}
+
+// Whether `path` still names the file open as `fd` (not removed or replaced meanwhile).
+bool NamesOpenFile(const std::string& path, int fd) {
+    struct stat named {
+    }, open{};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
 }
 
 // Makes the rename itself durable: without it a power loss can bring back the old directory entry.
@@ -97,13 +113,29 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
     // Same folder as the target so the rename cannot cross file systems; a unique name so a second
     // writer cannot truncate or rename our half-written file. mkostemp creates it owner-only (0600),
     // which suits per-user settings.
-    std::string temp_name = path.string() + ".tmp-XXXXXX";
-    int temp_fd;
-    do temp_fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
-    while (temp_fd < 0 && errno == EINTR);
+    // The temporary file is locked while it is written, so a later load can tell one left by a
+    // writer that was killed (unlocked: removed) from one still being written (locked: kept).
+    std::string temp_name;
+    FileDescriptor fd(-1);
+    for (int attempt = 0;; ++attempt) {
+        temp_name = path.string() + std::string(kTemporarySuffix) + "XXXXXX";
+        int temp_fd;
+        do temp_fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
+        while (temp_fd < 0 && errno == EINTR);
+        if (temp_fd < 0) return ErrnoText("cannot create", temp_name);
+        FileDescriptor candidate(temp_fd);
+        int locked;
+        do locked = ::flock(temp_fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        // A load may have taken it for a stale one before the lock: then it is gone; make another.
+        if (locked == 0 && NamesOpenFile(temp_name, temp_fd)) {
+            fd = std::move(candidate);
+            break;
+        }
+        if (locked != 0) ::unlink(temp_name.c_str());
+        if (attempt == 8) return "cannot keep a temporary file beside '" + path.string() + "'";
+    }
     const std::filesystem::path temp = temp_name;
-    FileDescriptor fd(temp_fd);
-    if (!fd.valid()) return ErrnoText("cannot create", temp);
 
     // Raw write() has no user-space buffer, so fsync alone flushes the content to the device.
     std::optional<std::string> error;
@@ -111,8 +143,8 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
         error = ErrnoText("cannot write", temp);
     else if (::fsync(fd.get()) != 0)
         error = ErrnoText("cannot sync", temp);
-    else if (!fd.Close())
-        error = ErrnoText("cannot close", temp);
+    // Renamed while still open, so still locked: closed first, a load could take it for a killed
+    // writer's. After a good fsync the close has nothing left to report.
     else if (::rename(temp.c_str(), path.c_str()) != 0)
         error = ErrnoText("cannot rename onto", path);
     if (error) {
@@ -120,6 +152,33 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, s
         return error;
     }
     return SyncDirectory(dir);
+}
+
+namespace {
+constexpr time_t kFreshSeconds = 10;
+}  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string found = it->path().string();
+        FileDescriptor fd(OpenRetrying(found.c_str(), O_RDONLY | O_NOFOLLOW));
+        if (!fd.valid()) continue;
+        // Locked: a writer is at work on it. Unlocked: its writer is gone, as is any use for it;
+        // except an empty one made a moment ago, whose writer may not have locked it yet.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || (st.st_size == 0 && ::time(nullptr) - st.st_mtime < kFreshSeconds))
+            continue;
+        if (NamesOpenFile(found, fd.get()) && ::unlink(found.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 SetAsideResult SetFileAside(const std::filesystem::path& path) {

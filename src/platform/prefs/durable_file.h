@@ -23,6 +23,14 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path);
 // once each replace it whole: the last rename wins and neither corrupts the other.
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
+// The temporary files of a write are named "<path>" + this + six random characters.
+inline constexpr std::string_view kTemporarySuffix = ".tmp-";
+
+// Removes the temporary files a write of `path` left when its process was killed, and returns how
+// many. A temporary file still being written (locked by another process) is left alone, and so is
+// an empty one made in the last seconds (its writer may be about to lock it).
+int RemoveStaleTemporaries(const std::filesystem::path& path);
+
 // Renames path to the first free "<path>.damaged-N" (N = 1, 2, ...) and returns that name, or why it
 // could not. Never replaces an earlier copy.
 struct SetAsideResult {

@@ -25,6 +25,9 @@ void FileKeyValueStore::Erase(std::string_view key) {
 }
 
 void FileKeyValueStore::Load() {
+    if (const int removed = RemoveStaleTemporaries(path_))
+        log_.Info("removed " + std::to_string(removed) + " unfinished save file(s) of '" + path_.string() +
+                  "' left by a game that was stopped while saving");
     FileReadResult file = ReadWholeFile(path_);
     if (file.status == FileReadResult::Status::Missing) return;
     if (file.status == FileReadResult::Status::Failed) {
@@ -70,9 +73,14 @@ void FileKeyValueStore::Save() {
         NoteWrite("not saved: '" + path_.string() + "' could not be read when the game started");
         return;
     }
+    const bool wasFailing = WriteFailed();
     const std::optional<std::string> error = WriteFileDurably(path_, EncodePrefsJson(Entries()));
     NoteWrite(error ? *error : std::string_view());
-    if (error) log_.Error("could not save settings: " + *error + "; the change is kept in memory until the next save");
+    // Said once when saving stops working and once when it works again, not on every change.
+    if (error && !wasFailing)
+        log_.Error("could not save settings: " + *error +
+                   "; changes are kept in memory and every later change tries again");
+    if (!error && wasFailing) log_.Warning("settings are saved again in '" + path_.string() + "'");
 }
 
 }  // namespace dh

@@ -1,8 +1,9 @@
 #pragma once
 // Saved settings kept in a JSON file. Every change rewrites the file durably before the call returns;
-// a failed write is logged, reported by WriteFailed(), and the change stays in memory, to be saved by
-// the next one.
+// a failed write is reported by WriteFailed() and the change stays in memory, to be saved by the next
+// one. The log hears when saving stops working and when it works again, not every failed write.
 // Loading never fails, and says what went wrong once in the log:
+// - temporary files a killed writer left beside the file are removed (not those being written);
 // - a missing file is an empty store;
 // - a file that cannot be read (I/O or permission error) is left untouched and never written over:
 //   the store runs from defaults in memory and every save reports a failed write;

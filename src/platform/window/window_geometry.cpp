@@ -1,7 +1,9 @@
 #include "platform/window/window_geometry.h"
 
 #include <fstream>
-#include <system_error>
+#include <string>
+
+#include "platform/prefs/durable_file.h"
 
 namespace dh {
 
@@ -15,11 +17,10 @@ std::optional<WindowGeometry> LoadWindowGeometry(const std::filesystem::path& fi
 }
 
 bool SaveWindowGeometry(const std::filesystem::path& file, const WindowGeometry& g) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::trunc);
-    out << g.x << ' ' << g.y << ' ' << g.width << ' ' << g.height << '\n';
-    return static_cast<bool>(out.flush());
+    // Replaced whole and owner-only, as the saves are.
+    const std::string text = std::to_string(g.x) + ' ' + std::to_string(g.y) + ' ' + std::to_string(g.width) +
+                             ' ' + std::to_string(g.height) + '\n';
+    return !WriteFileDurably(file, text);
 }
 
 }  // namespace dh

@@ -70,11 +70,32 @@ TEST(RecordingAnalyticsTest, AppendsOneJsonLinePerEventToItsFile) {
                                               R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x"));
 }
 
-TEST(RecordingAnalyticsTest, AnUnwritableFileDoesNotStopRecording) {
+// A file that cannot be written keeps nothing from the game: events stay in memory, the log hears
+// it once (not per event) and hears when the file is written again; the file is the player's only.
+TEST(RecordingAnalyticsTest, AnUnwritableFileIsSaidOnceAndItsRecoveryToo) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("duelhall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    Log log;
     RecordingAnalytics analytics;
-    analytics.SetFile("/nonexistent-folder/analytics.jsonl");
+    analytics.SetFile(folder / "analytics.jsonl", &log);
     analytics.RecordProgression(ProgressionStatus::Fail, "3");
-    EXPECT_EQ(analytics.events().size(), 1u);
+    analytics.RecordProgression(ProgressionStatus::Start, "3");
+    EXPECT_EQ(analytics.events().size(), 2u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0],
+                ::testing::HasSubstr("analytics.jsonl' cannot be written (No such file or directory)"));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "no folder is made for it";
+
+    std::filesystem::create_directories(folder);
+    analytics.RecordProgression(ProgressionStatus::Complete, "3");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[1], ::testing::HasSubstr("written again"));
+    const auto perms = std::filesystem::status(folder / "analytics.jsonl").permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

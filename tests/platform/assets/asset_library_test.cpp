@@ -100,16 +100,16 @@ TEST_F(AssetLibraryTest, ErrorsNameTheFileRelativeToTheRoot) {
               "levels/broken.json: 1:11: not valid JSON (syntax error while parsing value - unexpected '}'; "
               "expected '[', '{', or a literal)");
     EXPECT_EQ(ErrorOf([&] { library.Json("levels/missing"); }),
-              "levels/missing.json: (file): could not be read");
+              "levels/missing.json: (file): not found in the assets folder '" + root_.string() + "'");
     fs::create_directories(root_ / "levels/folder.json");
     EXPECT_EQ(ErrorOf([&] { library.Json("levels/folder"); }),
-              "levels/folder.json: (file): could not be read");
+              "levels/folder.json: (file): is a folder, not a data file");
 }
 
 TEST_F(AssetLibraryTest, FailedLoadsAreNotRemembered) {
     AssetLibrary library(root_);
     EXPECT_EQ(ErrorOf([&] { library.Get<Wave>("waves/late"); }),
-              "waves/late.json: (file): could not be read");
+              "waves/late.json: (file): not found in the assets folder '" + root_.string() + "'");
     Write("waves/late.json", R"({"count": 2})");
     EXPECT_EQ(library.Get<Wave>("waves/late").count, 2);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "world_fixture.h"
 
 namespace dh::testing {
@@ -77,6 +79,39 @@ TEST_F(Scenes, BackgroundLoadHoldsActivationUntilAllowed) {
     Frames(1, 0.1f);
     EXPECT_TRUE(held->isDone());
     EXPECT_EQ(world.activeSceneName(), "Gameplay");
+}
+
+// A creation step that throws (bad data found as a template wakes) reaches the caller as the
+// exception it is, never ending the program: from a scene build, and from a batch that a running
+// component opens (the world rethrows it once the pass is over).
+TEST(CreationErrors, ACreationStepThatThrowsReachesTheCaller) {
+    struct Fussy : Component {
+        void Awake() override { throw std::runtime_error("bad graph"); }
+    };
+    struct Spawner : Component {
+        void Start() override {
+            World::CreationBatch batch(world());
+            world().CreateObject("spawned").AddComponent<Fussy>();
+        }
+    };
+    for (const bool inBuild : {true, false}) {
+        SCOPED_TRACE(inBuild ? "scene build" : "batch in a start step");
+        Log log;
+        MemoryKeyValueStore prefs;
+        World world{{log, prefs}, 1};
+        world.RegisterScene("Gameplay", [inBuild](World& w) {
+            if (inBuild)
+                w.CreateObject("fussy").AddComponent<Fussy>();
+            else
+                w.CreateObject("spawner").AddComponent<Spawner>();
+        });
+        if (inBuild) {
+            EXPECT_THROW(world.OpenFirstScene("Gameplay"), std::runtime_error);
+        } else {
+            world.OpenFirstScene("Gameplay");
+            EXPECT_THROW(world.Step(1.0f / 60), std::runtime_error);
+        }
+    }
 }
 
 }  // namespace

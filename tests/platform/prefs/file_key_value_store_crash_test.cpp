@@ -85,7 +85,15 @@ TEST(FileKeyValueStoreCrash, KilledWriterLeavesOldOrNewContentNeverAMix) {
 
         Log log;
         FileKeyValueStore store(file, log);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        // The only thing to say: an unfinished temporary file of the killed writer was removed.
+        for (const std::string& line : log.Lines())
+            EXPECT_NE(line.find("unfinished save file"), std::string::npos) << line;
+        // Only a temporary file the writer had just made, still empty, may wait for a later load.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path().filename() == "prefs.json") continue;
+            EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u)
+                << entry.path() << " left behind after a load";
+        }
         const int32_t on_disk = StepOf(store);
         if (on_disk < 0 && !store.Entries().empty()) FAIL() << "the file holds no state the writer wrote";
         // The step being written at the kill may or may not have landed; everything reported must have.

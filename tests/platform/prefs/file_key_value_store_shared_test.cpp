@@ -56,8 +56,9 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
         if (writers[w] == 0) SaveRepeatedly(file, w);
     }
 
-    // Read while they write: every complete read must be a sound settings file.
-    int torn_reads = 0;
+    // Read and load while they write: every complete read must be a sound settings file, and a
+    // load (which clears temporary files left by killed writers) must not take a live writer's.
+    int torn_reads = 0, loads = 0;
     int running = 2;
     int status[2] = {0, 0};
     bool done[2] = {false, false};
@@ -66,6 +67,11 @@ TEST(FileKeyValueStoreShared, TwoProcessesSavingOneFileNeverTearItOrFail) {
         if (read.status == FileReadResult::Status::Read) {
             const auto decoded = DecodePrefsJson(read.content);
             if (!std::holds_alternative<DecodedPrefs>(decoded)) ++torn_reads;
+        }
+        if (++loads % 4 == 0) {
+            Log load_log;
+            FileKeyValueStore loaded(file, load_log);
+            EXPECT_TRUE(load_log.Lines().empty()) << load_log.Lines().front();
         }
         for (int w = 0; w < 2; ++w)
             if (!done[w] && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -258,7 +262,7 @@ TEST_F(FileKeyValueStoreTest, TwoDamagedLoadsKeepBothCopies) {
     EXPECT_NE(log.Lines()[1].find(second.string()), std::string::npos);
 }
 
-TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried) {
+TEST_F(FileKeyValueStoreTest, FailedWritesAreLoggedOnceKeptInMemoryRetriedAndTheRecoverySaid) {
     // A regular file where the folder should be makes every write fail, even for root.
     const auto blocker = dir / "blocked";
     test::WriteBytes(blocker, "");
@@ -269,7 +273,8 @@ TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried)
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     EXPECT_EQ(store.Entries(), (Entries{{"a", 1}, {"b", 2}}));
-    EXPECT_EQ(recorded.levels, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Error}));
+    // Said once, not on every change: a player's every step would repeat it.
+    EXPECT_EQ(recorded.levels, (std::vector<LogLevel>{LogLevel::Error}));
     EXPECT_TRUE(log.Contains(blocker.string()));
     // Callers learn of it too, not only the log; the flag holds until a write gets through.
     EXPECT_TRUE(store.WriteFailed());
@@ -278,11 +283,42 @@ TEST_F(FileKeyValueStoreTest, FailedWriteIsLoggedEachTimeKeptInMemoryAndRetried)
 
     std::filesystem::remove(blocker);
     store.SetInt("c", 3);
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(recorded.levels, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Warning}));
+    EXPECT_NE(log.Lines().back().find("saved again"), std::string::npos) << log.Lines().back();
     EXPECT_FALSE(store.WriteFailed());
     EXPECT_TRUE(store.LastWriteError().empty());
     EXPECT_EQ(store.WriteFailureCount(), 2);
     EXPECT_EQ(FileKeyValueStore(blocked_file, log).Entries(), (Entries{{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+// A game killed while saving leaves its temporary file; the next load removes it. A temporary
+// file another game is writing at that moment (it holds its lock) is left alone, and so are files
+// that only look alike.
+TEST_F(FileKeyValueStoreTest, LoadRemovesAKilledWritersTemporaryFileButNotALiveWritersOne) {
+    test::WriteBytes(file, "{\"Coins\": 7}");
+    const auto stale = dir / "prefs.json.tmp-Ab3dEf";
+    const auto live = dir / "prefs.json.tmp-Li9eXy";
+    test::WriteBytes(stale, "{\"Coi");
+    test::WriteBytes(live, "{\"Coins\": 8}");
+    const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    const std::vector<std::filesystem::path> unrelated = {
+        dir / "prefs.json.tmp-notes.txt", dir / "other.json.tmp-Ab3dEf", dir / "prefs.json.damaged-1"};
+    for (const auto& p : unrelated) test::WriteBytes(p, "keep");
+
+    FileKeyValueStore store(file, log);
+    EXPECT_EQ(store.GetInt("Coins"), 7);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live)) << "the live writer's file";
+    for (const auto& p : unrelated) EXPECT_TRUE(std::filesystem::exists(p)) << p;
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(recorded.levels, std::vector<LogLevel>{LogLevel::Info});
+
+    // The live writer finishes its save over the file, as it would.
+    ASSERT_EQ(::rename(live.c_str(), file.c_str()), 0);
+    ::close(writer);
+    EXPECT_EQ(FileKeyValueStore(file, log).GetInt("Coins"), 8);
 }
 
 TEST_F(FileKeyValueStoreTest, KeyThatIsNotUtf8DoesNotStopOtherKeysBeingSaved) {
