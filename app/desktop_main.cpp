@@ -234,11 +234,9 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
 
     dh::RegisterGameScenes(world);
     auto syncSize = [&] {
-        const dh::Vec2 size{static_cast<float>(window.framebufferWidth()),
-                            static_cast<float>(window.framebufferHeight())};
+        const dh::Vec2 size{static_cast<float>(window.framebufferWidth()), static_cast<float>(window.framebufferHeight())};
         dh::UiSystem::Of(world).SetScreenSize(size);
-        dh::Screen::Of(world).SetMetrics(
-            {window.framebufferWidth(), window.framebufferHeight(), window.dpi()});
+        dh::Screen::Of(world).SetMetrics({window.framebufferWidth(), window.framebufferHeight(), window.dpi()});
         gl.SetFramebufferSize({window.framebufferWidth(), window.framebufferHeight()});
     };
     syncSize();
@@ -267,9 +265,9 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         last = frameStart;
         const double dt = options.dt > 0 ? options.dt : (frame == 0 ? 1.0 / 60 : real);
         world.Step(static_cast<float>(dt));
-        if (frame == 0 && options.benchEnemies > 0 &&
-            !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
+        if (frame == 0 && options.benchEnemies > 0 && !dh::CrowdTheBattle(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
+        if (options.benchEnemies > 0) dh::DrillBattleEffects(world, frame, options.benchFrames - kSteadyFrames - 1);
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();
@@ -288,8 +286,7 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         window.SwapBuffers();
         if (options.benchFrames > 0) {
             renderTimes.push_back(std::chrono::duration<double, std::milli>(renderEnd - renderStart).count());
-            frameTimes.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
         if (steady) frameAllocations += AllocationsSoFar() - frameAllocationsBefore;
         if (trace) {
@@ -301,17 +298,13 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
     }
     if (options.benchFrames > 0) {
         // The first second warms caches and spawns the waves; the median ignores it anyway.
-        std::printf(
-            "{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, "
-            "\"median_frame_ms\": %.3f",
-            frameTimes.size(), window.framebufferWidth(), window.framebufferHeight(), Median(renderTimes),
-            Median(frameTimes));
+        std::printf("{\"frames\": %zu, \"width\": %d, \"height\": %d, \"median_render_ms\": %.3f, \"median_frame_ms\": %.3f",
+                    frameTimes.size(), window.framebufferWidth(), window.framebufferHeight(), Median(renderTimes),
+                    Median(frameTimes));
         // Allocations over the last frames, where the build counts them.
         if (AllocationsSoFar() >= 0 && static_cast<long>(frameTimes.size()) >= kSteadyFrames)
-            std::printf(
-                ", \"steady_frames\": %ld, \"steady_frame_allocations\": %ld, \"steady_render_allocations\": "
-                "%ld",
-                kSteadyFrames, frameAllocations, renderAllocations);
+            std::printf(", \"steady_frames\": %ld, \"steady_frame_allocations\": %ld, \"steady_render_allocations\": %ld", kSteadyFrames,
+                        frameAllocations, renderAllocations);
         std::printf("}\n");
     }
     if (!files.windowSize.empty() && options.width == 0 &&
