@@ -18,6 +18,7 @@
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/test_ad_screen.h"
+#include "platform/input/haptics.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
@@ -81,6 +82,7 @@ WebGame::WebGame(const GameOptions& options)
         ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
         std::move(renderer));
     InputSystem::Of(world_).SetUrlOpener(&urls_);
+    Haptics::Of(world_).SetVibrator(&Vibrate);
     // A page cannot end itself: the menu leaves its Quit button out.
     InputSystem::Of(world_).SetQuitAvailable(false);
     InstallDesktopAudio(world_, log_, options.mute);

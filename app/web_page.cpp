@@ -17,6 +17,7 @@ int duelhall_js_coarse_pointer();
 void duelhall_js_first_frame(double ms);
 void duelhall_js_fatal(const char* text);
 void duelhall_js_open_url(const char* url);
+void duelhall_js_vibrate(int ms);
 void duelhall_js_mount_saves(const char* folder);
 void duelhall_js_sync_saves();
 }
@@ -86,6 +87,10 @@ void MountSaves(const char* folder, std::function<void()> done) {
 void SyncSaves(std::function<void(bool)> done) {
     savesSynced = std::move(done);
     duelhall_js_sync_saves();
+}
+
+void Vibrate(int milliseconds) {
+    duelhall_js_vibrate(milliseconds);
 }
 
 bool PageUrlOpener::Open(std::string_view url) {

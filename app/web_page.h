@@ -37,6 +37,9 @@ void MountSaves(const char* folder, std::function<void()> done);
 // Writes the folder back to storage; `done(ok)` runs when it is durable (or failed).
 void SyncSaves(std::function<void(bool ok)> done);
 
+// A short vibration of the phone, where the browser offers one.
+void Vibrate(int milliseconds);
+
 class PageUrlOpener final : public UrlOpener {
   public:
     explicit PageUrlOpener(Log& log) : log_(log) {}

@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
   duelhall_js_fatal: function (text) {
     if (Module.duelhallFatal) Module.duelhallFatal(UTF8ToString(text));
   },
+  duelhall_js_vibrate: function (ms) {
+    // Phones without a vibrator, and browsers without the call, do nothing.
+    if (navigator.vibrate) navigator.vibrate(ms);
+  },
   duelhall_js_open_url: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },

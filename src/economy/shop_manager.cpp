@@ -11,11 +11,13 @@
 #include "platform/core/world.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "presentation/menu.h"
 #include "presentation/player_mesh.h"
+#include "presentation/shop_notice.h"
 #include "presentation/sound_manager.h"
 #include "services/qx_ad_manager.h"
 
@@ -200,7 +202,10 @@ void ShopManager::BuyItem(int index, ItemType type) {
     PlayClick();
     ShopItemData* item = Item(type, index);
     if (!item || item->isUnlocked) return;
-    if (TotalCoins(world()) < item->cost) return;
+    if (TotalCoins(world()) < item->cost) {
+        Notify(ShopNotice::kNotEnoughCoins, icons::kCoin, Color{1, 0.45f, 0.4f, 1});
+        return;
+    }
     ShowButton(buyButton, false);
     ShowButton(watchAdButton, false);
     // The unlock is saved before the coins are taken: an interruption between the two must not
@@ -210,6 +215,11 @@ void ShopManager::BuyItem(int index, ItemType type) {
     ShowChild(Tile(type, index), ShopItem::kLockImageName, false);
     SetTotalCoins(world(), TotalCoins(world()) - item->cost);
     if (Menu* menu = Menu::Instance()) menu->SetCoinsText();
+    Notify("Bought: " + item->itemName, icons::kCheck, Color{0.3f, 0.85f, 0.45f, 1});
+}
+
+void ShopManager::Notify(std::string_view message, const char* icon, Color colour) {
+    if (ShopNotice* n = notice.Get()) n->Show(message, icon, colour);
 }
 
 void ShopManager::WatchAdForItem() {
@@ -246,6 +256,7 @@ void ShopManager::WatchAdForItemResult(ItemType type, int index, bool value) {
             UnlockAndSave(prefs, *item);
             prefs.SetInt(SelectionKey(type), index);
             ShowChild(Tile(type, index), ShopItem::kLockImageName, false);
+            Notify("Unlocked: " + item->itemName, icons::kCheck, Color{0.3f, 0.85f, 0.45f, 1});
         }
     }
     prefs.SetInt(key, count);

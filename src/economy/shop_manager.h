@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/item_type.h"
@@ -29,6 +30,7 @@ namespace dh {
 
 class Button;
 class ShopItemAttribute;
+class ShopNotice;
 class TextLabel;
 struct ShopCatalogue;
 
@@ -55,6 +57,9 @@ public:
     Ref<TextLabel> selectedItemText;
     Ref<Button> buyButton;      // its child label shows the cost
     Ref<Button> watchAdButton;  // its child label shows "watched/needed"
+    // Says what a tap did when nothing else on screen would: a purchase, an unlock, a price the
+    // balance cannot pay. None: those pass silently.
+    Ref<ShopNotice> notice;
 
     void Awake() override;
     void Start() override;
@@ -86,6 +91,7 @@ private:
     void ShowWeaponOn(int model, int weapon) const;
     void SetAdLabel(const ShopItemData& item, int32_t watched);
     void PlayClick();
+    void Notify(std::string_view message, const char* icon, Color colour);
 
     int selectedCharacterIndex_ = 0;
     int selectedWeaponIndex_ = 0;

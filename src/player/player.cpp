@@ -24,6 +24,7 @@
 #include "player/combo_controller.h"
 #include "player/shield.h"
 #include "player/weapon.h"
+#include "presentation/game_settings.h"
 #include "presentation/game_ui_manager.h"
 #include "presentation/progress_bar.h"
 #include "presentation/sound_manager.h"
@@ -244,6 +245,7 @@ void Player::TakeDamage(float amount) {
     // Two blades can land in the same physics step as the fatal one; the battle is lost once.
     if (dead_) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayPlayerSound("Sword Stab");
+    PulseForHit(world(), true);
 
     isHit = true;
     StartRoutine(HitLock());

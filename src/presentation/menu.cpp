@@ -121,6 +121,11 @@ void Menu::SetLevelButtons() {
             if (Button* button = levelButton->GetComponent<Button>()) button->interactable = unlocked;
             ShowChild(*levelButton, kUnlockedImageName, unlocked);
             ShowChild(*levelButton, kLockedImageName, !unlocked);
+            // Won levels lie below the highest reached; the one just past them is the next to play.
+            ShowChild(*levelButton, kFinishedImageName,
+                      static_cast<int64_t>(n) <= static_cast<int64_t>(reached));
+            ShowChild(*levelButton, kNextImageName,
+                      static_cast<int64_t>(n) == static_cast<int64_t>(reached) + 1);
             if (TextLabel* label = levelButton->GetComponentInChildren<TextLabel>(true))
                 label->color = unlocked ? kUnlockedLabel : kLockedLabel;
             ++n;

@@ -30,6 +30,9 @@ public:
     static constexpr const char* kButtonsName = "Buttons";
     static constexpr const char* kUnlockedImageName = "Image Unlocked";
     static constexpr const char* kLockedImageName = "Image Locked";
+    // Optional children: a mark on levels already won, and one on the next level to play.
+    static constexpr const char* kFinishedImageName = "Image Finished";
+    static constexpr const char* kNextImageName = "Next Mark";
 
     Ref<ShopPanelSlide> shopAnim;
     Ref<TextLabel> coinsText;

@@ -1,8 +1,11 @@
 #include "presentation/sound_manager.h"
 
+#include <algorithm>
+
 #include "battle/event_manager.h"
 #include "platform/core/world.h"
 #include "platform/prefs/key_value_store.h"
+#include "presentation/game_settings.h"
 
 namespace dh {
 
@@ -10,6 +13,8 @@ void SoundManager::Awake() { RegisterInstance(this); }
 
 void SoundManager::Start() {
     audioEnabled = world().prefs().GetInt(kMusicKey, 0) == 1;
+    const GameSettings settings = GameSettings::Load(world().prefs());
+    SetVolumes(settings.musicVolume, settings.effectsVolume);
     if (audioEnabled) StartMusic();
 
     // A scene without the hub (a test, a tool) simply has no battle to follow.
@@ -37,13 +42,19 @@ void SoundManager::PlayEnemySound(std::string_view name) { PlayWhenQuiet(enemySo
 void SoundManager::PlayWhenQuiet(AudioSource* source, const SoundTable& table, std::string_view name) const {
     // A character whose source is gone (or never handed in) is simply silent.
     if (!source || source->isPlaying() || !audioEnabled) return;
-    if (auto it = table.find(name); it != table.end()) source->PlayOneShot(it->second);
+    if (auto it = table.find(name); it != table.end()) source->PlayOneShot(it->second, effectsVolume_);
 }
 
 void SoundManager::PlayUISound(std::string_view name) {
     AudioSource* source = uiSource.Get();
     if (!source || !audioEnabled) return;
-    if (auto it = uiSounds.find(name); it != uiSounds.end()) source->PlayOneShot(it->second);
+    if (auto it = uiSounds.find(name); it != uiSounds.end()) source->PlayOneShot(it->second, effectsVolume_);
+}
+
+void SoundManager::SetVolumes(int musicVolume, int effectsVolume) {
+    effectsVolume_ = static_cast<float>(std::clamp(effectsVolume, 0, 100)) / 100;
+    if (AudioSource* music = mainSource.Get())
+        music->SetVolume(musicBaseVolume * static_cast<float>(std::clamp(musicVolume, 0, 100)) / 100);
 }
 
 void SoundManager::PauseAllAudio(bool value) {

@@ -49,6 +49,8 @@ public:
     SoundTable uiSounds;
 
     bool audioEnabled = false;
+    // The music track's own volume, before the player's music volume scales it.
+    float musicBaseVolume = 1;
 
     void Awake() override;
     void Start() override;
@@ -61,8 +63,11 @@ public:
     // again and let them go on (also when "Music" is 0), starting the music if it has not been
     // started in this scene yet. The interface source is left alone. Missing sources are skipped.
     void PauseAllAudio(bool value);
+    // The player's volumes, 0 to 100: the music's, and every effect's (player, enemies, interface).
+    void SetVolumes(int musicVolume, int effectsVolume);
+    float effectsVolume() const { return effectsVolume_; }
 
-private:
+  private:
     void StopCharacterSources();
     void OnGamePaused() { PauseAllAudio(true); }
     void OnGameResumed() { PauseAllAudio(false); }
@@ -73,6 +78,7 @@ private:
     // Whether the music was started here; a resume after that only lets it go on, so a track that
     // has played out is not started again.
     bool musicStarted_ = false;
+    float effectsVolume_ = 1;
 };
 
 }  // namespace dh

@@ -23,6 +23,7 @@ SoundManager& BuildSoundManager(World& world, const SoundLists& lists, SceneMusi
     musicSource.SetLoop(track.loop);
     musicSource.SetVolume(track.volume);
     manager.mainSource = &musicSource;
+    manager.musicBaseVolume = track.volume;
 
     manager.uiSource = &source("UI Sounds");
     manager.playerSoundsList = lists.playerSoundsList;

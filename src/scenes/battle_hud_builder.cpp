@@ -26,9 +26,13 @@
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "presentation/battle_hud_settings.h"
 #include "presentation/game_ui_manager.h"
 #include "presentation/progress_bar.h"
+#include "presentation/settings_panel.h"
+#include "scenes/control_names.h"
 #include "scenes/gameplay_parts.h"
+#include "scenes/settings_panel_builder.h"
 #include "scenes/ui_widgets.h"
 
 namespace dh {
@@ -41,15 +45,13 @@ constexpr int kJoystickCanvasOrder = 0;
 
 using namespace widgets;
 
-constexpr Color kPanelShade{0, 0, 0, 0.65f};
-constexpr Color kHealthColour = Color::FromBytes(200, 40, 40, 255);
-constexpr Color kStaminaColour = Color::FromBytes(230, 190, 40, 255);
-constexpr Color kCoinColour = Color::FromBytes(240, 200, 60, 255);
+constexpr Color kHealthColour = Color::FromBytes(214, 52, 52, 255);
+constexpr Color kStaminaColour = Color::FromBytes(236, 196, 48, 255);
 
 // The panels' two button places.
-constexpr Vec2 kPanelButtonSize{380, kMinTap};
-constexpr Vec2 kPanelActionPlace{-230, -170};
-constexpr Vec2 kPanelMainMenuPlace{230, -170};
+constexpr Vec2 kPanelButtonSize{420, kMinTap};
+constexpr Vec2 kPanelActionPlace{-240, -200};
+constexpr Vec2 kPanelMainMenuPlace{240, -200};
 
 // The thumb buttons, from the bottom-right corner.
 constexpr Vec2 kAttackPlace{-80, 64}, kAttackSize{280, 280};
@@ -62,25 +64,27 @@ constexpr float kTopRowHeight = 230;
 constexpr Vec2 kStickRestingPlace{96, 96};
 constexpr float kStickBase = 320, kStickKnob = 140;
 constexpr float kStickDeadZone = 0.1f;
+constexpr Vec2 kPanelWindowSize{1000, 760};
+constexpr Vec2 kPanelSettingsPlace{kPanelWindowSize.x / 2 - 30 - kMinTap / 2,
+                                   kPanelWindowSize.y / 2 - 30 - kMinTap / 2};
+// Over the battle screen and the tutorial.
+constexpr int kSettingsCanvasOrder = 3;
+constexpr Color kStickBaseColour{1, 1, 1, 0.22f};
+// The defeat panel's title: red, so the two end panels tell themselves apart at a glance.
+constexpr Color kDefeatColour = Color::FromBytes(255, 122, 110, 255);
+constexpr Color kStickKnobColour{1, 1, 1, 0.55f};
+// Under the defeat panel's count: nothing earned in a lost battle is banked.
+constexpr const char* kCoinsKeptOnlyOnWin = "Coins are kept only when you win";
 
-ProgressBar& MakeBar(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size,
-                     Color colour) {
-    SceneObject& o = Element(world, parent, std::move(name), kTopLeft, position, size);
-    Fill(o, kBarBack).raycastTarget = false;
-    Image& fill = Fill(Stretched(world, o, "Fill"), colour);
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    ProgressBar& bar = o.AddComponent<ProgressBar>();
-    bar.bar = &fill;
-    return bar;
-}
-
-// A full-screen shaded panel (it keeps touches off what lies below) with a title.
-SceneObject& MakePanel(World& world, SceneObject& canvas, std::string name, std::string title) {
-    SceneObject& panel = Stretched(world, canvas, std::move(name));
-    Fill(panel, kPanelShade);
-    Label(world, panel, "Title", kCentre, {0, 140}, {1000, 160}, std::move(title), 110);
+// A modal panel: the dim backdrop over the battle (it keeps touches off what lies below) and an
+// opaque window with the title.
+SceneObject& MakeModal(World& world, SceneObject& canvas, std::string name, std::string title,
+                       const char* icon, Color titleColour = theme::kGold) {
+    SceneObject& panel = MakeBackdrop(world, canvas, std::move(name));
+    SceneObject& window = MakePanel(world, panel, "Window", kCentre, {0, 0}, kPanelWindowSize);
+    Icon(world, window, "Icon", kTop, {0, -36}, {120, 120}, icon);
+    Label(world, window, "Title", kCentre, {0, 160}, {900, 120}, std::move(title), kType.display,
+          TextAlignment::Center, titleColour);
     return panel;
 }
 
@@ -88,31 +92,34 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
     SceneObject& panel = Stretched(world, canvas, "Gameplay Panel");  // no picture: touches pass to the stick
     ui.gameplayPanel = ObjectRef(&panel);
 
-    MakeButton(world, panel, "Pause Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {kMinTap, kMinTap}, "II",
-               60)
+    MakeIconButton(world, panel, "Pause Button", kTopLeft, {kEdgeMargin, -kEdgeMargin}, {kMinTap, kMinTap},
+                   icons::kPause, theme::kSceneButton)
         .onClick.AddListener(&ui, &GameUIManager::PauseGame);
-    ui.healthBar = &MakeBar(world, panel, "Health Bar", {240, -60}, {470, 44}, kHealthColour);
-    ui.staminaBar = &MakeBar(world, panel, "Stamina Bar", {240, -122}, {390, 32}, kStaminaColour);
+    // Each bar with its icon at its left, on the bar's own dark back.
+    Icon(world, panel, "Health Icon", kTopLeft, {232, -52}, {60, 60}, icons::kHeart, kHealthColour);
+    ui.healthBar =
+        &MakeProgressBar(world, panel, "Health Bar", kTopLeft, {300, -60}, {440, 44}, kHealthColour);
+    Icon(world, panel, "Stamina Icon", kTopLeft, {240, -118}, {44, 44}, icons::kBolt, kStaminaColour);
+    ui.staminaBar =
+        &MakeProgressBar(world, panel, "Stamina Bar", kTopLeft, {300, -124}, {360, 32}, kStaminaColour);
 
-    ui.levelsText = &Label(world, panel, "Level Text", kTopRight, {-kEdgeMargin, -152}, {400, 72}, "", 60,
-                           TextAlignment::Right);
-    ui.wavesText = &Label(world, panel, "Waves Text", kTopRight, {-kEdgeMargin, -224}, {400, 56}, "", 44,
-                          TextAlignment::Right);
+    ui.levelsText = &SceneLabel(world, panel, "Level Text", kTopRight, {-kEdgeMargin, -152}, {400, 72}, "",
+                                kType.heading, TextAlignment::Right);
+    ui.wavesText = &SceneLabel(world, panel, "Waves Text", kTopRight, {-kEdgeMargin, -224}, {400, 56}, "",
+                               kType.caption + 6, TextAlignment::Right);
+    ui.currentCoinsText = &MakeCoinCounter(world, panel, "Coins", kTopRight, {-kEdgeMargin, -kEdgeMargin},
+                                           {300, 100}, kType.heading, true);
 
-    SceneObject& coins = Element(world, panel, "Coins", kTopRight, {-kEdgeMargin, -kEdgeMargin}, {300, 100});
-    Fill(Element(world, coins, "Coin Icon", {0, 0.5f}, {0, 0}, {80, 80}), kCoinColour).raycastTarget = false;
-    ui.currentCoinsText =
-        &Label(world, coins, "Coins Text", {1, 0.5f}, {0, 0}, {200, 100}, "0", 64, TextAlignment::Right);
-
-    ui.attackButton =
-        &MakeButton(world, panel, "Attack Button", kBottomRight, kAttackPlace, kAttackSize, "Attack");
-    ui.kickButton = &MakeButton(world, panel, "Kick Button", kBottomRight, kKickPlace, kKickSize, "Kick");
+    ui.attackButton = &MakeIconButton(world, panel, "Attack Button", kBottomRight, kAttackPlace, kAttackSize,
+                                      icons::kSword, theme::kSceneButton);
+    ui.kickButton = &MakeIconButton(world, panel, "Kick Button", kBottomRight, kKickPlace, kKickSize,
+                                    icons::kKick, theme::kSceneButton);
     SceneObject& defence = Element(world, panel, "Defence Button", kBottomRight, kDefencePlace, kDefenceSize);
-    Fill(defence, kButtonColour);
-    TextLabel& defenceLabel = Stretched(world, defence, "Label").AddComponent<TextLabel>();
-    defenceLabel.text = "Defend";
-    defenceLabel.fontSize = 48;
-    defenceLabel.raycastTarget = false;
+    Image& shield = Styled(defence, theme::kSceneButton);
+    shield.sprite = icons::kShield;
+    shield.plateColor = theme::kSceneButton.fill;
+    shield.color = Color::White();
+    shield.picturePadding = kDefenceSize.x * 0.2f;
     // The shield is up while the button is held: press and release go to the defence control.
     PointerTrigger& hold = defence.AddComponent<PointerTrigger>();
     hold.onPointerDown.AddListener(&ui, &GameUIManager::StartDefense);
@@ -121,32 +128,45 @@ void BuildGameplayPanel(World& world, SceneObject& canvas, GameUIManager& ui) {
 
 // A panel's two buttons: its own action on the left, "Main Menu" on the right.
 void AddPanelButtons(World& world, SceneObject& panel, GameUIManager& ui, const char* actionName,
-                     const char* actionText, void (GameUIManager::*action)()) {
-    MakeButton(world, panel, actionName, kCentre, kPanelActionPlace, kPanelButtonSize, actionText)
+                     const char* actionIcon, const char* actionText, void (GameUIManager::*action)()) {
+    MakeIconTextButton(world, panel, actionName, kCentre, kPanelActionPlace, kPanelButtonSize, actionIcon,
+                       actionText, kType.body, theme::kPrimaryButton)
         .onClick.AddListener(&ui, action);
-    MakeButton(world, panel, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize, "Main Menu")
+    MakeIconTextButton(world, panel, "Main Menu Button", kCentre, kPanelMainMenuPlace, kPanelButtonSize,
+                       icons::kHome, "Main Menu")
         .onClick.AddListener(&ui, &GameUIManager::MainMenu);
 }
 
 void BuildPausePanel(World& world, SceneObject& canvas, GameUIManager& ui) {
-    SceneObject& panel = MakePanel(world, canvas, "Pause Panel", "Paused");
+    SceneObject& panel = MakeModal(world, canvas, "Pause Panel", "Paused", icons::kPause);
     ui.pausePanel = ObjectRef(&panel);
-    AddPanelButtons(world, panel, ui, "Resume Button", "Resume", &GameUIManager::ResumeGame);
+    AddPanelButtons(world, panel, ui, "Resume Button", icons::kPlay, "Resume", &GameUIManager::ResumeGame);
+    // Settings open over the pause panel, the game still paused below; the gear sits in the
+    // window's top-right corner, clear of the tutorial's start button.
+    MakeIconButton(world, panel, "Settings Button", kCentre, kPanelSettingsPlace, {kMinTap, kMinTap},
+                   icons::kGear);
     panel.SetActive(false);
 }
 
 void BuildEndPanels(World& world, SceneObject& canvas, GameUIManager& ui) {
-    SceneObject& victory = MakePanel(world, canvas, "Victory Panel", "Victory");
+    SceneObject& victory = MakeModal(world, canvas, "Victory Panel", "Victory", icons::kTrophy);
     ui.victoryPanel = ObjectRef(&victory);
-    AddPanelButtons(world, victory, ui, "Next Level Button", "Next Level", &GameUIManager::NextLevelButton);
+    AddPanelButtons(world, victory, ui, "Next Level Button", icons::kNext, "Next Level",
+                    &GameUIManager::NextLevelButton);
+    Label(world, *victory.Find("Window"), "Note", kCentre, {0, -50}, {880, 56},
+          "The coins are yours to spend in the shop", kType.small, TextAlignment::Center, theme::kTextMuted);
 
-    SceneObject& defeat = MakePanel(world, canvas, "Defeat Panel", "Defeat");
+    SceneObject& defeat = MakeModal(world, canvas, "Defeat Panel", "Defeat", icons::kSkull, kDefeatColour);
     ui.defeatPanel = ObjectRef(&defeat);
-    AddPanelButtons(world, defeat, ui, "Retry Button", "Retry", &GameUIManager::RetryButton);
+    AddPanelButtons(world, defeat, ui, "Retry Button", icons::kRetry, "Retry", &GameUIManager::RetryButton);
+    Label(world, *defeat.Find("Window"), "Note", kCentre, {0, -50}, {880, 56}, kCoinsKeptOnlyOnWin,
+          kType.small, TextAlignment::Center, theme::kTextMuted);
 
-    // One coin text serves both end panels: made after them, so it shows over either.
-    ui.endPanelCoinsText =
-        &Label(world, canvas, "End Panel Coins Text", kCentre, {0, 10}, {900, 90}, "Coins Earned: 0", 64);
+    // One coin text serves both end panels: made after them, so it shows over either. It is not
+    // inside either window, so it brings its own dark edge.
+    ui.endPanelCoinsText = &SceneLabel(world, canvas, "End Panel Coins Text", kCentre, {0, 40}, {900, 90},
+                                       "Coins Earned: 0", kType.heading);
+    ui.endPanelCoinsText->color = theme::kGold;
     victory.SetActive(false);
     defeat.SetActive(false);
     ui.endPanelCoinsText->gameObject().SetActive(false);
@@ -168,9 +188,9 @@ void BuildJoystick(World& world) {
     Fill(area, Color{1, 1, 1, 0});
     SceneObject& base =
         Element(world, area, "Background", kBottomLeft, kStickRestingPlace, {kStickBase, kStickBase});
-    Fill(base, Color{1, 1, 1, 0.25f}).raycastTarget = false;
+    Fill(base, kStickBaseColour).raycastTarget = false;
     SceneObject& handle = Element(world, base, "Handle", kCentre, {0, 0}, {kStickKnob, kStickKnob});
-    Fill(handle, Color{1, 1, 1, 0.6f}).raycastTarget = false;
+    Fill(handle, kStickKnobColour).raycastTarget = false;
 
     Joystick& joystick = area.AddComponent<Joystick>();
     joystick.mode = JoystickMode::Floating;
@@ -180,6 +200,25 @@ void BuildJoystick(World& world) {
 
     if (GameStateManager* state = world.FindObjectOfType<GameStateManager>())
         state->joystickRaycaster = canvas.GetComponent<GraphicRaycaster>();
+}
+
+// The settings that shape the battle screen: the stick's size and opacity, and which side the
+// stick and the thumb buttons take.
+void AddHudSettings(World& world, SceneObject& canvas) {
+    BattleHudSettings& hud = canvas.AddComponent<BattleHudSettings>();
+    auto rect = [&](std::string_view path) {
+        SceneObject* o = world.FindObject(path);
+        return o ? o->GetComponent<RectTransform>() : nullptr;
+    };
+    hud.stickArea = rect("Joystick Canvas/Joystick");
+    hud.stickBase = rect("Joystick Canvas/Joystick/Background");
+    hud.stickKnob = rect("Joystick Canvas/Joystick/Background/Handle");
+    for (const char* name : {"Attack Button", "Kick Button", "Defence Button"})
+        hud.thumbButtons.emplace_back(rect(std::string("Battle Canvas/Gameplay Panel/") + name));
+    hud.baseSize = {kStickBase, kStickBase};
+    hud.knobSize = {kStickKnob, kStickKnob};
+    hud.baseAlpha = kStickBaseColour.a / 0.6f;
+    hud.knobAlpha = kStickKnobColour.a / 0.6f;
 }
 
 }  // namespace
@@ -194,6 +233,13 @@ void BuildBattleHud(World& world) {
     BuildGameplayPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
     BuildEndPanels(world, canvas, ui);
+    SettingsPanel& settings =
+        BuildSettingsPanel(world, MakeCanvas(world, "Settings Canvas", kSettingsCanvasOrder));
+    world.FindObject("Battle Canvas/Pause Panel/Settings Button")
+        ->GetComponent<Button>()
+        ->onClick.AddListener(&settings, [s = &settings] { s->Open(); });
+    NameControl("settings", "Battle Canvas/Pause Panel/Settings Button");
+    AddHudSettings(world, canvas);
 }
 
 }  // namespace dh

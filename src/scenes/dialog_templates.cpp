@@ -7,41 +7,26 @@
 #include "platform/ui/text_label.h"
 #include "presentation/dialog.h"
 #include "presentation/message_dialog.h"
+#include "scenes/ui_widgets.h"
 
 namespace dh {
 namespace {
 
-constexpr Color kBackdrop{0, 0, 0, 0.6f};
-constexpr Color kWindow{0.12f, 0.11f, 0.1f, 0.95f};
-constexpr Color kButton{0.55f, 0.42f, 0.2f, 1};
+using namespace widgets;
+
 // The window fits the 1080 units across a phone's short side, its buttons a thumb.
 constexpr Vec2 kWindowSize{960, 600};
 constexpr Vec2 kButtonSize{300, 150};
 constexpr float kButtonRow = -190;
 
-RectTransform& Place(SceneObject& object, Vec2 position, Vec2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
+TextLabel& WindowLabel(World& world, SceneObject& window, const char* name, Vec2 position, Vec2 size,
+                       float fontSize) {
+    return Label(world, window, name, kCentre, position, size, "", fontSize);
 }
 
-TextLabel& Label(World& world, SceneObject& parent, const char* name, Vec2 position, Vec2 size, float fontSize) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    Place(object, position, size);
-    auto& label = object.AddComponent<TextLabel>();
-    label.fontSize = fontSize;
-    label.raycastTarget = false;
-    return label;
-}
-
-Button& MakeButton(World& world, SceneObject& parent, const char* name, const char* text, Vec2 position) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    Place(object, position, kButtonSize);
-    object.AddComponent<Image>().color = kButton;
-    auto& button = object.AddComponent<Button>();
-    Label(world, object, "Label", {0, 0}, kButtonSize, 48).SetText(text);
-    return button;
+Button& DialogButton(World& world, SceneObject& window, const char* name, const char* text, Vec2 position,
+                     const ui::BoxStyle& style) {
+    return MakeButton(world, window, name, kCentre, position, kButtonSize, text, kType.body, style);
 }
 
 struct Frame {
@@ -54,20 +39,13 @@ struct Frame {
 
 // The shared part: root, hidden backdrop panel, window with title and message.
 Frame BuildFrame(World& world, SceneObject& canvas, const char* rootName) {
-    SceneObject& root = world.CreateObject(rootName, &canvas);
-    root.AddComponent<RectTransform>().Stretch();
-
-    SceneObject& panel = world.CreateObject("Panel", &root);
-    panel.AddComponent<RectTransform>().Stretch();
-    panel.AddComponent<Image>().color = kBackdrop;
+    SceneObject& root = Stretched(world, canvas, rootName);
+    SceneObject& panel = MakeBackdrop(world, root, "Panel");
     panel.SetActive(false);
-
-    SceneObject& window = world.CreateObject("Window", &panel);
-    Place(window, {0, 0}, kWindowSize);
-    window.AddComponent<Image>().color = kWindow;
-
-    TextLabel& title = Label(world, window, "Title", {0, 190}, {880, 100}, 64);
-    TextLabel& message = Label(world, window, "Message", {0, 40}, {880, 180}, 44);
+    SceneObject& window = MakePanel(world, panel, "Window", kCentre, {0, 0}, kWindowSize);
+    TextLabel& title = WindowLabel(world, window, "Title", {0, 190}, {880, 100}, kType.title);
+    title.color = theme::kGold;
+    TextLabel& message = WindowLabel(world, window, "Message", {0, 40}, {880, 180}, kType.body);
     return {&root, &panel, &window, &title, &message};
 }
 
@@ -80,8 +58,10 @@ Dialog& BuildDialog(World& world, SceneObject& canvas) {
     dialog.dialogParent = frame.panel;
     dialog.titleText = frame.title;
     dialog.messageText = frame.message;
-    dialog.yesButton = &MakeButton(world, *frame.window, "Yes Button", "Yes", {-200, kButtonRow});
-    dialog.noButton = &MakeButton(world, *frame.window, "No Button", "No", {200, kButtonRow});
+    dialog.yesButton =
+        &DialogButton(world, *frame.window, "Yes Button", "Yes", {-200, kButtonRow}, theme::kPrimaryButton);
+    dialog.noButton =
+        &DialogButton(world, *frame.window, "No Button", "No", {200, kButtonRow}, theme::kButton);
     return dialog;
 }
 
@@ -92,7 +72,8 @@ MessageDialog& BuildMessageDialog(World& world, SceneObject& canvas) {
     dialog.dialogParent = frame.panel;
     dialog.titleText = frame.title;
     dialog.messageText = frame.message;
-    dialog.okButton = &MakeButton(world, *frame.window, "OK Button", "OK", {0, kButtonRow});
+    dialog.okButton =
+        &DialogButton(world, *frame.window, "OK Button", "OK", {0, kButtonRow}, theme::kPrimaryButton);
     return dialog;
 }
 

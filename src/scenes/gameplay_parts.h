@@ -12,6 +12,7 @@
 //   5. BuildEnemyRoster         EnemyManager, EnemyWaveManager
 //   6. BuildBattleHud           GameUIManager and the battle screen
 //   7. BuildBattleCamera        the follow camera rig
+//   8. BuildBattleFeel          what the picture adds: hit feedback, readable plates, framing
 // The hooks 5 to 7 are filled by their subsystems. While a scene is being built no creation step
 // has run yet, so no Instance() is registered: find what you wire with world.FindObjectOfType<T>().
 
@@ -29,5 +30,9 @@ void BuildBattleHud(World& world);
 
 // The follow camera; it follows LevelManager::Instance()->playerObject once started.
 void BuildBattleCamera(World& world);
+
+// The mount under the main camera that hits shake, and the "Battle Feel" object (hit feedback,
+// over-head plate layout, framing) tuned by battle/feel.json; after the cameras, which it uses.
+void BuildBattleFeel(World& world);
 
 }  // namespace dh

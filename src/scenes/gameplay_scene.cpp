@@ -37,6 +37,7 @@ void BuildGameplayScene(World& world) {
     BuildEnemyRoster(world);
     BuildBattleHud(world);
     BuildBattleCamera(world);
+    BuildBattleFeel(world);
     BuildTutorial(world);
     BuildScreenshotAid(world);
     BuildSaveNotice(world);

@@ -5,7 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
-#include "scenes/qx_screen_widgets.h"
+#include "scenes/ui_widgets.h"
 #include "services/menu_privacy_policy.h"
 #include "services/qx_screen_data.h"
 #include "services/start_privacy_policy.h"
@@ -13,7 +13,35 @@
 namespace dh {
 namespace {
 
-using namespace qx_widgets;
+using namespace widgets;
+
+// The service screens' parts: placed by their centres, dressed with colours by the UI settings.
+Image& Panel(World& world, SceneObject& parent, const char* name, Vec2 position, Vec2 size, Color colour,
+             float radius = theme::kButton.radius) {
+    Image& image = Fill(Element(world, parent, name, kCentre, position, size), colour);
+    image.cornerRadius = radius;
+    return image;
+}
+
+TextLabel& Label(World& world, SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                 float fontSize, std::string_view text) {
+    return widgets::Label(world, parent, name, kCentre, position, size, std::string(text), fontSize,
+                          TextAlignment::Center, Color::White());
+}
+
+struct LabelledButton {
+    Button* button;
+    Image* image;
+    TextLabel* label;
+};
+
+LabelledButton MakeButton(World& world, SceneObject& parent, const char* name, std::string_view text,
+                          Vec2 position, Vec2 size) {
+    Image& image = Panel(world, parent, name, position, size, Color::White());
+    auto& button = image.gameObject().AddComponent<Button>();
+    TextLabel& label = Label(world, image.gameObject(), "Label", {0, 0}, size, kType.body, text);
+    return {&button, &image, &label};
+}
 
 constexpr const char* kTitle = "Your privacy";
 // The side of the smallest control, as on the game's own screens (scenes/ui_widgets.h).
@@ -44,10 +72,12 @@ Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* a
 
     SceneObject& panel = world.CreateObject("Panel", &root);
     panel.AddComponent<RectTransform>().Stretch();
-    panel.AddComponent<Image>().color = Color{0, 0, 0, 0.6f};  // blocks touches to what lies below
+    panel.AddComponent<Image>().color = theme::kBackdrop;  // blocks touches to what lies below
     panel.SetActive(false);
 
-    Image& window = Panel(world, panel, "Window", {0, 0}, windowSize, Color::White());
+    Image& window = Panel(world, panel, "Window", {0, 0}, windowSize, Color::White(), theme::kPanel.radius);
+    window.borderColor = Color{0, 0, 0, 0.35f};
+    window.borderWidth = theme::kBorder;
     SceneObject& w = window.gameObject();
     data.Background = &window;
     // Narrow enough to leave the top corners to the menu panel's close button.
@@ -57,10 +87,16 @@ Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* a
     Image& toggleBox =
         Panel(world, w, "Consent Toggle", {-windowSize.x / 2 + 140, 0}, {kTapSide, kTapSide}, Color::White());
     auto& toggle = toggleBox.gameObject().AddComponent<Button>();
-    Image& mark = Panel(world, toggleBox.gameObject(), "On", {0, 0}, {100, 100}, Color{0.2f, 0.6f, 0.25f, 1});
+    toggleBox.borderColor = Color{0, 0, 0, 0.45f};
+    toggleBox.borderWidth = theme::kBorder;
+    Image& mark =
+        Panel(world, toggleBox.gameObject(), "On", {0, 0}, {110, 110}, Color{0.2f, 0.6f, 0.25f, 1}, 0);
+    mark.sprite = icons::kCheck;
     mark.raycastTarget = false;
+    // In the body text's default ink: the UI settings dress the title and body, not this line.
     Label(world, w, "Consent Label", {90, 0}, {windowSize.x - 340, 110}, 40,
-          "I agree to the collection of usage data");
+          "I agree to the collection of usage data")
+        .color = Color{0, 0, 0, 1};
 
     LabelledButton link =
         MakeButton(world, w, "Policy Link", "Read the privacy policy", {0, -half + 295}, {700, kTapSide});
@@ -104,8 +140,13 @@ SceneTemplate MenuPrivacyTemplate(bool portrait) {
                 p.link->onClick.AddListener(&policy, [&policy] { policy.OpenPrivacyPolicy(); });
                 p.accept->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(true); });
                 const Vec2 size = p.window->GetComponent<RectTransform>()->sizeDelta;
-                LabelledButton close = MakeButton(world, *p.window, "Close Button", "X",
+                LabelledButton close = MakeButton(world, *p.window, "Close Button", "",
                                                   {size.x / 2 - 95, size.y / 2 - 95}, {kTapSide, kTapSide});
+                Icon(world, close.image->gameObject(), "Icon", kCentre, {0, 0}, {90, 90}, icons::kClose,
+                     Color::FromBytes(40, 40, 48, 255))
+                    .gameObject()
+                    .GetComponent<RectTransform>()
+                    ->pivot = {0.5f, 0.5f};
                 close.button->onClick.AddListener(&policy, [&policy] { policy.CloseMenuPolicy(false); });
                 p.root->GetComponent<QXPrivacyDialogData>()->CloseButton = close.image;
                 return *p.root;

@@ -8,15 +8,16 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/battle_hud_settings.h"
 #include "presentation/tutorial_manager.h"
-#include "scenes/menu_scene_widgets.h"
+#include "scenes/ui_widgets.h"
 
 namespace dh {
 
 namespace {
 
-using namespace menu_ui;
-using widgets::MakeScreenCanvas;
+using namespace widgets;
 
 // Over the battle screen (1) and the joystick (0).
 constexpr int kTutorialCanvasOrder = 2;
@@ -35,11 +36,16 @@ TutorialManager& BuildTutorial(World& world) {
     tutorial.tutorial = ObjectRef(&overlay);
     // The hint under the battle screen's top row; the start button below it, right of the centre,
     // so it covers neither the stick's capture area (the left 42%) nor the thumb buttons.
-    Label(world, overlay, "Hint", kTop, {0, -320}, {1000, 100}, "Move the joystick to walk", 64);
+    SceneLabel(world, overlay, "Hint", kTop, {0, -320}, {1000, 100}, "Move the joystick to walk",
+               kType.heading);
 
     SceneObject& start = Element(world, overlay, "Start Panel", kCentre, {150, 0}, {440, 170});
     tutorial.Startpanel = ObjectRef(&start);
-    MakeButton(world, start, "Start Button", kCentre, {0, 0}, {400, kMinTap}, "Start", 64)
+    // Clear of the stick's side whichever hand it is on.
+    if (BattleHudSettings* hud = world.FindObjectOfType<BattleHudSettings>())
+        hud->thumbButtons.emplace_back(start.GetComponent<RectTransform>());
+    MakeIconTextButton(world, start, "Start Button", kCentre, {0, 0}, {400, kMinTap}, icons::kPlay, "Start",
+                       kType.heading, theme::kPrimaryButton)
         .onClick.AddListener(&tutorial, [t = &tutorial] { t->first_Move(); });
 
     SceneObject& gesture = Element(world, overlay, "First Gesture", kBottomLeft, {100, 480}, {420, 120});

@@ -148,6 +148,10 @@ ScriptAction ParseEntry(const Json& entry, const std::string& file, int line) {
         a.y = p.Float("y");
         a.seconds = p.Float("seconds", false, 0.2);
         if (a.seconds < 0) p.Fail("\"seconds\" must not be negative");
+    } else if (w == "slider") {
+        a.kind = ActionKind::Slider;
+        a.target = p.Text("target");
+        a.value = p.Float("value");
     } else if (w == "debug") {
         a.kind = ActionKind::Debug;
         auto it = entry.find("kill");

@@ -9,7 +9,7 @@
 
 namespace dh::sim {
 
-enum class ActionKind { Joystick, Key, AppPause, AppResume, Tap, Press, Release, Drag, Debug };
+enum class ActionKind { Joystick, Key, AppPause, AppResume, Tap, Press, Release, Drag, Slider, Debug };
 
 struct ScriptAction {
     double t = 0;
@@ -18,6 +18,7 @@ struct ScriptAction {
     int line = 0;        // line of the entry in the script file
     float x = 0, y = 0;  // joystick deflection, or drag offset in pixels
     float seconds = 0;   // drag length
+    float value = 0;     // slider: the value to set, in the slider's own range
     std::string key;     // key name
     std::string target;  // control name path or short name
     // debug: kill one enemy by roster index, or all of them

@@ -7,6 +7,8 @@
 #include "platform/input/input_system.h"
 #include "platform/input/key.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_system.h"
 #include "sim/control_target.h"
@@ -107,6 +109,28 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& a) {
                 const int pointer = kDragPointerBase + static_cast<int>(drags_.size());
                 input.QueuePointerDown(pointer, start);
                 drags_.push_back({pointer, start, {a.x, a.y}, a.t, a.seconds});
+                break;
+            }
+            case ActionKind::Slider: {
+                // A tap at the point of the slider's track that stands for the value, as a finger would.
+                r["target"] = a.target;
+                r["value"] = a.value;
+                const std::string path = ResolveControl(a.target);
+                const SceneObject* o = world.FindObject(path);
+                if (!o) throw std::invalid_argument("not in the scene");
+                const Slider* slider = o->GetComponent<Slider>();
+                const RectTransform* rt = o->GetComponent<RectTransform>();
+                if (!slider || !rt) throw std::logic_error("\"" + path + "\" is not a slider");
+                const float span = slider->maxValue() - slider->minValue();
+                const float f =
+                    span > 0 ? std::clamp((a.value - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
+                const Rect rect = rt->ScreenRect();
+                // The right edge itself lies outside the rectangle.
+                const Vec2 at{rect.x + std::min(rect.width * f, rect.width - 0.01f), rect.center().y};
+                NoteTouch(world, at, r);
+                record();
+                input.QueuePointerDown(kTapPointer, at);
+                input.QueuePointerUp(kTapPointer, at);
                 break;
             }
             case ActionKind::Debug: {

@@ -22,6 +22,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_system.h"
+#include "presentation/game_settings.h"
 #include "scenes/control_names.h"
 #include "scenes/game_scenes.h"
 #include "services/qx_sdk_settings.h"
@@ -50,9 +51,11 @@ struct Game {
     MemoryKeyValueStore prefs;
     World world{{log, prefs, &assets}, 3};
 
-    Game(Viewport v, const char* scene, bool privacyAccepted, bool portraitTemplates = false) {
+    Game(Viewport v, const char* scene, bool privacyAccepted, bool portraitTemplates = false,
+         bool leftHanded = false) {
         // The service screens come in a portrait and a landscape build, picked by a setting.
         assets.Get<QXSDK_Settings>(kServiceSettingsResource).isPortrait = portraitTemplates;
+        if (leftHanded) prefs.SetInt(kLeftHandedKey, 1);
         UiSystem::Of(world).SetScreenSize({v.width, v.height});
         Screen::Of(world).SetMetrics({static_cast<int>(v.width), static_cast<int>(v.height), v.dpi});
         if (privacyAccepted) prefs.SetInt("START_POLICY_SHOWN", 1);
@@ -180,7 +183,12 @@ struct Screenful {
     std::function<void(Game&)> open;
     std::vector<std::string> expected;  // short control names, or paths, that must be reachable
     bool portraitTemplates = false;
+    bool leftHanded = false;
 };
+
+const std::vector<std::string> kSettingsControls = {
+    "settings-close",        "setting:music-volume", "setting:effects-volume", "setting:stick-size",
+    "setting:stick-opacity", "setting:vibration",    "setting:left-handed",    "setting:reduced-motion"};
 
 void Nothing(Game&) {}
 
@@ -210,11 +218,27 @@ TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
              g.Show("Battle Canvas/End Panel Coins Text");
          },
          {"retry", "Battle Canvas/Defeat Panel/Main Menu Button"}},
+        {"left-handed battle",
+         kGameplaySceneName,
+         true,
+         Nothing,
+         {"pause", "attack", "kick", "defence", "joystick"},
+         false,
+         true},
+        {"battle settings", kGameplaySceneName, true,
+         [](Game& g) {
+             g.Tap("pause");
+             g.Tap("settings");
+         },
+         kSettingsControls},
         {"main menu",
          kMenuSceneName,
          true,
          Nothing,
-         {"play", "shop-open", "music", "privacy", "quit", "chapter:1", "chapter:2", "chapter:3"}},
+         {"play", "shop-open", "music", "privacy", "settings", "quit", "chapter:1", "chapter:2",
+          "chapter:3"}},
+        {"menu settings", kMenuSceneName, true, [](Game& g) { g.Tap("settings"); }, kSettingsControls},
+        {"loading screen", kMenuSceneName, true, [](Game& g) { g.Show("Menu Canvas/Loading Screen"); }, {}},
         {"chapter panel",
          kMenuSceneName,
          true,
@@ -230,6 +254,14 @@ TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
              g.Show(ControlPath("watch-ad"));
          },
          {"shop-close", "tab:weapons", "tab:skins", "buy", "watch-ad", "item:weapon:0", "item:weapon:3"}},
+        {"shop with its message",
+         kMenuSceneName,
+         true,
+         [](Game& g) {
+             g.Tap("shop-open");
+             g.Show("Menu Canvas/Shop Panel/Details/Notice");
+         },
+         {"shop-close", "item:weapon:0", "item:weapon:1", "item:weapon:2", "item:weapon:3"}},
         {"shop, skins",
          kMenuSceneName,
          true,
@@ -266,7 +298,7 @@ TEST(ScreenFit, EveryScreenFitsPhonesAndTabletsEitherWayUp) {
         for (const Screenful& s : screens) {
             SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(static_cast<int>(v.width)) + "x" +
                          std::to_string(static_cast<int>(v.height)));
-            Game game(v, s.scene, s.privacyAccepted, s.portraitTemplates);
+            Game game(v, s.scene, s.privacyAccepted, s.portraitTemplates, s.leftHanded);
             s.open(game);
             ExpectFits(game.world, s.expected);
         }

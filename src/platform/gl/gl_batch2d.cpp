@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gl/gl_math.h"
@@ -93,6 +94,69 @@ void Batch2D::Rect(float x0, float y0, float x1, float y1, Color c) {
 void Batch2D::Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color colour) {
     const float u = font_->solidU(), v = font_->solidV();
     for (Vec2 p : {a, b, c, a, c, d}) Push(p.x, p.y, u, 1 - v, colour);
+}
+
+void Batch2D::Textured(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                       Color c) {
+    Push(x0, y0, u0, v0, c);
+    Push(x1, y0, u1, v0, c);
+    Push(x1, y1, u1, v1, c);
+    Push(x0, y0, u0, v0, c);
+    Push(x1, y1, u1, v1, c);
+    Push(x0, y1, u0, v1, c);
+}
+
+void Batch2D::RoundedRect(float x0, float y0, float x1, float y1, float radius, const float (&disc)[4],
+                          Color c) {
+    const float r = std::min(radius, std::min(x1 - x0, y1 - y0) * 0.5f);
+    if (r < 0.75f) {
+        Rect(x0, y0, x1, y1, c);
+        return;
+    }
+    // The middle column, the two side columns between the corners, and a quarter disc per corner.
+    Rect(x0 + r, y0, x1 - r, y1, c);
+    Rect(x0, y0 + r, x0 + r, y1 - r, c);
+    Rect(x1 - r, y0 + r, x1, y1 - r, c);
+    const float u0 = disc[0], v0 = disc[1], u1 = disc[2], v1 = disc[3];
+    const float uc = (u0 + u1) * 0.5f, vc = (v0 + v1) * 0.5f;
+    Textured(x0, y0, x0 + r, y0 + r, u0, v0, uc, vc, c);
+    Textured(x1 - r, y0, x1, y0 + r, uc, v0, u1, vc, c);
+    Textured(x0, y1 - r, x0 + r, y1, u0, vc, uc, v1, c);
+    Textured(x1 - r, y1 - r, x1, y1, uc, vc, u1, v1, c);
+}
+
+void Batch2D::RoundedRing(float x0, float y0, float x1, float y1, float radius, float width, Color c) {
+    const float r = std::max(width, std::min(radius, std::min(x1 - x0, y1 - y0) * 0.5f));
+    const float w = std::min(width, r);
+    Rect(x0 + r, y0, x1 - r, y0 + w, c);
+    Rect(x0 + r, y1 - w, x1 - r, y1, c);
+    Rect(x0, y0 + r, x0 + w, y1 - r, c);
+    Rect(x1 - w, y0 + r, x1, y1 - r, c);
+    const float u = font_->solidU(), v = 1 - font_->solidV();
+    const Vec2 centres[4] = {{x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}, {x1 - r, y0 + r}};
+    constexpr int kSteps = 8;
+    for (int k = 0; k < 4; ++k) {
+        const float from = static_cast<float>(k) * 1.5707963f;
+        for (int i = 0; i < kSteps; ++i) {
+            const float a0 = from + 1.5707963f * static_cast<float>(i) / kSteps;
+            const float a1 = from + 1.5707963f * static_cast<float>(i + 1) / kSteps;
+            const Vec2 c0{std::cos(a0), std::sin(a0)}, c1{std::cos(a1), std::sin(a1)};
+            const Vec2 o0 = centres[k] + c0 * r, o1 = centres[k] + c1 * r;
+            const Vec2 i0 = centres[k] + c0 * (r - w), i1 = centres[k] + c1 * (r - w);
+            Push(o0.x, o0.y, u, v, c);
+            Push(o1.x, o1.y, u, v, c);
+            Push(i1.x, i1.y, u, v, c);
+            Push(o0.x, o0.y, u, v, c);
+            Push(i1.x, i1.y, u, v, c);
+            Push(i0.x, i0.y, u, v, c);
+        }
+    }
+}
+
+void Batch2D::UploadRows(int y, int rows, const unsigned char* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Font::kAtlasWidth, rows, GL_RED, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Batch2D::Pie(Vec2 centre, Vec2 radius, float from, float sweep, Color c) {

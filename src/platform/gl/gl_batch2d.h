@@ -24,6 +24,14 @@ public:
     void Rect(float x0, float y0, float x1, float y1, Color c);
     // A quad by four corners (counter-clockwise from bottom-left), for tilted world labels.
     void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color colour);
+    // A quad showing part of the atlas: (u0, v0) at the bottom-left corner, (u1, v1) at the top-right.
+    void Textured(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c);
+    // A rectangle with corners of `radius` pixels cut from the atlas's disc (its cell's u0, v0, u1, v1).
+    void RoundedRect(float x0, float y0, float x1, float y1, float radius, const float (&disc)[4], Color c);
+    // The border alone of such a rectangle, `width` pixels wide (corners as arcs of triangles).
+    void RoundedRing(float x0, float y0, float x1, float y1, float radius, float width, Color c);
+    // Replaces rows [y, y + rows) of the atlas texture.
+    void UploadRows(int y, int rows, const unsigned char* pixels);
     // A pie from angle `from` turning by `sweep` radians (anticlockwise when positive).
     void Pie(Vec2 centre, Vec2 radius, float from, float sweep, Color c);
     void Glyph(const GlyphQuad& q, float penX, float baseline, Color c);

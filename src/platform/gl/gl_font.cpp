@@ -25,7 +25,7 @@ bool Font::Load(const std::string& ttfPath, std::string& error) {
     }
     atlas_.assign(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
     std::array<stbtt_bakedchar, kCharCount> baked{};
-    const int rows = stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, atlas_.data(), kAtlasWidth, kAtlasHeight - 8,
+    const int rows = stbtt_BakeFontBitmap(ttf.data(), 0, kBakePixels, atlas_.data(), kAtlasWidth, kGlyphRows,
                                           kFirstChar, kCharCount, baked.data());
     if (rows <= 0) {
         error = "font " + ttfPath + " does not fit its atlas or is not a TrueType font";

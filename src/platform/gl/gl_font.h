@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font baked once into a single-channel atlas (stb_truetype): Latin-1 glyphs at one
 // pixel size, scaled for every label size. The atlas also holds a small solid patch so plain
-// rectangles and text share one texture and one draw call.
+// rectangles and text share one texture and one draw call, and leaves its lower half to the
+// interface's pictures (picture_atlas.h).
 
 #include <array>
 #include <string>
@@ -19,10 +20,10 @@ class Font {
 public:
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 224;  // up to U+00FF
-    // Latin-1 at 56 pixels fills about 300 rows of 1024 columns; half a square leaves room and
-    // halves the upload of a square atlas.
+    // Latin-1 at 56 pixels fills about 300 rows of 1024 columns: the upper half holds the glyphs.
     static constexpr int kAtlasWidth = 1024;
-    static constexpr int kAtlasHeight = 512;
+    static constexpr int kAtlasHeight = 1024;
+    static constexpr int kGlyphRows = 512;
     static constexpr float kBakePixels = 56;
 
     // Reads and bakes the TTF file; false (with `error`) when it cannot.

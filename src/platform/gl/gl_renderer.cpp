@@ -15,22 +15,26 @@ void FinishGl() { glFinish(); }
 GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world) {
     // The programs compile (in a browser, in the GPU process) while the font bakes here.
     scene_.Create();
+    effects_.Create();
     ui_.Create();
     std::string error;
     if (!font_.Load(fontPath, error)) throw std::runtime_error(error);
     ui_.SetFont(&font_);
     scene_.Finish();
+    effects_.Finish();
     ui_.Finish();
 }
 
 GlRenderer::~GlRenderer() {
     ui_.Destroy();
+    effects_.Destroy();
     scene_.Destroy();
 }
 
 void GlRenderer::Draw() {
     Mat4 viewProj = Mat4::Identity();
     const bool hasView = scene_.Draw(world_, size_.width, size_.height, viewProj);
+    effects_.Draw(world_, size_.width, size_.height, viewProj, hasView);
     ui_.Draw(world_, size_.width, size_.height, viewProj, hasView);
 }
 

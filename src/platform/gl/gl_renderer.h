@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/camera/renderer.h"
+#include "platform/gl/gl_effect_pass.h"
 #include "platform/gl/gl_font.h"
 #include "platform/gl/gl_scene_pass.h"
 #include "platform/gl/gl_ui_pass.h"
@@ -47,6 +48,7 @@ class GlRenderer final : public Renderer {
     World& world_;
     Font font_;
     ScenePass scene_;
+    EffectPass effects_;
     UiPass ui_;
     FramebufferSize size_{1280, 720};
 };

@@ -208,9 +208,9 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Camera* camera = Camera::main(world);
     if (!camera || height <= 0) return false;
-    const Transform& eye = camera->transform();
+    const Transform& eye = camera->viewTransform();
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const Mat4 viewProj = Mat4::Perspective(camera->fieldOfView, aspect, 0.1f, 300.0f) *
+    const Mat4 viewProj = Mat4::Perspective(camera->viewFieldOfView(), aspect, 0.1f, 300.0f) *
                           Mat4::View(eye.position(), eye.rotation());
     viewProjOut = viewProj;
     viewProj_ = viewProj;

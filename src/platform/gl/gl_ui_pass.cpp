@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/picture_library.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_system.h"
@@ -70,10 +71,61 @@ void UiPass::SetFont(const Font* font) { batch_.SetFont(font); }
 
 void UiPass::Finish() { batch_.Finish(); }
 
-void UiPass::DrawImage(const Image& image, Box box) {
+void UiPass::BakePictures(World& world) {
+    const PictureLibrary& library = PictureLibrary::Of(world);
+    if (picturesBaked_ && library.version() == picturesVersion_) return;
+    pictures_.Build(library, Font::kAtlasHeight);
+    batch_.UploadRows(PictureAtlas::kTop, PictureAtlas::kRows, pictures_.pixels().data());
+    const AtlasCell& d = pictures_.disc();
+    disc_[0] = d.u0, disc_[1] = d.v0, disc_[2] = d.u1, disc_[3] = d.v1;
+    picturesVersion_ = library.version();
+    picturesBaked_ = true;
+}
+
+void UiPass::DrawBox(float x0, float y0, float x1, float y1, float radius, float border, Color fill,
+                     Color edge) {
+    if (border > 0.5f && edge.a > 0.003f && fill.a < 0.99f) {
+        // A see-through box: its border as a ring, so the fill does not tint it (or it the fill).
+        const float inner = std::max(0.0f, radius - border);
+        if (fill.a > 0.003f && x1 - x0 > 2 * border && y1 - y0 > 2 * border)
+            batch_.RoundedRect(x0 + border, y0 + border, x1 - border, y1 - border, inner, disc_, fill);
+        batch_.RoundedRing(x0, y0, x1, y1, radius, border, edge);
+        return;
+    }
+    if (border > 0.5f && edge.a > 0.003f) {
+        batch_.RoundedRect(x0, y0, x1, y1, radius, disc_, edge);
+        x0 += border, y0 += border, x1 -= border, y1 -= border;
+        radius = std::max(0.0f, radius - border);
+        if (x1 <= x0 || y1 <= y0) return;
+    }
+    if (fill.a > 0.003f) batch_.RoundedRect(x0, y0, x1, y1, radius, disc_, fill);
+}
+
+void UiPass::DrawImage(const Image& image, Box box, float unitsToPixels) {
     const Color c = ControlTint(image, image.color);
-    if (c.a <= 0.003f) return;
     Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    const float radius = image.cornerRadius * unitsToPixels;
+    const float border = image.borderWidth > 0 ? std::max(1.0f, image.borderWidth * unitsToPixels) : 0.0f;
+    const Color edge = ControlTint(image, image.borderColor);
+    const std::span<const AtlasCell> layers = pictures_.Find(image.sprite);
+    if (!layers.empty()) {
+        // A picture: its plate first, then its layers, square and centred.
+        const Color plate = ControlTint(image, image.plateColor);
+        if (plate.a > 0.003f || (border > 0 && edge.a > 0.003f))
+            DrawBox(r.xMin(), r.yMin(), r.xMax(), r.yMax(), radius, border, plate, edge);
+        const float pad = image.picturePadding * unitsToPixels;
+        const Rect inner{r.x + pad, r.y + pad, r.width - 2 * pad, r.height - 2 * pad};
+        if (inner.width <= 0 || inner.height <= 0 || c.a <= 0.003f) return;
+        const Rect shown = FitAspect(inner, 1);
+        for (const AtlasCell& layer : layers) {
+            const Color lc{layer.colour.r * c.r, layer.colour.g * c.g, layer.colour.b * c.b,
+                           layer.colour.a * c.a};
+            batch_.Textured(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), layer.u0, layer.v0,
+                            layer.u1, layer.v1, lc);
+        }
+        return;
+    }
+    if (c.a <= 0.003f && (border <= 0 || edge.a <= 0.003f)) return;
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
         const float amount = image.fillAmount();
         if (amount <= 0) return;
@@ -91,16 +143,8 @@ void UiPass::DrawImage(const Image& image, Box box) {
     // Filled horizontal or vertical: the rect is in the same units as the box, which is already
     // in pixels, so cut it here by the image's own rule.
     const Rect shown = image.FilledRect(r);
-    if (shown.width <= 0 || shown.height <= 0) return;
-    if (!image.sprite.empty() && shown.width > 6 && shown.height > 6) {
-        // Pictures: a framed panel in the tint, so icons and backgrounds read as shapes.
-        const Color edge{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
-        batch_.Rect(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), edge);
-        const float inset = std::min(3.0f, std::min(shown.width, shown.height) * 0.1f);
-        batch_.Rect(shown.xMin() + inset, shown.yMin() + inset, shown.xMax() - inset, shown.yMax() - inset, c);
-        return;
-    }
-    batch_.Rect(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), c);
+    if (shown.width <= 0.5f || shown.height <= 0.5f) return;
+    DrawBox(shown.xMin(), shown.yMin(), shown.xMax(), shown.yMax(), radius, border, c, edge);
 }
 
 void UiPass::DrawLabel(const TextLabel& label, Box box, float unitsToPixels) {
@@ -163,24 +207,45 @@ void UiPass::DrawLabel(const TextLabel& label, Box box, float unitsToPixels) {
     const int a = static_cast<int>(label.alignment);
     const int column = a % 3, row = a / 3;  // 0 left/top, 1 centre, 2 right/bottom
     const float lineHeight = font.LineHeight(px);
-    float top = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + blockHeight) * 0.5f : box.y0 + blockHeight;
-    for (int l = 0; l < lineCount; ++l) {
-        const Line& line = lines[l];
-        float pen = column == 0 ? box.x0 : column == 1 ? (box.x0 + box.x1 - line.width) * 0.5f : box.x1 - line.width;
-        const float baseline = top - font.Ascent(px) - lineHeight * 0.08f;
-        size_t i = line.begin;
-        while (i < line.end) {
-            const char32_t cp = NextCodePoint(text, i);
-            if (Skips(cp)) continue;
-            const GlyphQuad q = font.Glyph(cp, px, pen);
-            if (cp != U' ') batch_.Glyph(q, pen, baseline, c);
+    const float firstTop = row == 0   ? box.y1
+                           : row == 1 ? (box.y0 + box.y1 + blockHeight) * 0.5f
+                                      : box.y0 + blockHeight;
+    auto emit = [&](float dx, float dy, Color colour) {
+        float top = firstTop;
+        for (int l = 0; l < lineCount; ++l) {
+            const Line& line = lines[l];
+            float pen = dx + (column == 0   ? box.x0
+                              : column == 1 ? (box.x0 + box.x1 - line.width) * 0.5f
+                                            : box.x1 - line.width);
+            const float baseline = top - font.Ascent(px) - lineHeight * 0.08f + dy;
+            size_t i = line.begin;
+            while (i < line.end) {
+                const char32_t cp = NextCodePoint(text, i);
+                if (Skips(cp)) continue;
+                const GlyphQuad q = font.Glyph(cp, px, pen);
+                if (cp != U' ') batch_.Glyph(q, pen, baseline, colour);
+            }
+            top -= lineHeight;
         }
-        top -= lineHeight;
+    };
+    // The shadow or outline goes under the text: the shadow down and right, the outline all round.
+    if (label.effect != TextEffect::None) {
+        const Color e{label.effectColor.r, label.effectColor.g, label.effectColor.b,
+                      label.effectColor.a * c.a};
+        const float o = std::max(1.0f, px * 0.055f);
+        if (label.effect == TextEffect::Shadow)
+            emit(o * 0.7f, -o, e);
+        else
+            // Four diagonal copies: at these sizes they read as a full outline at half the cost of eight.
+            for (int k = 0; k < 4; ++k)
+                emit((k & 1 ? 1.0f : -1.0f) * o * 0.8f, (k & 2 ? 1.0f : -1.0f) * o * 0.8f, e);
     }
+    emit(0, 0, c);
 }
 
 void UiPass::Draw(World& world, int width, int height, const Mat4& viewProj, bool hasView) {
     UiSystem& ui = UiSystem::Of(world);
+    BakePictures(world);
     list_.Build(ui);
     batch_.Begin(width, height);
     for (const UiDrawItem& item : list_.items()) {
@@ -214,7 +279,8 @@ void UiPass::Draw(World& world, int width, int height, const Mat4& viewProj, boo
             unitsToPixels = localHeight > 0 ? (ys[1] - ys[0]) / localHeight : 0;
             box = {xs[0], ys[0], xs[1], ys[1]};
         }
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, box);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(*image, box, unitsToPixels);
         else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) DrawLabel(*label, box, unitsToPixels);
     }
     batch_.End();

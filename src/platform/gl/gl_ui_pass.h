@@ -1,13 +1,16 @@
 #pragma once
-// Draws the interface from the world's UI draw list: images (colour, fill bars, radial fills),
-// labels in the baked font, and controls with pressed and disabled looks. Screen canvases are
+// Draws the interface from the world's UI draw list: images (rounded boxes with borders, fill
+// bars, radial fills, pictures of the world's PictureLibrary baked into the atlas), labels in the
+// baked font with their shadow or outline, and controls with pressed and disabled looks. Screen canvases are
 // drawn as laid out; world canvases (over-head bars and labels) are projected through the 3D view
 // and drawn flat on top of the scene, facing the camera.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gl/gl_batch2d.h"
 #include "platform/gl/gl_math.h"
+#include "platform/gl/picture_atlas.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace dh {
@@ -32,10 +35,16 @@ private:
     struct Box {
         float x0, y0, x1, y1;
     };
-    void DrawImage(const Image& image, Box box);
+    void DrawImage(const Image& image, Box box, float unitsToPixels);
+    void DrawBox(float x0, float y0, float x1, float y1, float radius, float border, Color fill, Color edge);
     void DrawLabel(const TextLabel& label, Box box, float unitsToPixels);
+    void BakePictures(World& world);
 
     Batch2D batch_;
+    PictureAtlas pictures_;
+    uint32_t picturesVersion_ = 0;
+    bool picturesBaked_ = false;
+    float disc_[4] = {0, 0, 0, 0};
     UiDrawList list_;
     std::string stripped_;
 };

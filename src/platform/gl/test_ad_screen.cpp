@@ -9,10 +9,11 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/widget_kit.h"
 
 namespace dh::gl {
 
@@ -25,24 +26,10 @@ constexpr Color kBanner = Color::FromBytes(250, 204, 21, 255);
 constexpr Color kInk = Color::FromBytes(20, 12, 30, 255);
 constexpr Color kCloseColour = Color::FromBytes(200, 40, 48, 255);
 
-// An element of the 1920 x 1080 layout: centred at `position` from the anchor point.
-SceneObject& Element(World& world, SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& o = world.CreateObject(std::move(name), &parent);
-    RectTransform& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return o;
-}
-
 TextLabel& Label(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text,
                  float fontSize, Color colour) {
-    TextLabel& label = Element(world, parent, std::move(name), {0.5f, 0.5f}, position, size).AddComponent<TextLabel>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = colour;
-    label.raycastTarget = false;
-    return label;
+    return ui::Label(world, parent, std::move(name), ui::kCentre, position, size, std::move(text), fontSize,
+                     TextAlignment::Center, colour);
 }
 
 }  // namespace
@@ -95,21 +82,17 @@ void TestAdScreen::Open() {
     networkGrants_ = rewardSent_ = false;
     countdownShown_ = -1;
     const World::CreationBatch batch(world_);
-    SceneObject& root = world_.CreateObject(kCanvasName);
-    Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.referenceResolution = {1920, 1080};
     // Laid out within the reference's short side, so it fits a phone held either way.
-    canvas.matchMode = CanvasMatchMode::ShortSide;
-    canvas.sortingOrder = kSortingOrder;
-    root.AddComponent<GraphicRaycaster>();
+    SceneObject& root =
+        ui::MakeScreenCanvas(world_, kCanvasName, kSortingOrder, {1920, 1080}, CanvasMatchMode::ShortSide)
+            .gameObject();
     world_.KeepAcrossLoads(root);
     // The backdrop takes every touch, so nothing of the game below can be pressed.
-    SceneObject& backdrop = world_.CreateObject("Backdrop", &root);
-    backdrop.AddComponent<RectTransform>().Stretch();
-    backdrop.AddComponent<Image>().color = kBackdrop;
+    ui::Fill(ui::Stretched(world_, root, "Backdrop"), kBackdrop);
 
-    SceneObject& banner = Element(world_, root, "Banner", {0.5f, 0.5f}, {0, 200}, {900, 240});
-    banner.AddComponent<Image>().color = kBanner;
+    ui::Icon(world_, root, "Video Icon", ui::kCentre, {0, 410}, {140, 140}, icons::kVideo, kBanner);
+    SceneObject& banner = ui::Element(world_, root, "Banner", ui::kCentre, {0, 200}, {900, 240});
+    ui::Styled(banner, {kBanner, kInk, 6, 40});
     Label(world_, banner, "Title", {0, 0}, {900, 240}, "TEST AD", 150, kInk);
     const bool rewarded = shown_->kind == AdKind::Rewarded;
     Label(world_, root, "Kind", {0, -20}, {1000, 90},
@@ -120,12 +103,16 @@ void TestAdScreen::Open() {
     Label(world_, root, "Note 2", {0, -160}, {1000, 60}, "not a real advertisement", 40,
           Color::FromBytes(210, 200, 225, 255));
     countdown_ = &Label(world_, root, "Countdown", {0, -270}, {1000, 80}, "", 56, kBanner);
+    if (rewarded) {
+        countdownBar_ =
+            &ui::FillBar(world_, root, "Countdown Bar", ui::kCentre, {0, -350}, {700, 36}, kBanner);
+        countdownBar_->SetFillAmount(0);
+    }
     ShowCountdown();
 
-    SceneObject& close = Element(world_, root, kCloseButtonName, {1, 1}, {-160, -120}, {220, 120});
-    close.AddComponent<Image>().color = kCloseColour;
-    close.AddComponent<Button>().onClick.AddListener([this] { Close(); });
-    Label(world_, close, "Label", {0, 0}, {220, 120}, "Close", 56, Color::White());
+    ui::TextButton(world_, root, kCloseButtonName, ui::kTopRight, {-50, -60}, {220, 120}, "Close", 56,
+                   {kCloseColour, Color::White(), 3, 28})
+        .onClick.AddListener([this] { Close(); });
     canvas_ = ObjectRef(&root);
 }
 
@@ -153,6 +140,8 @@ void TestAdScreen::Input(World& world) {
             countdownShown_ = -1;
         }
         ShowCountdown();
+        if (Image* bar = countdownBar_.Get())
+            bar->SetFillAmount(rewardSeconds_ > 0 ? 1 - secondsLeft_ / rewardSeconds_ : 1);
     }
     // Sent in order; what a handler causes (the next ad's reports) waits for a later frame.
     sending_.swap(outgoing_);

@@ -22,6 +22,7 @@
 
 namespace dh {
 class Button;
+class Image;
 class TextLabel;
 class World;
 }  // namespace dh
@@ -92,6 +93,7 @@ private:
     std::vector<Outgoing> outgoing_, sending_;
     ObjectRef canvas_;
     Ref<TextLabel> countdown_;
+    Ref<Image> countdownBar_;  // fills as the rewarded ad's countdown runs
 };
 
 }  // namespace dh::gl

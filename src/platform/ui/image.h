@@ -1,6 +1,9 @@
 #pragma once
 // A picture or a plain rectangle of colour. Fill bars are Filled images whose fill fraction shows
 // a value; the fraction is kept within [0, 1], so values past either end show empty or full.
+// `sprite` names a picture of the world's PictureLibrary (icons, item pictures); one it does not
+// hold draws the rectangle of colour. Rectangles may have rounded corners and a border, and a
+// picture may sit on a plate, which is how an icon button is one image.
 
 #include <string>
 
@@ -25,6 +28,14 @@ class Image : public Graphic {
     bool fillClockwise = true;
     // Draw the picture at its own aspect ratio, centred in the rectangle (see FitAspect).
     bool preserveAspect = false;
+    // Canvas units. The radius is held to half the shorter side.
+    float cornerRadius = 0;
+    float borderWidth = 0;
+    Color borderColor{0, 0, 0, 0};
+    // Behind a picture: a rectangle of this colour (with the corners and border above), the picture
+    // inset on it by `picturePadding` canvas units. Clear: the picture alone.
+    Color plateColor{0, 0, 0, 0};
+    float picturePadding = 0;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; not-a-number counts as 0.

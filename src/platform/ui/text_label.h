@@ -10,6 +10,8 @@
 namespace dh {
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// Text over the 3D scene gets a dark edge so it reads on light and dark floors alike.
+enum class TextEffect { None, Shadow, Outline };
 
 class TextLabel : public Graphic {
   public:
@@ -18,6 +20,8 @@ class TextLabel : public Graphic {
     float fontSize = 36;   // canvas units
     TextAlignment alignment = TextAlignment::Center;
     bool richText = true;
+    TextEffect effect = TextEffect::None;
+    Color effectColor{0, 0, 0, 0.85f};
 
     void SetText(std::string_view value) { text.assign(value); }
     // The text as read on screen: tags removed when rich text is on.
