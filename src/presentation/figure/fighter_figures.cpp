@@ -16,6 +16,7 @@
 #include "platform/prefs/key_value_store.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/player.h"
+#include "presentation/game_settings.h"
 #include "presentation/player_mesh.h"
 
 namespace dh {
@@ -68,7 +69,7 @@ void FighterFigures::ReadFeel(World& world) {
             feel_ = off_;
         }
     }
-    reduced_ = world.prefs().GetInt(kReducedMotionKey, 0) == 1;
+    reduced_ = ReducedMotion(world.prefs());
 }
 
 void FighterFigures::Refresh(World& world) {

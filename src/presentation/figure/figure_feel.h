@@ -5,8 +5,6 @@
 // off; all are off while the player asks for reduced motion. Only drawing: the game's clock and
 // rules never see any of it.
 
-#include <string_view>
-
 namespace dh {
 
 class JsonReader;
@@ -29,7 +27,5 @@ struct FigureFeel {
 };
 
 inline constexpr const char* kFigureFeelResource = "figures/hit_feel";
-// The saved setting that turns the effects off: 1 on, anything else off.
-inline constexpr std::string_view kReducedMotionKey = "ReducedMotion";
 
 }  // namespace dh
