@@ -30,16 +30,19 @@ struct CrowdMember {
     float toTarget = 0;  // distance to the corner it walks to
     bool hasGoal = false;
     Vec2 goal;
-    float remaining = 0;        // path length left to the goal
-    bool settledBefore = false; // stood at its goal in the previous step
-    bool settled = false;       // stands at its goal in this step
+    float remaining = 0;         // path length left to the goal
+    bool settledBefore = false;  // stood at its goal in the previous step
+    bool settled = false;        // stands at its goal in this step
 };
 
 class Crowd {
-public:
+  public:
     // The most others one member takes on to push apart from in a step (more may take it on):
     // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
     static constexpr size_t kNearest = 8;
+    // Up to this many members, every pair is looked at, from the member first in order: fewer
+    // pairs than a grid costs to sort and walk.
+    static constexpr size_t kSmallCrowd = 24;
 
     void Reserve(size_t count);
     void Clear() { members_.clear(); }
@@ -53,7 +56,7 @@ public:
     // Pushes overlapping discs apart in a few rounds, each followed by pushes back into the area.
     void Separate(const NavArea& area, int rounds);
 
-private:
+  private:
     // What the pair loops read of a member, copied per grid slot at each build so that they
     // stream through memory in the grid's order, a column per field so that a run of slots is
     // filtered in one tight loop: in Steer `weight` is the speed, in FindPartners the give.
@@ -71,19 +74,24 @@ private:
     };
 
     float MaxRadius() const;
+    // Fills near_ in the grid's order, or in the members' own for a small crowd (then returns true
+    // and leaves the grid as it was).
     template <class WeightOf>
-    void FillGrid(float cell, WeightOf&& weightOf);
+    bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
     // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
     void FindPartners(float maxRadius);
 
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer
-    std::vector<uint8_t> moved_;  // per member, pushed in this round of separation
+    std::vector<uint8_t> moved_;   // per member, pushed in this round of separation
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
-    NeighbourGrid grid_;
+    // One grid per cell size, so each keeps its order from step to step while the crowd stays in
+    // its cells.
+    NeighbourGrid steerGrid_, separationGrid_;
     NearSlots near_;
+    std::vector<float> headingX_, headingY_;  // per grid slot, in Steer
 };
 
 }  // namespace dh::nav

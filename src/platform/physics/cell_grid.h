@@ -35,8 +35,23 @@ class CellGrid {
     // Box ids are the caller's indices; a box is in the grid at most once.
     void Insert(uint32_t box, const Aabb& bounds);
     void Remove(uint32_t box);
-    // Insert, or move a box already in (cheaply when it stays in the same cells).
-    void Place(uint32_t box, const Aabb& bounds);
+    // Insert, or move a box already in (cheaply when it stays in the same cells, inline then for
+    // the usual small box).
+    void Place(uint32_t box, const Aabb& bounds) {
+        if (box < where_.size()) {
+            Range& old = where_[box];
+            if (old.inGrid && old.Known()) {
+                const Range r = RangeOf(bounds);
+                if (r.x0 == old.x0 && r.x1 == old.x1 && r.z0 == old.z0 && r.z1 == old.z1) {
+                    const uint32_t cells = uint32_t((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
+                    for (uint32_t cell = 0; cell < cells; ++cell)
+                        pages_[old.entry[cell] / kPageSlots].Set(old.entry[cell] % kPageSlots, bounds);
+                    return;
+                }
+            }
+        }
+        Move(box, bounds);
+    }
     bool Contains(uint32_t box) const { return box < where_.size() && where_[box].inGrid; }
     bool IsLarge(uint32_t box) const { return Contains(box) && where_[box].large; }
     // How many boxes were put in since the last Rebuild, for deciding when to rebuild.
@@ -48,7 +63,8 @@ class CellGrid {
     // Large().
     template <class Fn>
     void ForEachNear(uint32_t box, const Aabb& bounds, Fn&& fn) const {
-        ForEachNear(box, bounds, [](uint32_t) { return true; }, fn);
+        ForEachNear(
+            box, bounds, [](uint32_t) { return true; }, fn);
     }
     // The same, for only the boxes `wanted(other)` accepts: a cheap test of the caller's that
     // rejects most boxes goes before the test for the reporting cell.
@@ -117,6 +133,8 @@ class CellGrid {
         uint32_t used = 0;
     };
 
+    // Place for a box that is new, large, in many cells or moving to other cells.
+    void Move(uint32_t box, const Aabb& bounds);
     int32_t CellOf(float v) const;
     Range RangeOf(const Aabb& bounds) const;
     // The first page of a cell, kNone when empty.
@@ -224,13 +242,15 @@ bool CellGrid::ForEachInRegion(const Aabb& region, float margin, int64_t maxCell
 }
 
 template <class Fn>
-bool CellGrid::ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit, int64_t maxCells,
-                               Fn&& fn) const {
+bool CellGrid::ForEachAlongRay(Vec3 origin, Vec3 direction, float length, const float& limit,
+                               int64_t maxCells, Fn&& fn) const {
     const Vec3 end = origin + direction * length;
     if (!dh::IsFinite(end)) return false;
     const float slack = kQuerySlack * cell_;
-    const int32_t cx0 = CellOf(std::fmin(origin.x, end.x) - slack), cx1 = CellOf(std::fmax(origin.x, end.x) + slack);
-    const int32_t cz0 = CellOf(std::fmin(origin.z, end.z) - slack), cz1 = CellOf(std::fmax(origin.z, end.z) + slack);
+    const int32_t cx0 = CellOf(std::fmin(origin.x, end.x) - slack),
+                  cx1 = CellOf(std::fmax(origin.x, end.x) + slack);
+    const int32_t cz0 = CellOf(std::fmin(origin.z, end.z) - slack),
+                  cz1 = CellOf(std::fmax(origin.z, end.z) + slack);
     // Each column adds its own cells plus the one or two it shares with the next.
     if (3 * int64_t(cx1 - cx0 + 1) + int64_t(cz1 - cz0 + 1) > maxCells) return false;
     const bool ascending = direction.x >= 0;
