@@ -28,7 +28,7 @@ struct FramebufferSize {
 };
 
 class GlRenderer final : public Renderer {
-  public:
+public:
     // Needs a current context; throws std::runtime_error when the font or a shader fails.
     GlRenderer(World& world, const std::string& fontPath);
     ~GlRenderer() override;
@@ -44,7 +44,7 @@ class GlRenderer final : public Renderer {
     // The pixels of the frame just drawn, RGBA rows from the top.
     void ReadPixels(std::vector<unsigned char>& rgba) const;
 
-  private:
+private:
     World& world_;
     Font font_;
     ScenePass scene_;
