@@ -104,7 +104,7 @@ WebGame::WebGame(const GameOptions& options)
     canvas_ = FitCanvasToPage(scale_);
     auto renderer = std::make_unique<gl::GlRenderer>(world_, kFontPath);
     gl_ = renderer.get();
-    gl_->SetPoseSource(&poses_);
+    gl_->SetSceneExtras(&figures_);
     world_.AddSystem<Screen>(
         ScreenMetrics{canvas_.framebufferWidth, canvas_.framebufferHeight, FramebufferDpi(canvas_)},
         std::move(renderer));

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "desktop_pose.h"
 #include "platform/analytics/recording_analytics.h"
 #include "platform/assets/asset_library.h"
 #include "platform/camera/render_scale.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
+#include "presentation/figure/fighter_figures.h"
 #include "web_battle_watch.h"
 #include "web_frame_times.h"
 #include "web_input.h"
@@ -82,7 +82,7 @@ class WebGame {
     uint64_t seed_;
     World world_;
     gl::GlRenderer* gl_ = nullptr;  // owned by the world's Screen
-    CharacterPoses poses_;
+    FighterFigures figures_;
     RecordingAnalytics analytics_;
     PageUrlOpener urls_;
     std::unique_ptr<PageInput> input_;

@@ -36,6 +36,7 @@ class GlRenderer final : public Renderer {
     void SetFramebufferSize(FramebufferSize size) { size_ = size; }
     void SetLightObjectName(std::string name) { scene_.SetLightObjectName(std::move(name)); }
     void SetPoseSource(PoseSource* poses) { scene_.SetPoseSource(poses); }
+    void SetSceneExtras(SceneExtras* extras) { scene_.SetExtras(extras); }
     // Draws the world as it is now into the current back buffer.
     void Draw();
     // Drops every GPU object (programs, buffers, textures, the font's atlas) and makes them
