@@ -16,4 +16,10 @@ inline constexpr long kMaxBenchEnemies = 500;
 // False when the scene is not a battle.
 bool FillBattleForBenchmark(World& world, size_t enemies);
 
+// Keeps every hit effect running through the benchmark's frames, so they are measured too: sparks
+// of landed and blocked blows and shakes every few frames, the hurt edge and bar shake, and damage
+// numbers, which are new objects and so are only made up to `lastNumberFrame` (they stay on
+// screen for the frames after it).
+void DrillBattleEffects(World& world, long frame, long lastNumberFrame);
+
 }  // namespace dh

@@ -21,7 +21,6 @@
 #include "desktop_controls.h"
 #include "bench_battle_fill.h"
 #include "desktop_options.h"
-#include "desktop_pose.h"
 #include "desktop_trace.h"
 #include "install_layout.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -43,6 +42,7 @@
 #include "platform/prefs/save_directory.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/glfw_window.h"
+#include "presentation/figure/fighter_figures.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
 #include "sim/bot.h"
@@ -177,8 +177,8 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
     auto renderer = std::make_unique<dh::gl::GlRenderer>(
         world, dh::InstalledDataPath("fonts/DejaVuSans.ttf", DUELHALL_DEFAULT_FONT));
     dh::gl::GlRenderer& gl = *renderer;
-    dh::CharacterPoses poses;
-    gl.SetPoseSource(&poses);
+    dh::FighterFigures figures;
+    gl.SetSceneExtras(&figures);
     const dh::ScreenMetrics metrics{window.framebufferWidth(), window.framebufferHeight(), window.dpi()};
     world.AddSystem<dh::Screen>(metrics, std::move(renderer));
     dh::InputSystem& input = dh::InputSystem::Of(world);
@@ -272,9 +272,11 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         if (frame == 0 && options.benchEnemies > 0 &&
             !dh::FillBattleForBenchmark(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
+        if (options.benchEnemies > 0) dh::DrillBattleEffects(world, frame, options.benchFrames - kSteadyFrames - 1);
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();
+        if (frame == options.gpuRebuildAt) gl.RebuildGpuState();
         gl.Draw();
         if (options.benchFrames > 0) dh::gl::FinishGl();
         if (steady) renderAllocations += AllocationsSoFar() - renderAllocationsBefore;

@@ -36,9 +36,9 @@ const Enemy* NearestLiving(const World& world, Vec3 here) {
 
 // A world point on the page through the main camera as the renderer draws it; null behind it.
 Json OnPage(const Camera& camera, const CanvasSize& canvas, Vec3 point) {
-    const Transform& eye = camera.transform();
+    const Transform& eye = camera.viewTransform();
     const float aspect = static_cast<float>(canvas.cssWidth) / static_cast<float>(canvas.cssHeight);
-    const gl::Mat4 viewProj = gl::Mat4::Perspective(camera.fieldOfView, aspect, 0.1f, 300.0f) *
+    const gl::Mat4 viewProj = gl::Mat4::Perspective(camera.viewFieldOfView(), aspect, 0.1f, 300.0f) *
                               gl::Mat4::View(eye.position(), eye.rotation());
     const auto clip = viewProj.Apply(point);
     if (clip[3] <= 1e-4f) return nullptr;

@@ -19,7 +19,9 @@
 #include "player/shield.h"
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
+#include "presentation/damage_number.h"
 #include "presentation/game_settings.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/progress_bar.h"
 #include "presentation/slow_motion.h"
 #include "presentation/sound_manager.h"
@@ -210,9 +212,12 @@ void Enemy::SubscribeToEvents() {
 void Enemy::TakeDamage(float amount) {
     if (died_) return;
     isHit = true;
-    if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayEnemySound("Sword Stab");
+    // The killing blow has a sound of its own: the source is busy with one sound at a time.
+    const bool killing = currentHealth_ - amount <= 0;
+    if (SoundManager* sound = SoundManager::Instance(world()))
+        sound->PlayEnemySound(killing ? "Killing Blow" : "Sword Stab");
     PulseForHit(world(), false);
-    ShowHealthDeductionUI();
+    ShowHealthDeductionUI(amount, killing);
     currentHealth_ -= amount;
     if (ProgressBar* bar = healthBar.Get()) bar->UpdateBar(currentHealth_, maxHealth);
     if (currentHealth_ <= 0) {
@@ -229,11 +234,13 @@ void Enemy::TakeDamage(float amount) {
     if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
 }
 
-void Enemy::ShowHealthDeductionUI() {
+void Enemy::ShowHealthDeductionUI(float amount, bool killing) {
     SceneObject* parent = canvas.Get();
     SceneObject* place = healthDeductionUIPos.Get();
     if (!healthDeductionUI || !parent || !place) return;
-    world().Instantiate(healthDeductionUI, place->transform().position(), Quat::Identity(), parent);
+    SceneObject& shown =
+        world().Instantiate(healthDeductionUI, place->transform().position(), Quat::Identity(), parent);
+    if (DamageNumber* number = shown.GetComponent<DamageNumber>()) number->Show(amount, killing);
 }
 
 void Enemy::CheckForWalls() {
@@ -250,6 +257,12 @@ void Enemy::CheckForWalls() {
 // The player's foot: a recoil without damage. A dead body does not react.
 void Enemy::OnTriggerEnter(SceneObject& other) {
     if (died_ || !other.CompareTag("Foot")) return;
+    // Behind a raised shield the shield answers the foot, with its own sound.
+    const Shield* guard = shield.Get();
+    const BoxCollider* guardVolume = guard ? guard->col.Get() : nullptr;
+    if (!guardVolume || !guardVolume->enabled())
+        if (SoundManager* sound = SoundManager::Instance(world())) sound->PlayEnemySound("Kick Hit");
+    if (HitFeedback* feel = HitFeedback::Instance(world())) feel->KickLanded();
     CheckForWalls();
     if (Animator* animator = anim.Get()) animator->SetTrigger("Hit");
     isHit = true;

@@ -95,7 +95,8 @@ class Enemy : public Component {
     // A blow of the player's sword. The first blow that leaves no health is the killing blow;
     // blows on a dead body change nothing.
     void TakeDamage(float amount);
-    void ShowHealthDeductionUI();
+    // One damage indicator, showing the blow's amount (bigger and warmer for the killing blow).
+    void ShowHealthDeductionUI(float amount = 0, bool killing = false);
     // Root motion off when a wall is close behind, so a recoil cannot push the body into it.
     void CheckForWalls();
     // Scheduled by name ("DecreaseTimeScale", "IncreaseTimeScale") by the Attack and Die states.

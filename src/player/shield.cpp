@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider.h"
 #include "player/player.h"
 #include "player/weapon.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/sound_manager.h"
 
 namespace dh {
@@ -34,17 +35,20 @@ void Shield::Start() {
 void Shield::OnTriggerEnter(SceneObject& other) {
     SoundManager* sound = SoundManager::Instance(world());
     Animator* animator = characterAnimator.Get();
+    HitFeedback* feel = HitFeedback::Instance();
     if (other.CompareTag("Weapon")) {
         if (possesion == Possesion::Player) {
             const Weapon* blade = other.GetComponent<Weapon>();
             if (blade && blade->possesion != Possesion::Player) {
                 if (sound) sound->PlayPlayerSound("Shield Hit");
+                if (feel) feel->BlowBlocked(other, gameObject());
                 if (animator) animator->SetTrigger("ShieldHit");
             }
         } else {
             // An enemy's shield answers any blade, its own side's too.
             if (Enemy* owner = enemy.Get()) owner->CheckForWalls();
             if (sound) sound->PlayEnemySound("Shield Hit");
+            if (feel) feel->BlowBlocked(other, gameObject());
             if (animator) animator->SetTrigger("ShieldHit");
         }
     }
@@ -53,6 +57,7 @@ void Shield::OnTriggerEnter(SceneObject& other) {
         Enemy* owner = enemy.Get();
         if (owner) owner->CheckForWalls();
         if (sound) sound->PlayEnemySound("Shield Hit");
+        if (feel) feel->KickLanded();
         if (animator) animator->SetTrigger("Kicked");
         if (owner) owner->defenseBroken = true;
     }

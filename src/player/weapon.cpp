@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider.h"
 #include "player/player.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/sound_manager.h"
 
 namespace dh {
@@ -63,13 +64,18 @@ void Weapon::OnTriggerEnter(SceneObject& other) {
         if (!enemy) return;
         lastStruck_ = other.id();
         lastStruckFrame_ = frame;
+        const bool alive = enemy->currentHealth() > 0;
         enemy->TakeDamage(damageAmount);
+        if (HitFeedback* feel = HitFeedback::Instance(world()); feel && alive)
+            feel->BlowLanded(gameObject(), other, enemy->currentHealth() <= 0);
     } else {
         Player* player = other.GetComponent<Player>();
         if (!player) return;
         lastStruck_ = other.id();
         lastStruckFrame_ = frame;
+        const bool alive = !player->isDead();
         player->TakeDamage(damageAmount);
+        if (HitFeedback* feel = HitFeedback::Instance(world()); feel && alive) feel->PlayerHurt(gameObject(), other);
     }
 }
 

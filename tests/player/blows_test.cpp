@@ -42,7 +42,8 @@ struct Blows : PlayerFixture {
         Shield& s = o.AddComponent<Shield>();
         s.possesion = Possesion::Enemy;
         s.characterAnimator = &a;
-        Frame();  // the shield starts and lowers itself
+        enemy.shield = &s;  // as the enemy builder wires it
+        Frame();            // the shield starts and lowers itself
         return {&enemy, &s, &a};
     }
 };

@@ -22,6 +22,9 @@ namespace dh {
 class MoveJournal {
   public:
     uint32_t round() const { return round_; }
+    // Counts every write that changed a pose (listed or not): while it stands still, no world
+    // pose has changed, so a reader may keep what it worked out from them.
+    uint64_t moves() const { return moves_; }
     bool recording() const { return recording_; }
     std::span<const ObjectId> entries() const { return entries_; }
 
@@ -49,6 +52,7 @@ class MoveJournal {
     }
 
     std::vector<ObjectId> entries_;
+    uint64_t moves_ = 0;
     uint32_t round_ = 1;
     bool recording_ = false;
 };

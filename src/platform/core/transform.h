@@ -15,7 +15,7 @@ namespace dh {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     Transform(SceneObject& owner, MoveJournal& journal) : owner_(owner), journal_(journal) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -33,7 +33,10 @@ public:
     void GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const;
     void SetPosition(Vec3 worldPosition);
     void SetRotation(Quat worldRotation);
-    void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
+    void SetPositionAndRotation(Vec3 p, Quat r) {
+        SetPosition(p);
+        SetRotation(r);
+    }
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
 
@@ -56,7 +59,7 @@ public:
     void WatchMoves();
     void UnwatchMoves();
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     // Writes a local value. Writing back the very bits already there is no move and lists
@@ -69,8 +72,10 @@ private:
         field = value;
         Moved();
     }
-    // The hot path of every write: one comparison once the object is listed in this round.
+    // The hot path of every write: a count and one comparison once the object is listed in this
+    // round.
     void Moved() {
+        ++journal_.moves_;
         if (listedRound_ != journal_.round()) ListWithDescendants();
     }
     // Marks this object and every descendant not yet marked in this round, listing the watched

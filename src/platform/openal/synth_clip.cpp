@@ -26,6 +26,10 @@ float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<flo
 
 SynthVoice SynthVoiceForName(std::string_view n) {
     if (Has(n, "theme") || Has(n, "music")) return SynthVoice::Music;
+    if (Has(n, "kill") || Has(n, "finish")) return SynthVoice::Kill;
+    if (Has(n, "hurt") || Has(n, "pain")) return SynthVoice::Hurt;
+    if (Has(n, "kick") || Has(n, "thud")) return SynthVoice::Kick;
+    if (Has(n, "flesh") || Has(n, "landed")) return SynthVoice::Flesh;
     if (Has(n, "woosh") || Has(n, "whoosh") || Has(n, "swing")) return SynthVoice::Swoosh;
     if (Has(n, "stab") || Has(n, "slash")) return SynthVoice::Stab;
     if (Has(n, "shield") || Has(n, "block") || Has(n, "clang")) return SynthVoice::Clang;
@@ -40,7 +44,8 @@ std::vector<int16_t> SynthesizeClip(std::string_view clipName, float seconds) {
     const auto count = static_cast<size_t>(seconds * kSynthSampleRate);
     std::vector<int16_t> out(count);
     Noise noise;
-    float low = 0;  // one-pole low-pass state
+    float low = 0;    // one-pole low-pass state
+    float phase = 0;  // an oscillator whose pitch glides
     // A minor phrase for the music: eight beats, a bass note and an arpeggio above it.
     const int bass[8] = {-24, -24, -21, -21, -19, -19, -17, -16};
     const int arp[4] = {0, 3, 7, 12};
@@ -81,6 +86,41 @@ std::vector<int16_t> SynthesizeClip(std::string_view clipName, float seconds) {
                 break;
             }
             case SynthVoice::Blip: s = 0.5f * std::exp(-t * 20) * std::sin(kTau * 660 * t); break;
+            case SynthVoice::Flesh: {
+                // A blade biting: a bright tick, then a dull crunch of noise over a falling thump.
+                low += 0.18f * (noise.Next() - low);
+                const float tick = 0.35f * std::exp(-t * 220) * std::sin(kTau * 2400 * t);
+                phase += kTau * (150 - 90 * std::min(1.0f, t * 8)) / kSynthSampleRate;
+                s = tick + std::exp(-t * 14) * (0.55f * std::sin(phase) + 0.9f * low);
+                break;
+            }
+            case SynthVoice::Kick: {
+                // A foot on a body: a low thump that drops in pitch, with a puff of dark noise.
+                low += 0.06f * (noise.Next() - low);
+                phase += kTau * (95 - 50 * std::min(1.0f, t * 10)) / kSynthSampleRate;
+                s = std::exp(-t * 16) * (0.85f * std::sin(phase) + 1.4f * low * std::exp(-t * 30));
+                break;
+            }
+            case SynthVoice::Kill: {
+                // The last blow: a hard crack, a long low boom and a falling ring of steel.
+                low += 0.25f * (noise.Next() - low);
+                phase += kTau * (70 - 25 * u) / kSynthSampleRate;
+                const float crack = 0.8f * low * std::exp(-t * 40);
+                const float boom = 0.7f * std::sin(phase) * std::exp(-t * 4.5f);
+                const float ring = 0.22f * std::sin(kTau * (990 - 400 * u) * t) * std::exp(-t * 5);
+                s = crack + boom + ring;
+                break;
+            }
+            case SynthVoice::Hurt: {
+                // A hit taken: a heavy body thud and a short falling grunt of a buzzy voice.
+                low += 0.1f * (noise.Next() - low);
+                const float pitch = 170 - 60 * u + 6 * std::sin(kTau * 7 * t);
+                phase += kTau * pitch / kSynthSampleRate;
+                const float buzz = std::sin(phase) + 0.5f * std::sin(2 * phase) + 0.3f * std::sin(3 * phase);
+                const float voiceEnv = std::min(1.0f, t / 0.03f) * std::exp(-t * 6);
+                s = 0.9f * low * std::exp(-t * 25) + 0.28f * buzz * voiceEnv;
+                break;
+            }
         }
         // Short fades at both ends so no clip starts or stops with a click.
         const float edge = std::min({1.0f, t / 0.004f, (seconds - t) / 0.004f});

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds made at start rather than shipped: a clip's samples chosen from words in its
-// name (a sword's swoosh, a stab, a shield's clang, a click, a music phrase), so any clip a sound
-// list names is heard. Pure CPU code: the same name and length give the same samples.
+// name (a sword's swoosh, a stab, a shield's clang, a click, a music phrase; a blow landing on a
+// body, a kick's thud, a killing blow, a hit taken), so any clip a sound list names is heard. Pure CPU code: the same name and length give the same samples.
 
 #include <cstdint>
 #include <string_view>
@@ -9,7 +9,7 @@
 
 namespace dh {
 
-enum class SynthVoice : uint8_t { Swoosh, Stab, Clang, Click, Music, Blip };
+enum class SynthVoice : uint8_t { Swoosh, Stab, Clang, Click, Music, Blip, Flesh, Kick, Kill, Hurt };
 
 inline constexpr int kSynthSampleRate = 22050;
 

@@ -21,8 +21,8 @@ WorldShape CapsuleVolume(const WorldPose& pose, Vec3 localCenter, float radius, 
 }
 
 WorldShape CapsuleCollider::WorldVolume() const {
-    return CapsuleVolume(WorldPose::Of(transform()), center, radius, height, static_cast<int>(direction.value()),
-                         false);
+    return CapsuleVolume(WorldPose::Of(transform()), center, radius, height,
+                         static_cast<int>(direction.value()), false);
 }
 
 }  // namespace dh

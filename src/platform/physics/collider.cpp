@@ -5,7 +5,17 @@
 
 namespace dh {
 
-void NoteSettingChanged(Collider& volume) { volume.NoteChanged(); }
+void NoteSettingChanged(Collider& volume) {
+    volume.NoteChanged();
+}
+
+Collider::Refreshed Collider::RefreshVolume(WorldShape& shape) const {
+    const WorldShape fresh = WorldVolume();
+    if (!fresh.IsFinite()) return Refreshed::Broken;
+    if (SameVolume(fresh, shape)) return Refreshed::Same;
+    shape = fresh;
+    return Refreshed::Changed;
+}
 
 void Collider::Awake() {
     PhysicsWorld::Of(world()).Register(*this);

@@ -30,6 +30,14 @@ class Collider : public Component {
     // transform and on VolumeSetting fields (and the switches), which tell the physics step when
     // they change.
     virtual WorldShape WorldVolume() const = 0;
+    // After a move: puts the volume as it is now in `shape` (last written by this call or from
+    // WorldVolume) and says whether that changed it; Broken (shape untouched) when the volume is
+    // not finite. Kinds with a cheaper way than WorldVolume give the same numbers.
+    enum class Refreshed : uint8_t { Same, Changed, Broken };
+    virtual Refreshed RefreshVolume(WorldShape& shape) const;
+    // A sphere on its object's origin: its unscaled radius, so a move needs only the world
+    // position and scale (WorldVolume's numbers, without building the whole shape); else -1.
+    virtual float PointRadius() const { return -1; }
     // Whether other volumes see this one now: in contacts and as an obstacle to movement.
     virtual bool TakesPartInContacts() const { return isActiveAndEnabled(); }
     virtual bool IsTriggerVolume() const { return isTrigger; }

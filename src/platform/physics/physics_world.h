@@ -80,7 +80,11 @@ class PhysicsWorld : public WorldSystem {
         uint32_t serial = 0;
         uint32_t timesLeft = 0;  // the collider's count as of the last test
         Role role = Role::Out;
-        bool queued = false;     // in queued_
+        bool queued = false;  // in queued_
+        // Queued for more than a move (new, switched, settings, left its contacts): its role and
+        // switches are looked at again, not only its volume.
+        bool recheck = false;
+        float pointRadius = -1;  // Collider::PointRadius() as of the last recheck
         bool queryOnly = false;  // out of contacts at its last test, but seen by queries
         // Its object is watched in the move journal: it took part at its last test. Moves of a
         // volume that does not take part change nothing until a switch, which queues it anyway.
@@ -117,16 +121,32 @@ class PhysicsWorld : public WorldSystem {
         Vec3 normal;
     };
     void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const;
+    // A volume as queries see it: switched on and finite (`usable`), its shape and bounds.
+    struct QueryVolume {
+        WorldShape shape;
+        Aabb bounds;
+        bool usable = false;
+    };
+    // Begins a query: forgets the worked-out volumes if a pose or a volume changed since.
+    void StartQuery() const;
+    const QueryVolume& QueryVolumeOf(uint32_t i) const;
     bool Queryable(uint32_t i) const;
     bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
                     WorldShape& shape) const;
-    void Queue(uint32_t i);
+    void Queue(uint32_t i, bool recheck) {
+        volumes_[i].recheck |= recheck;
+        if (volumes_[i].queued) return;
+        volumes_[i].queued = true;
+        queued_.push_back(i);
+    }
     // Queues the volumes of the objects that moved since the last step.
     void QueueMoved(World& world);
     void DropDestroyed();
     // Tests the queued volumes against their last state; the changed ones go to changed_.
     void Refresh();
     bool Poll(uint32_t i, Collider& c);
+    // Poll for a volume queued only because its object moved.
+    bool PollMoved(uint32_t i, Collider& c);
     void UpdateBroadPhase();
     void FindContacts();
     void TestPair(uint32_t i, uint32_t j);
@@ -170,6 +190,15 @@ class PhysicsWorld : public WorldSystem {
     std::vector<uint32_t> triggers_;
     bool triggersStale_ = true;
     mutable std::vector<uint32_t> found_;
+    // Queries work each volume out once while nothing changes (the rays a frame casts one after
+    // another along a line, say): per volume its query view and the generation it is of, and
+    // what the generation was begun at (the journal's count of moves, changes_).
+    mutable std::vector<QueryVolume> queryVolumes_;
+    mutable std::vector<uint32_t> memoOf_;
+    mutable uint32_t memoGeneration_ = 1;
+    mutable uint64_t memoMoves_ = 0, memoChanges_ = 0;
+    // Registrations, settings and switches queued, volumes forgotten or dropped.
+    uint64_t changes_ = 0;
 };
 
 }  // namespace dh

@@ -1,6 +1,8 @@
 #pragma once
 // A sphere around `center` (in the object's frame), scaled by the largest axis of the lossy scale.
 
+#include <cmath>
+
 #include "platform/physics/collider.h"
 
 namespace dh {
@@ -11,6 +13,8 @@ class SphereCollider : public Collider {
     VolumeSetting<float> radius{*this, 0.5f};
 
     WorldShape WorldVolume() const override;
+    float PointRadius() const override { return center.value() == Vec3{} ? std::fabs(radius) : -1; }
+    Refreshed RefreshVolume(WorldShape& shape) const override;
 };
 
 }  // namespace dh

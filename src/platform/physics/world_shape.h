@@ -54,6 +54,13 @@ struct WorldShape {
     static WorldShape Box(Vec3 center, Quat rotation, Vec3 half);
 
     Aabb Bounds() const;
+    // Bounds() of a rounded shape.
+    Aabb RoundedBounds() const {
+        Vec3 r{radius, radius, radius};
+        Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        return {lo - r, hi + r};
+    }
     // False when any number is NaN or infinite (a broken transform); such volumes are left out.
     bool IsFinite() const;
     Vec3 ToBoxLocal(Vec3 world) const;
@@ -97,12 +104,7 @@ inline bool IsFinite(Vec3 v) {
 }
 
 inline Aabb WorldShape::Bounds() const {
-    if (kind == ShapeKind::Rounded) {
-        Vec3 r{radius, radius, radius};
-        Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-        Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-        return {lo - r, hi + r};
-    }
+    if (kind == ShapeKind::Rounded) return RoundedBounds();
     Vec3 extent = Abs(axis[0]) * half.x + Abs(axis[1]) * half.y + Abs(axis[2]) * half.z;
     return {center - extent, center + extent};
 }

@@ -18,6 +18,8 @@
 #include "player/shield.h"
 #include "player/weapon.h"
 #include "player/weapon_collision_handler.h"
+#include "presentation/damage_number.h"
+#include "presentation/overhead_plate.h"
 #include "presentation/progress_bar.h"
 #include "presentation/ui_face_camera.h"
 
@@ -31,14 +33,21 @@ constexpr Color kBarBack = Color::FromBytes(20, 20, 20, 200);
 constexpr Color kHealthColour = Color::FromBytes(200, 40, 40, 255);
 constexpr Color kStaminaColour = Color::FromBytes(230, 190, 40, 255);
 constexpr Color kWarnColour = Color::FromBytes(255, 60, 30, 255);
+constexpr Color kLabelColour = Color::FromBytes(236, 236, 228, 255);
+constexpr Color kLabelPlate = Color::FromBytes(12, 12, 16, 150);
 
 // The blade lies along the enemy's forward axis at chest height; with the strikes' lunge its tip
 // reaches the far edge of the attack range.
 constexpr float kSwordRadius = 0.12f, kSwordLength = 2.0f, kSwordReachCenter = 1.1f;
 constexpr Vec3 kShieldSize{0.9f, 1.2f, 0.25f};
-// Over-head interface: canvas units are centimetres.
+// Over-head interface: canvas units are centimetres as built; the crowd layout then sizes each
+// plate for the screen. From the bottom: the health bar, the state label on its plate, the sign.
 constexpr float kCanvasScale = 0.01f;
 constexpr float kCanvasAboveHead = 0.35f;
+constexpr Vec2 kHealthBarPlace{0, 0}, kStaminaBarPlace{0, -14}, kStatePlace{0, 20}, kWarnPlace{0, 50};
+constexpr Vec2 kStatePlateSize{104, 21};
+constexpr float kStateFontSize = 17, kWarnFontSize = 46;
+constexpr Vec2 kDamagePlace{70, 6}, kDamageFaceOffset{-1.5f, 1.5f};
 
 SceneObject& Element(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
     SceneObject& o = world.CreateObject(std::move(name), &parent);
@@ -75,16 +84,25 @@ TextLabel& Label(World& world, SceneObject& canvas, std::string name, Vec2 posit
     return label;
 }
 
-// A damage indicator: a mark that pops up where the blow is shown and stays.
+// A damage indicator: a copy per blow beside the health bar, whose number rises and fades.
 SceneTemplate DamageIndicator() {
     return {"Damage Indicator", [](World& world, SceneObject* parent) -> SceneObject& {
                 SceneObject& o = world.CreateObject("Damage Indicator", parent);
-                o.AddComponent<RectTransform>().sizeDelta = {60, 30};
+                RectTransform& rt = o.AddComponent<RectTransform>();
+                rt.sizeDelta = {60, 30};
+                rt.anchoredPosition = kDamagePlace;
                 TextLabel& label = o.AddComponent<TextLabel>();
                 label.text = "-";
                 label.fontSize = 28;
                 label.color = kHealthColour;
                 label.raycastTarget = false;
+                // The number's face, over the indicator's own label (its shadow once shown).
+                SceneObject& faceObject = world.CreateObject("Face", &o);
+                RectTransform& faceRect = faceObject.AddComponent<RectTransform>();
+                faceRect.Stretch();
+                faceRect.anchoredPosition = kDamageFaceOffset;
+                faceObject.AddComponent<TextLabel>().raycastTarget = false;
+                o.AddComponent<DamageNumber>();
                 return o;
             }};
 }
@@ -97,14 +115,35 @@ void BuildOverhead(World& world, SceneObject& body, Enemy& enemy, float height) 
     canvasObject.AddComponent<UIFaceCamera>();
 
     enemy.canvas = ObjectRef(&canvasObject);
-    enemy.healthBar = &Bar(world, canvasObject, "Health Bar", {0, 10}, kHealthColour);
-    enemy.staminaBar = &Bar(world, canvasObject, "Stamina Bar", {0, -6}, kStaminaColour);
-    enemy.stateText = &Label(world, canvasObject, "State", {0, 36}, "", 24, Color::White());
-    SceneObject& warn = Label(world, canvasObject, "Attack Warning", {0, 70}, "!", 56, kWarnColour).gameObject();
+    ProgressBar& health = Bar(world, canvasObject, "Health Bar", kHealthBarPlace, kHealthColour);
+    enemy.healthBar = &health;
+    // Nothing ever fills the enemy's stamina bar: hidden, so a full yellow bar does not sit under
+    // the health bar and over the body once it has fallen.
+    ProgressBar& stamina = Bar(world, canvasObject, "Stamina Bar", kStaminaBarPlace, kStaminaColour);
+    stamina.gameObject().SetActive(false);
+    enemy.staminaBar = &stamina;
+    // A dim plate behind the label keeps it legible over any floor.
+    Image& plate =
+        Element(world, canvasObject, "State Plate", kStatePlace, kStatePlateSize).AddComponent<Image>();
+    plate.color = kLabelPlate;
+    plate.raycastTarget = false;
+    TextLabel& state = Label(world, canvasObject, "State", kStatePlace, "", kStateFontSize, kLabelColour);
+    enemy.stateText = &state;
+    SceneObject& warn =
+        Label(world, canvasObject, "Attack Warning", kWarnPlace, "!", kWarnFontSize, kWarnColour)
+            .gameObject();
     warn.SetActive(false);
     enemy.attackWarnSign = ObjectRef(&warn);
-    enemy.healthDeductionUIPos = ObjectRef(&Element(world, canvasObject, "Damage Place", {60, 10}, {10, 10}));
+    enemy.healthDeductionUIPos =
+        ObjectRef(&Element(world, canvasObject, "Damage Place", kDamagePlace, {10, 10}));
     enemy.healthDeductionUI = DamageIndicator();
+
+    OverheadPlate& layout = canvasObject.AddComponent<OverheadPlate>();
+    layout.canvas = canvasObject.GetComponent<Canvas>();
+    layout.barBack = health.gameObject().GetComponent<Image>();
+    layout.barFill = health.bar;
+    layout.label = &state;
+    layout.labelPlate = &plate;
 }
 
 Weapon& BuildSword(World& world, SceneObject& body, const EnemyKind& kind) {

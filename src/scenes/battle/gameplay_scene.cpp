@@ -14,6 +14,7 @@
 #include "scenes/battle/enemy_roster_builder.h"
 #include "scenes/battle/battle_hud_builder.h"
 #include "scenes/battle/battle_camera_builder.h"
+#include "scenes/battle/battle_feel_builder.h"
 #include "scenes/battle/level_flow_builder.h"
 #include "scenes/managers_builder.h"
 #include "scenes/battle/player_builder.h"
@@ -39,6 +40,7 @@ void BuildGameplayScene(World& world) {
     BuildEnemyRoster(world);
     BuildBattleHud(world);
     BuildBattleCamera(world);
+    BuildBattleFeel(world);
     BuildTutorial(world);
     BuildScreenshotAid(world);
     BuildSaveNotice(world);

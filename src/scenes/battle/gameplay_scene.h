@@ -12,6 +12,7 @@
 //   5. BuildEnemyRoster         EnemyManager, EnemyWaveManager
 //   6. BuildBattleHud           GameUIManager and the battle screen
 //   7. BuildBattleCamera        the follow camera rig
+//   8. BuildBattleFeel          what the picture adds: hit feedback, readable plates, framing
 // While a scene is being built no creation step has run yet, so no Instance() is registered: a
 // builder finds what it wires with world.FindObjectOfType<T>().
 

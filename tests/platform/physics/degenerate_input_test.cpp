@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "physics_fixture.h"
 
 namespace dh::testing {
@@ -51,6 +53,56 @@ TEST_F(DegenerateInput, VolumesOfNoSizeStillMeetAndNeverBreakAnything) {
     EXPECT_FALSE(physics.Raycast({20, 0, 0}, {1, 0, 0}, 10, hit));
     std::vector<Collider*> found;
     EXPECT_EQ(physics.OverlapSphere({0.5f, 0, 0}, 0, found), 2u);  // the zone and the point
+}
+
+// A volume in contact that is only moved, to a pose that breaks it, leaves its contacts like one
+// switched off, and begins them again once its pose is whole. The pose may break in any part, and
+// in the object's own transform or its parent's.
+TEST_F(DegenerateInput, VolumeMovedToABrokenPoseLeavesItsContactsUntilMendedEvenThroughItsParent) {
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> breakPose;
+    };
+    const Case cases[] = {
+        {"position",
+         [&](Transform& t) {
+             t.SetLocalPosition({nan, 0, 0});
+         }},
+        {"scale",
+         [&](Transform& t) {
+             t.SetLocalScale({1, inf, 1});
+         }},
+        {"rotation",
+         [&](Transform& t) {
+             t.SetLocalRotation({nan, 0, 0, 1});
+         }},
+    };
+    SceneObject& zone = Object("Zone", {0, 0, 0});
+    Sphere(zone, 1, true);
+    Listen(zone, "zone");
+    for (const Case& c : cases)
+        for (bool throughParent : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (throughParent ? " of the parent" : ""));
+            SceneObject& holder = Object("Holder", {0, 0, 0});
+            SceneObject& blade = Object("Blade", {0.5f, 0, 0}, &holder);
+            Sphere(blade, 0.5f, false);
+            FixedSteps();
+            EXPECT_EQ(TakeJournal(), std::vector<std::string>{"zone<-Blade"});
+            Transform& broken = throughParent ? holder.transform() : blade.transform();
+            const Vec3 position = broken.localPosition(), scale = broken.localScale();
+            const Quat rotation = broken.localRotation();
+            c.breakPose(broken);
+            FixedSteps();
+            EXPECT_EQ(physics.contactCount(), 0u);
+            broken.SetLocalPosition(position);
+            broken.SetLocalScale(scale);
+            broken.SetLocalRotation(rotation);
+            FixedSteps();
+            EXPECT_EQ(TakeJournal(), std::vector<std::string>{"zone<-Blade"}) << "begins again once mended";
+            world.Destroy(holder);
+            FixedSteps();
+        }
 }
 
 TEST_F(DegenerateInput, ControllerMovesStayFinite) {

@@ -159,5 +159,59 @@ TEST_F(Raycasts, OverlapSphereFindsVolumesTouchingIt) {
     EXPECT_EQ(&found[1]->gameObject(), &trigger);
 }
 
+// Queries cast one after another with nothing changed between them may share what they worked
+// out, so every kind of change between two casts must show in the second: a move (also of an
+// object already moved since the last step, and of a parent), a setting, a switch, a destroyed
+// volume. No fixed step runs between the casts.
+TEST_F(Raycasts, EveryChangeBetweenTwoCastsShowsInTheSecond) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& holder, SphereCollider& ball)> change;
+        bool hitAfter;
+    };
+    const Case cases[] = {
+        {"moved aside",
+         [](SceneObject&, SphereCollider& b) {
+             b.transform().SetPosition({5, 0, 0});
+         },
+         false},
+        {"parent moved aside",
+         [](SceneObject& h, SphereCollider&) {
+             h.transform().SetPosition({5, 0, 0});
+         },
+         false},
+        {"shrunk", [](SceneObject&, SphereCollider& b) { b.radius = 0.01f; }, false},
+        {"switched off", [](SceneObject&, SphereCollider& b) { b.SetEnabled(false); }, false},
+        {"object switched off", [](SceneObject&, SphereCollider& b) { b.gameObject().SetActive(false); },
+         false},
+        {"destroyed", [this](SceneObject&, SphereCollider& b) { world.Destroy(b.gameObject()); }, false},
+        {"moved away and back",
+         [](SceneObject&, SphereCollider& b) {
+             b.transform().SetPosition({5, 0, 0});
+             b.transform().SetPosition({0, 0, 0});
+         },
+         true},
+    };
+    for (const Case& c : cases)
+        for (bool movedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (movedBefore ? ", moved since the step" : ""));
+            SceneObject& holder = Object("Holder", {0, 0, 0});
+            SceneObject& o = Object("Ball", {0, 0, 0}, &holder);
+            SphereCollider& ball = Sphere(o, 0.5f, false);
+            FixedSteps();
+            // A move since the step lists the object: a second move lists it no more.
+            if (movedBefore) o.transform().SetPosition({0, 0.1f, 0});
+            RaycastHit hit;
+            ASSERT_TRUE(physics.Raycast({0.3f, 0, -5}, {0, 0, 1}, 10, hit));
+            std::vector<Collider*> found;
+            EXPECT_EQ(physics.OverlapSphere({0.3f, 0, -0.4f}, 0.2f, found), 1u);
+            c.change(holder, ball);
+            EXPECT_EQ(physics.Raycast({0.3f, 0, -5}, {0, 0, 1}, 10, hit), c.hitAfter);
+            EXPECT_EQ(physics.OverlapSphere({0.3f, 0, -0.4f}, 0.2f, found), c.hitAfter ? 1u : 0u);
+            world.Destroy(holder);
+            FixedSteps();
+        }
+}
+
 }  // namespace
 }  // namespace dh::testing

@@ -405,7 +405,7 @@ TEST_F(TriggerContacts, ContactsFollowEveryKindOfChangeLikeAPairwiseCheck) {
              if (c.enabled()) left.insert(c.gameObject().name());
              c.SetEnabled(!c.enabled());
          }},
-        // A volume out of its contacts is not followed: moved while off, it is still tested where
+        // A volume out of its contacts is not watched: moved while off, it is still tested where
         // it is once back.
         {"switched after its ancestor moved",
          [&](Collider& c) {

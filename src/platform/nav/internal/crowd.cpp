@@ -54,6 +54,12 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
     }
 }
 
+// The later slots of a small crowd, in the members' order: the one run after slot i.
+size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
+    runs[0] = {i + 1, n};
+    return i + 1 < n ? 1 : 0;
+}
+
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
@@ -62,8 +68,10 @@ void Crowd::Reserve(size_t count) {
     moved_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
-    grid_.Reserve(count);
-    for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
+    steerGrid_.Reserve(count);
+    separationGrid_.Reserve(count);
+    for (std::vector<float>* column :
+         {&near_.x, &near_.y, &near_.radius, &near_.weight, &headingX_, &headingY_})
         column->reserve(count + kLanes - 1);
 }
 
@@ -74,19 +82,22 @@ float Crowd::MaxRadius() const {
 }
 
 template <class WeightOf>
-void Crowd::FillGrid(float cell, WeightOf&& weightOf) {
+bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
     const size_t n = members_.size();
-    grid_.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    // A small crowd is met pair by pair in the members' own order: cheaper than sorting it.
+    const bool small = n <= kSmallCrowd;
+    if (!small) grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
     // Room for a last load of four lanes from the last slot.
     for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
         column->resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const CrowdMember& m = members_[grid_.IndexAt(k)];
+        const CrowdMember& m = members_[small ? k : grid.IndexAt(k)];
         near_.x[k] = m.position.x;
         near_.y[k] = m.position.y;
         near_.radius[k] = m.radius;
         near_.weight[k] = weightOf(m);
     }
+    return small;
 }
 
 void Crowd::Steer() {
@@ -134,27 +145,36 @@ void Crowd::Steer() {
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
-    FillGrid((2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    const bool small =
+        FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
+    headingX_.resize(n + kLanes - 1);
+    headingY_.resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const uint32_t i = grid_.IndexAt(k);
+        const uint32_t i = small ? k : steerGrid_.IndexAt(k);
         const CrowdMember& m = members_[i];
         walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
                        m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
+        headingX_[k] = m.heading.x;
+        headingY_[k] = m.heading.y;
     }
     const float* xs = near_.x.data();
     const float* ys = near_.y.data();
     const float* radii = near_.radius.data();
     const float* speeds = near_.weight.data();
-    // Per member, the slots within a look of it (two standing never are), found by a cheap test
-    // free of branches before the exact looks.
+    const float* hxs = headingX_.data();
+    const float* hys = headingY_.data();
+    // Per member, the slots where a look can change anything, found by a cheap test free of
+    // branches before the exact looks: touching (to settle), or either of the two walking with
+    // the other in the lane ahead of it (the exact look's reach is never longer).
     uint32_t inReach[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
     for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t slot = grid_.SlotOf(i);
+        const uint32_t slot = small ? i : steerGrid_.SlotOf(i);
         const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
-        const bool still = speeds[slot] <= 0;
-        const size_t runCount = grid_.LaterRunsNear(i, 2, runs);
+        const float ahx = hxs[slot], ahy = hys[slot];
+        const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
+        const size_t runCount = small ? LaterInOrder(i, n, runs) : steerGrid_.LaterRunsNear(i, 2, runs);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -162,11 +182,19 @@ void Crowd::Steer() {
                 first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
             scanned += end - first;
             for (uint32_t k = first; k < end; k += kLanes) {
-                const Lanes reach = ar + LoadLanes(radii + k) + kLookAhead;
-                const LaneMask far =
-                    (Abs(LoadLanes(xs + k) - ax) > reach) | (Abs(LoadLanes(ys + k) - ay) > reach);
-                const LaneMask idle = still ? LoadLanes(speeds + k) <= 0 : LaneMask{};
-                Append(~(far | idle) & Before(k, end), k, inReach, found);
+                const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
+                const Lanes bodies = ar + LoadLanes(radii + k);
+                const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
+                            width = bodies + kPassingRoom;
+                const LaneMask touching = rx * rx + ry * ry <= touch * touch;
+                const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
+                const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
+                const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
+                const Lanes bx = -rx, by = -ry;
+                const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
+                const LaneMask bSees =
+                    (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
+                Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
             }
         }
         for (size_t f = 0; f < std::min(found, kReachBudget); ++f)
@@ -187,7 +215,7 @@ void Crowd::FindPartners(float maxRadius) {
     // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
     // most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    FillGrid(2 * maxRadius, [](const CrowdMember& m) { return m.give; });
+    const bool small = FillGrid(separationGrid_, 2 * maxRadius, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -210,9 +238,9 @@ void Crowd::FindPartners(float maxRadius) {
     // In the grid's order, so neighbouring members read neighbouring slots (and members of one
     // cell share most of their runs); each member's pairs depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
-        const uint32_t i = grid_.IndexAt(s);
+        const uint32_t i = small ? s : separationGrid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
-        runCount = grid_.LaterRunsNearNext(s, 1, runs, runCount);
+        runCount = small ? LaterInOrder(s, n, runs) : separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -232,7 +260,7 @@ void Crowd::FindPartners(float maxRadius) {
             const uint32_t k = overlapping[f];
             const float dx = xs[k] - ax, dy = ys[k] - ay;
             const float bodies = ar + radii[k];
-            const Partner p{dx * dx + dy * dy - bodies * bodies, grid_.IndexAt(k)};
+            const Partner p{dx * dx + dy * dy - bodies * bodies, small ? k : separationGrid_.IndexAt(k)};
             if (count < kNearest || p < kept[kNearest - 1]) {
                 size_t at = count < kNearest ? count++ : kNearest - 1;
                 for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
@@ -272,11 +300,15 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         FindPartners(maxRadius);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
+        bool anyMoved = false;
         for (size_t i = 0; i < n; ++i) {
             if (!moved_[i]) continue;
+            anyMoved = true;
             members_[i].position = PushIntoClear(area, members_[i].position, members_[i].radius, 1);
             moved_[i] = 0;
         }
+        // A round that moved no one leaves the next the same partners, none of them overlapping.
+        if (!anyMoved) break;
     }
 }
 

@@ -40,6 +40,9 @@ class Crowd {
     // The most others one member takes on to push apart from in a step (more may take it on):
     // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
     static constexpr size_t kNearest = 8;
+    // Up to this many members, every pair is looked at, from the member first in order: fewer
+    // pairs than a grid costs to sort and walk.
+    static constexpr size_t kSmallCrowd = 24;
 
     void Reserve(size_t count);
     void Clear() { members_.clear(); }
@@ -71,8 +74,10 @@ class Crowd {
     };
 
     float MaxRadius() const;
+    // Fills near_ in the grid's order, or in the members' own for a small crowd (then returns true
+    // and leaves the grid as it was).
     template <class WeightOf>
-    void FillGrid(float cell, WeightOf&& weightOf);
+    bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
     // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
     void FindPartners(float maxRadius);
 
@@ -82,8 +87,11 @@ class Crowd {
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
-    NeighbourGrid grid_;
+    // One grid per cell size, so each keeps its order from step to step while the crowd stays in
+    // its cells.
+    NeighbourGrid steerGrid_, separationGrid_;
     NearSlots near_;
+    std::vector<float> headingX_, headingY_;  // per grid slot, in Steer
 };
 
 }  // namespace dh::nav

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace dh {
 
 namespace {
@@ -102,13 +106,30 @@ void CellGrid::Rebuild(size_t ids, std::span<const Aabb> boxes) {
 }
 
 uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
-    // Branch-free over all slots and out of line, so the compiler tests several slots at once.
-    int32_t hit[kPageSlots];
-    for (uint32_t k = 0; k < kPageSlots; ++k)
-        hit[k] = (minX[k] <= b.max.x) & (b.min.x <= maxX[k]) & (minY[k] <= b.max.y) & (b.min.y <= maxY[k]) &
-                 (minZ[k] <= b.max.z) & (b.min.z <= maxZ[k]);
+#if defined(__SSE__)
+    // Four slots at a time, and only the fours that hold boxes: most cells hold a handful.
+    const __m128 loX = _mm_set1_ps(b.min.x), hiX = _mm_set1_ps(b.max.x);
+    const __m128 loY = _mm_set1_ps(b.min.y), hiY = _mm_set1_ps(b.max.y);
+    const __m128 loZ = _mm_set1_ps(b.min.z), hiZ = _mm_set1_ps(b.max.z);
+    auto four = [&](uint32_t k) {
+        const __m128 x =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minX + k), hiX), _mm_cmple_ps(loX, _mm_loadu_ps(maxX + k)));
+        const __m128 y =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minY + k), hiY), _mm_cmple_ps(loY, _mm_loadu_ps(maxY + k)));
+        const __m128 z =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minZ + k), hiZ), _mm_cmple_ps(loZ, _mm_loadu_ps(maxZ + k)));
+        return uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z)));
+    };
+    uint32_t mask = four(0);
+    if (count > 4) mask |= four(4) << 4;
+#else
+    // Branch-free over all slots, so the compiler tests several slots at once.
     uint32_t mask = 0;
-    for (uint32_t k = 0; k < kPageSlots; ++k) mask |= uint32_t(hit[k]) << k;
+    for (uint32_t k = 0; k < kPageSlots; ++k)
+        mask |= uint32_t((minX[k] <= b.max.x) & (b.min.x <= maxX[k]) & (minY[k] <= b.max.y) &
+                         (b.min.y <= maxY[k]) & (minZ[k] <= b.max.z) & (b.min.z <= maxZ[k]))
+                << k;
+#endif
     return mask & ((1u << count) - 1);
 }
 
@@ -186,7 +207,7 @@ void CellGrid::Remove(uint32_t box) {
             RemoveFromCell(x, z, box, known ? r.entry[cell] : kNone);
 }
 
-void CellGrid::Place(uint32_t box, const Aabb& bounds) {
+void CellGrid::Move(uint32_t box, const Aabb& bounds) {
     if (!Contains(box)) return Insert(box, bounds);
     Range r = RangeOf(bounds);
     Range& old = where_[box];
@@ -195,7 +216,34 @@ void CellGrid::Place(uint32_t box, const Aabb& bounds) {
         old = r;  // large boxes keep no bounds of their own
         return;
     }
-    if (old.large || r.large || r.x0 != old.x0 || r.x1 != old.x1 || r.z0 != old.z0 || r.z1 != old.z1) {
+    const bool sameCells = r.x0 == old.x0 && r.x1 == old.x1 && r.z0 == old.z0 && r.z1 == old.z1;
+    if (!old.large && !r.large && !sameCells && old.Known() && r.Known()) {
+        // A small box stepping into other cells: it leaves the cells it no longer covers, joins the
+        // new ones and keeps its entries in those it still covers.
+        auto inRange = [](const Range& range, int32_t x, int32_t z) {
+            return x >= range.x0 && x <= range.x1 && z >= range.z0 && z <= range.z1;
+        };
+        const int32_t oldDepth = old.z1 - old.z0 + 1;
+        uint32_t cell = 0;
+        for (int32_t x = old.x0; x <= old.x1; ++x)
+            for (int32_t z = old.z0; z <= old.z1; ++z, ++cell)
+                if (!inRange(r, x, z)) RemoveFromCell(x, z, box, old.entry[cell]);
+        cell = 0;
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            for (int32_t z = r.z0; z <= r.z1; ++z, ++cell) {
+                if (!inRange(old, x, z)) {
+                    r.entry[cell] = AddToCell(x, z, box, bounds);
+                    continue;
+                }
+                const uint32_t entry = old.entry[uint32_t((x - old.x0) * oldDepth + (z - old.z0))];
+                pages_[entry / kPageSlots].Set(entry % kPageSlots, bounds);
+                r.entry[cell] = entry;
+            }
+        r.inGrid = true;
+        old = r;
+        return;
+    }
+    if (old.large || r.large || !sameCells) {
         Remove(box);
         return Insert(box, bounds);
     }

@@ -35,8 +35,23 @@ class CellGrid {
     // Box ids are the caller's indices; a box is in the grid at most once.
     void Insert(uint32_t box, const Aabb& bounds);
     void Remove(uint32_t box);
-    // Insert, or move a box already in (cheaply when it stays in the same cells).
-    void Place(uint32_t box, const Aabb& bounds);
+    // Insert, or move a box already in (cheaply when it stays in the same cells, inline then for
+    // the usual small box).
+    void Place(uint32_t box, const Aabb& bounds) {
+        if (box < where_.size()) {
+            Range& old = where_[box];
+            if (old.inGrid && old.Known()) {
+                const Range r = RangeOf(bounds);
+                if (r.x0 == old.x0 && r.x1 == old.x1 && r.z0 == old.z0 && r.z1 == old.z1) {
+                    const uint32_t cells = uint32_t((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
+                    for (uint32_t cell = 0; cell < cells; ++cell)
+                        pages_[old.entry[cell] / kPageSlots].Set(old.entry[cell] % kPageSlots, bounds);
+                    return;
+                }
+            }
+        }
+        Move(box, bounds);
+    }
     bool Contains(uint32_t box) const { return box < where_.size() && where_[box].inGrid; }
     bool IsLarge(uint32_t box) const { return Contains(box) && where_[box].large; }
     // How many boxes were put in since the last Rebuild, for deciding when to rebuild.
@@ -118,6 +133,8 @@ class CellGrid {
         uint32_t used = 0;
     };
 
+    // Place for a box that is new, large, in many cells or moving to other cells.
+    void Move(uint32_t box, const Aabb& bounds);
     int32_t CellOf(float v) const;
     Range RangeOf(const Aabb& bounds) const;
     // The first page of a cell, kNone when empty.

@@ -9,20 +9,10 @@ namespace dh {
 namespace {
 constexpr float kTiny = kNoLength;
 
-float DistanceToIntervalSquared(float x, float h) {
-    float d = x > h ? x - h : (x < -h ? x + h : 0.0f);
-    return d * d;
-}
-
 Vec3 ClampToBox(Vec3 p, Vec3 h) {
     return {Clamp(p.x, -h.x, h.x), Clamp(p.y, -h.y, h.y), Clamp(p.z, -h.z, h.z)};
 }
 }  // namespace
-
-float BoxDistanceSquared(Vec3 p, Vec3 half) {
-    return DistanceToIntervalSquared(p.x, half.x) + DistanceToIntervalSquared(p.y, half.y) +
-           DistanceToIntervalSquared(p.z, half.z);
-}
 
 float ClosestParamOnSegment(Vec3 a, Vec3 b, Vec3 p) {
     Vec3 d = b - a;

@@ -30,8 +30,16 @@ struct SegmentBoxPoints {
     Vec3 onSegment, onBox;  // in the box's frame
     float distanceSquared;
 };
+// Squared distance from x to the interval [-h, h].
+inline float DistanceToIntervalSquared(float x, float h) {
+    float d = x > h ? x - h : (x < -h ? x + h : 0.0f);
+    return d * d;
+}
 // Squared distance from p to a box centred at the origin with half extents `half`.
-float BoxDistanceSquared(Vec3 p, Vec3 half);
+inline float BoxDistanceSquared(Vec3 p, Vec3 half) {
+    return DistanceToIntervalSquared(p.x, half.x) + DistanceToIntervalSquared(p.y, half.y) +
+           DistanceToIntervalSquared(p.z, half.z);
+}
 // Segment given in the frame of a box centred at the origin with half extents `half`. The distance
 // found is never above BoxDistanceSquared of either end, as computed by that function.
 SegmentBoxPoints ClosestSegmentBox(Vec3 a, Vec3 b, Vec3 half);

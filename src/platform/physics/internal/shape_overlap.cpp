@@ -5,7 +5,6 @@
 namespace dh {
 
 namespace {
-constexpr float kSurfaceTolerance = 1e-5f;
 constexpr float kParallelAxis = 1e-6f;
 
 bool BoxesOverlap(const WorldShape& p, const WorldShape& q) {
@@ -27,11 +26,6 @@ bool BoxesOverlap(const WorldShape& p, const WorldShape& q) {
         for (int j = 0; j < 3; ++j)
             if (separated(Cross(p.axis[i], q.axis[j]))) return false;
     return true;
-}
-
-bool WithinSquared(float distanceSquared, float reach) {
-    float r = reach + kSurfaceTolerance;
-    return distanceSquared <= r * r;
 }
 
 bool RoundedTouchesBox(const WorldShape& rounded, const WorldShape& box) {

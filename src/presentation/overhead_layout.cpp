@@ -1,0 +1,179 @@
+#include "presentation/overhead_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_manager.h"
+#include "platform/camera/camera.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/render/effect_layer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_system.h"
+#include "presentation/game_ui_manager.h"
+#include "presentation/overhead_plate.h"
+
+namespace dh {
+
+namespace {
+
+// The part of a plate that must stay clear, in canvas units about the canvas's origin: the health
+// bar and the state label above it, and while it shows the warning sign above both.
+constexpr Rect kPlateUnits{-58, -9, 116, 42};
+constexpr float kWarnTopUnits = 76;
+// Draw orders: the battle screen's canvases are 0 and up; plates go below them, nearer ones on top.
+constexpr int kAttackerOrder = -1, kNearestOrder = -2;
+constexpr float kNearestDepth = 0.3f;  // metres in front of the camera; nearer plates are left alone
+constexpr float kRingLift = 0.02f;     // over the floor, under every fighter's feet
+constexpr float kScreenMargin = 4;     // pixels a moved plate keeps from the screen's edges
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+Rect Moved(Rect r, Vec2 by) {
+    r.x += by.x;
+    r.y += by.y;
+    return r;
+}
+
+}  // namespace
+
+void OverheadLayout::Awake() {
+    entries_.reserve(256);
+    placed_.reserve(256);
+    hud_.reserve(32);
+}
+
+const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
+    for (const Placed& p : placed_)
+        if (Overlap(rect, p.rect)) return &p;
+    return nullptr;
+}
+
+void OverheadLayout::GatherHud(Vec2 screen) {
+    hud_.clear();
+    const GameUIManager* ui = GameUIManager::Instance(world());
+    const SceneObject* panel = ui ? ui->gameplayPanel.Get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return;
+    for (const SceneObject* child : panel->children())
+        if (child->activeInHierarchy() && hud_.size() < hud_.capacity())
+            hud_.push_back(PlaceObject(*child, screen).SurfaceRect());
+}
+
+void OverheadLayout::OnDestroy() {
+    if (EffectLayer* layer = EffectLayer::Find(world())) layer->ClearRings();
+}
+
+void OverheadLayout::ShowAttackRing(const Enemy* attacker) {
+    EffectLayer* layer = attacker || EffectLayer::Find(world()) ? &EffectLayer::Of(world()) : nullptr;
+    if (!layer) return;
+    layer->ClearRings();
+    if (!attacker || !feel.attackRing.enabled) return;
+    const auto& ring = feel.attackRing;
+    Color colour = ring.colour;
+    const float beat = std::sin(static_cast<float>(world().time().unscaledTime()) * ring.pulse * 2 * kPi);
+    colour.a *= 0.75f + 0.25f * beat;
+    layer->AddRing(
+        {attacker->transform().position() + Vec3::Up() * kRingLift, ring.radius, ring.width, colour});
+}
+
+void OverheadLayout::LateUpdate() {
+    EnemyManager* roster = EnemyManager::Instance(world());
+    const Camera* camera = Camera::main(world());
+    const Vec2 screen = UiSystem::Of(world()).screenSize();
+    if (!roster || !camera || screen.x <= 0 || screen.y <= 0) {
+        ShowAttackRing(nullptr);
+        return;
+    }
+    // The game's camera pose, not the shaken view: plates hold still while the picture shakes.
+    const Transform& eye = camera->transform();
+    const Vec3 eyeAt = eye.position();
+    const Quat toView = eye.rotation().Inverse();
+    const Vec3 up = eye.up(), right = eye.right();
+    const float tanHalf = std::tan(camera->viewFieldOfView() * 0.5f * kDegToRad);
+    const float aspect = screen.x / screen.y;
+    const float shortSide = std::min(screen.x, screen.y);
+    const auto& look = feel.overhead;
+
+    entries_.clear();
+    const Enemy* attacker = nullptr;
+    for (const Ref<Enemy>& ref : roster->enemies) {
+        Enemy* enemy = ref.Get();
+        SceneObject* canvasObject = enemy ? enemy->canvas.Get() : nullptr;
+        OverheadPlate* plate = canvasObject ? canvasObject->GetComponent<OverheadPlate>() : nullptr;
+        if (!plate) continue;
+        if (enemy->isAttacking) attacker = enemy;
+        const Vec3 anchor = enemy->transform().position() + Vec3::Up() * plate->restHeight();
+        const Vec3 local = toView * (anchor - eyeAt);
+        if (local.z < kNearestDepth || entries_.size() == entries_.capacity()) continue;
+        Entry e{enemy, plate, anchor, local.z, 0, 0, 0, 0};
+        e.screenX = (local.x / (local.z * tanHalf * aspect) * 0.5f + 0.5f) * screen.x;
+        e.screenY = (local.y / (local.z * tanHalf) * 0.5f + 0.5f) * screen.y;
+        e.metresPerPixel = 2 * local.z * tanHalf / screen.y;
+        const float byDistance =
+            std::clamp(std::sqrt(look.referenceDistance / local.z), look.farScale, look.nearScale);
+        e.pixelsPerUnit = look.barShare * shortSide / 100 * byDistance;
+        entries_.push_back(e);
+    }
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    GatherHud(screen);
+
+    placed_.clear();
+    int rank = 0;
+    for (const Entry& e : entries_) {
+        const float u = e.pixelsPerUnit;
+        const SceneObject* sign = e.enemy->attackWarnSign.Get();
+        const float top = sign && sign->activeSelf() ? kWarnTopUnits : kPlateUnits.yMax();
+        const Rect base{e.screenX + kPlateUnits.x * u, e.screenY + kPlateUnits.y * u, kPlateUnits.width * u,
+                        (top - kPlateUnits.y) * u};
+        // Move the plate off whichever nearer one it covers, a few times at most: up over it, or
+        // beside it, whichever is the shorter way and leaves it clear and on the screen.
+        Vec2 shift{0, 0};
+        for (int tries = 0; tries < look.stackTries; ++tries) {
+            const Rect at = Moved(base, shift);
+            const Placed* covered = FirstCovered(at);
+            if (!covered) break;
+            const Rect& c = covered->rect;
+            const Vec2 ways[3] = {shift + Vec2{0, c.yMax() + look.gap - at.yMin()},
+                                  shift + Vec2{c.xMin() - look.gap - at.xMax(), 0},
+                                  shift + Vec2{c.xMax() + look.gap - at.xMin(), 0}};
+            const Vec2* best = nullptr;
+            bool bestClear = false;
+            for (const Vec2& way : ways) {
+                const Rect moved = Moved(base, way);
+                if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
+                    moved.yMax() > screen.y - kScreenMargin)
+                    continue;  // half off the screen reads worse than faded
+                const bool clear = !FirstCovered(moved);
+                if (!best || (clear && !bestClear) ||
+                    (clear == bestClear &&
+                     way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
+                    best = &way;
+                    bestClear = clear;
+                }
+            }
+            if (!best) break;
+            shift = *best;
+        }
+        const Rect rect = Moved(base, shift);
+        bool faded = false;
+        for (const Placed& p : placed_) faded = faded || Overlap(rect, p.rect);
+        for (const Rect& h : hud_) faded = faded || Overlap(rect, h);
+
+        OverheadPlate& plate = *e.plate;
+        plate.SetAlpha(faded ? look.fadedAlpha : 1.0f);
+        plate.transform().SetPosition(e.anchor + (right * shift.x + up * shift.y) * e.metresPerPixel);
+        plate.transform().SetLocalScale(Vec3::One() * (u * e.metresPerPixel));
+        if (Canvas* canvas = plate.canvas.Get())
+            canvas->sortingOrder = e.enemy == attacker ? kAttackerOrder : kNearestOrder - rank;
+        placed_.push_back({&plate, rect, faded});
+        ++rank;
+    }
+    ShowAttackRing(attacker);
+}
+
+}  // namespace dh

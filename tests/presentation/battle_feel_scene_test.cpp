@@ -1,0 +1,213 @@
+// The battle's feel in the real battle scene: what a landed, blocked or taken blow shows, what
+// reduced motion leaves out, that none of it moves the camera the game reads or draws from the
+// world's random source, and that a crowd's over-head plates keep clear of each other.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/level_manager.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_manager.h"
+#include "platform/assets/asset_library.h"
+#include "platform/camera/camera.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/prefs/memory_key_value_store.h"
+#include "platform/render/effect_layer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_system.h"
+#include "player/player.h"
+#include "player/shield.h"
+#include "player/weapon.h"
+#include "presentation/damage_number.h"
+#include "presentation/game_ui_manager.h"
+#include "presentation/hit_feedback.h"
+#include "presentation/overhead_layout.h"
+#include "presentation/progress_bar.h"
+#include "scenes/game_scenes.h"
+
+namespace dh {
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+class BattleFeelScene : public ::testing::Test {
+  protected:
+    Log log;
+    MemoryKeyValueStore prefs;
+    AssetLibrary assets{DUELHALL_SOURCE_DIR "/assets"};
+    World world{{log, prefs, &assets}, 1};
+
+    void Open(Vec2 screen = {1280, 720}) {
+        RegisterGameScenes(world);
+        UiSystem::Of(world).SetScreenSize(screen);
+        world.OpenFirstScene(kGameplaySceneName);
+        Seconds(0.1f);
+        ASSERT_NE(feedback(), nullptr);
+        ASSERT_NE(player(), nullptr);
+        ASSERT_FALSE(EnemyManager::Instance(world)->enemies.empty());
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) world.Step(kDt);
+    }
+    HitFeedback* feedback() { return HitFeedback::Instance(world); }
+    Player* player() { return world.FindObjectOfType<Player>(); }
+    Enemy& enemy(size_t i = 0) { return *EnemyManager::Instance(world)->enemies.at(i).Get(); }
+    SceneObject& blade() { return player()->weapon->gameObject(); }
+    const Camera& camera() { return *Camera::main(world); }
+    Vec3 mountOffset() { return feedback()->shakeMount.Get()->transform().localPosition(); }
+    size_t sparks() { return EffectLayer::Of(world).sparks().size(); }
+    RectTransform& healthBar() {
+        return *GameUIManager::Instance(world)->healthBar->gameObject().GetComponent<RectTransform>();
+    }
+};
+
+TEST_F(BattleFeelScene, ALandedBlowSparksAndShakesTheDrawnViewWhileTheCameraHoldsItsPose) {
+    Open();
+    const BattleFeel& feel = feedback()->feel;
+    ASSERT_EQ(camera().viewPoint.Get(), feedback()->shakeMount.Get())
+        << "the picture is drawn from the mount";
+    Random untouched = world.random();
+
+    feedback()->BlowLanded(blade(), enemy().gameObject(), false);
+    EXPECT_EQ(sparks(), static_cast<size_t>(feel.sparks.landed.count));
+    world.Step(kDt);
+    EXPECT_GT(mountOffset().Length(), 0) << "shaking";
+    EXPECT_LE(mountOffset().Length(), feel.cameraShake.light.amplitude * 1.26f);
+    // The camera object is where the rig put it: the follow camera's own pose.
+    const Transform& rig = camera().transform();
+    EXPECT_EQ(camera().viewTransform().rotation(), rig.rotation()) << "a shake moves, it does not turn";
+    EXPECT_NE(camera().viewTransform().position(), rig.position());
+
+    Seconds(0.35f);
+    EXPECT_EQ(sparks(), 0u) << "sparks live at most 0.3 s";
+    EXPECT_EQ(mountOffset(), Vec3::Zero()) << "the shake has ended exactly at rest";
+    EXPECT_EQ(world.random().NextU32(), untouched.NextU32()) << "the game's random source did not move";
+}
+
+TEST_F(BattleFeelScene, TakingABlowPulsesTheEdgeAndShakesTheBarThenRestoresIt) {
+    Open();
+    const Vec2 rest = healthBar().anchoredPosition;
+    feedback()->PlayerHurt(enemy().weapon->gameObject(), player()->gameObject());
+    Seconds(0.1f);
+    EXPECT_GT(feedback()->edgeStrength(), 0.1f);
+    EXPECT_GT(EffectLayer::Of(world).edgeStrength, 0.1f);
+    EXPECT_NE(healthBar().anchoredPosition, rest);
+    EXPECT_GT(feedback()->shakeLeft(), 0);
+    Seconds(0.5f);
+    EXPECT_EQ(EffectLayer::Of(world).edgeStrength, 0);
+    EXPECT_EQ(healthBar().anchoredPosition, rest);
+    EXPECT_EQ(mountOffset(), Vec3::Zero());
+}
+
+TEST_F(BattleFeelScene, LeavingTheBattleMidPulseLeavesNoEdgeOrRingOnTheNextScreen) {
+    Open();
+    feedback()->PlayerHurt(enemy().weapon->gameObject(), player()->gameObject());
+    enemy().isAttacking = true;
+    Seconds(0.05f);
+    ASSERT_GT(EffectLayer::Of(world).edgeStrength, 0);
+    ASSERT_FALSE(EffectLayer::Of(world).rings().empty());
+    world.LoadScene(kMenuSceneName);
+    Seconds(0.1f);
+    EXPECT_EQ(EffectLayer::Of(world).edgeStrength, 0);
+    EXPECT_TRUE(EffectLayer::Of(world).rings().empty());
+}
+
+TEST_F(BattleFeelScene, ReducedMotionKeepsSparksAndDropsEveryShakeAndFlash) {
+    prefs.SetInt(std::string(BattleFeel::kReducedMotionSetting), 1);
+    Open();
+    const Vec2 rest = healthBar().anchoredPosition;
+    feedback()->PlayerHurt(enemy().weapon->gameObject(), player()->gameObject());
+    feedback()->BlowBlocked(blade(), enemy().shield->gameObject());
+    feedback()->KickLanded();
+    EXPECT_GT(sparks(), 0u);
+    for (int i = 0; i < 6; ++i) {
+        world.Step(kDt);
+        EXPECT_EQ(mountOffset(), Vec3::Zero());
+        EXPECT_EQ(EffectLayer::Of(world).edgeStrength, 0);
+        EXPECT_EQ(healthBar().anchoredPosition, rest);
+    }
+}
+
+TEST_F(BattleFeelScene, DamageNumbersRiseFadeAndStayAsIndicators) {
+    Open();
+    Enemy& e = enemy();
+    SceneObject& canvas = *e.canvas.Get();
+    const size_t before = canvas.childCount();
+    e.TakeDamage(1.5f);
+    ASSERT_EQ(canvas.childCount(), before + 1);
+    SceneObject& indicator = *canvas.Child(before);
+    const TextLabel& label = *indicator.Child(0)->GetComponent<TextLabel>();  // the face over its shadow
+    const RectTransform& rect = *indicator.GetComponent<RectTransform>();
+    EXPECT_EQ(label.text, "-1.5");
+    const float startY = rect.anchoredPosition.y;
+    Seconds(0.4f);
+    EXPECT_GT(rect.anchoredPosition.y, startY + 10) << "rises";
+    EXPECT_GT(label.color.a, 0);
+    Seconds(0.6f);
+    EXPECT_EQ(label.color.a, 0) << "faded";
+    EXPECT_EQ(indicator.GetComponent<TextLabel>()->color.a, 0) << "and its shadow";
+    EXPECT_TRUE(indicator.GetComponent<DamageNumber>()->finished());
+    EXPECT_EQ(canvas.childCount(), before + 1) << "the indicator itself stays";
+
+    // The killing blow's number is larger and of its own colour.
+    e.TakeDamage(e.currentHealth());
+    const TextLabel& last = *canvas.Child(canvas.childCount() - 1)->Child(0)->GetComponent<TextLabel>();
+    EXPECT_GT(last.fontSize, label.fontSize);
+    EXPECT_EQ(last.color, feedback()->feel.damageNumbers.killColour);
+}
+
+// Four enemies standing one behind another in front of the camera, on a phone held upright.
+TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) {
+    Open({390, 844});
+    EnemyManager& roster = *EnemyManager::Instance(world);
+    Wave more;
+    more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
+    roster.SpawnEnemies(more);
+    ASSERT_EQ(roster.enemies.size(), 4u);
+    const Vec3 here = player()->transform().position();
+    for (size_t i = 0; i < 4; ++i) {
+        enemy(i).transform().SetPosition(
+            here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(i)});
+        enemy(i).isAttacking = i == 2;
+    }
+    world.Step(kDt);
+
+    const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
+    ASSERT_EQ(layout.placed().size(), 4u);
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) {
+            const Rect& ra = layout.placed()[a].rect;
+            const Rect& rb = layout.placed()[b].rect;
+            const bool overlap = ra.xMin() < rb.xMax() && rb.xMin() < ra.xMax() && ra.yMin() < rb.yMax() &&
+                                 rb.yMin() < ra.yMax();
+            EXPECT_FALSE(overlap && !layout.placed()[b].faded) << a << " and " << b << " overlap unfaded";
+        }
+    int faded = 0;
+    for (const OverheadLayout::Placed& p : layout.placed()) faded += p.faded;
+    EXPECT_LE(faded, 1) << "lifting, not fading, keeps most of a line of four apart";
+    int attackerOrder = 0, highestOther = -1000;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(enemy(i).staminaBar->gameObject().activeSelf()) << "the never-filled bar is hidden";
+        const int order = enemy(i).canvas.Get()->GetComponent<Canvas>()->sortingOrder;
+        EXPECT_LT(order, 0) << "under the battle screen";
+        if (enemy(i).isAttacking)
+            attackerOrder = order;
+        else
+            highestOther = std::max(highestOther, order);
+    }
+    EXPECT_GT(attackerOrder, highestOther) << "the attacker's warning draws over every other plate";
+    ASSERT_EQ(EffectLayer::Of(world).rings().size(), 1u);
+    EXPECT_NEAR(EffectLayer::Of(world).rings()[0].centre.z, enemy(2).transform().position().z, 0.01f);
+
+    for (size_t i = 0; i < 4; ++i) enemy(i).isAttacking = false;
+    world.Step(kDt);
+    EXPECT_TRUE(EffectLayer::Of(world).rings().empty()) << "no ring while nobody may attack";
+}
+
+}  // namespace
+}  // namespace dh
