@@ -128,6 +128,7 @@ void LevelManager::PostBattleProcess() {
 
 void LevelManager::PlayNextLevel() {
     world().time().SetTimeScale(1);
+    if (playClick) playClick(world());
     const std::string& scene = world().activeSceneName();
     if (world().sceneBuildIndex(scene) >= 0)
         world().LoadScene(scene);

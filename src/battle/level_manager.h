@@ -26,20 +26,23 @@ inline constexpr std::string_view kCurrentLevelKey = "CurrentLevel";
 inline constexpr std::string_view kHighestLevelKey = "Level";
 
 class LevelManager : public Component, public SingleInstance<LevelManager> {
-public:
+  public:
     // Scene data, in declared order.
     Ref<MeshRenderer> groundRenderer;
     std::vector<std::string> groundTextures;   // texture resource names
     std::vector<Color32> groundTexturesColor;  // index-parallel to groundTextures, at least as long
     SceneTemplate torchTemplate;
-    ObjectRef firePlaceholdersParent;          // its direct children mark where a torch may stand
-    std::vector<ObjectRef> firePlaceHolders;   // filled by Initialize
-    std::vector<SceneTemplate> players;        // by skin index
-    ObjectRef playerObject;                    // the player of this battle
+    ObjectRef firePlaceholdersParent;         // its direct children mark where a torch may stand
+    std::vector<ObjectRef> firePlaceHolders;  // filled by Initialize
+    std::vector<SceneTemplate> players;       // by skin index
+    ObjectRef playerObject;                   // the player of this battle
     ObjectRef playerStartPos;
-    std::vector<Level> levels;                 // in level order
-    ObjectRef currentLevel;                    // the arena being fought
+    std::vector<Level> levels;  // in level order
+    ObjectRef currentLevel;     // the arena being fought
     bool postBattleProcessDone = false;
+    // The interface "Click" PlayNextLevel plays; set by the scene's builder, as the sound manager
+    // sits in a layer above this one. Empty plays nothing.
+    void (*playClick)(World& world) = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -55,7 +58,7 @@ public:
     // The level index this battle fights ("CurrentLevel" as brought into range at creation).
     int currentLevelIndex() const { return currentLevelIndex_; }
 
-private:
+  private:
     void SpawnPlayer();
     void DressGround(int index);
     void PlaceTorches();

@@ -89,6 +89,7 @@ TEST_F(GameplayScene, BuildsInStartOrderAndFightsTheSavedLevel) {
               manager.currentLevel->GetComponent<Arena>()->walkableArea().outline().size());
     EXPECT_EQ(manager.currentLevel->GetComponent<Arena>()->layout(), "arenas/ruins");
     EXPECT_EQ(manager.firePlaceholdersParent->parent(), manager.currentLevel.Get());
+    EXPECT_NE(manager.playClick, nullptr);  // moving on plays the interface click
 }
 
 TEST_F(GameplayScene, ReloadsKeepOneHubAndOneServiceRoot) {

@@ -93,8 +93,12 @@ TEST_F(LevelFlow, MovingOnReportsTheOldArenaThenTheNewAndRunsAtFullSpeed) {
     const ComponentId outgoingId = outgoing->id();  // the new one may reuse the address
     hub().OnBattleWon.Invoke();
     world.time().SetTimeScale(0.3f);  // a slow-motion moment in force
+    static int clicks;
+    clicks = 0;
+    outgoing->playClick = [](World&) { ++clicks; };
 
     outgoing->PlayNextLevel();
+    EXPECT_EQ(clicks, 1);                 // the interface click, through the builder's hook
     EXPECT_TRUE(ActiveArenas().empty());  // the outgoing scene's arenas are put away at once
     EXPECT_EQ(analytics.levelStarts,
               (std::vector<std::string>{"Level 3 (SceneObject)", "Level 3 (SceneObject)"}));
@@ -103,8 +107,9 @@ TEST_F(LevelFlow, MovingOnReportsTheOldArenaThenTheNewAndRunsAtFullSpeed) {
     Frame();  // the new scene starts
     EXPECT_NE(manager().id(), outgoingId);
     EXPECT_EQ(ActiveArenas(), std::vector<std::string>{"Level 4"});
-    EXPECT_EQ(analytics.levelStarts, (std::vector<std::string>{"Level 3 (SceneObject)", "Level 3 (SceneObject)",
-                                                               "Level 4 (SceneObject)"}));
+    EXPECT_EQ(analytics.levelStarts,
+              (std::vector<std::string>{"Level 3 (SceneObject)", "Level 3 (SceneObject)",
+                                        "Level 4 (SceneObject)"}));
     EXPECT_EQ(world.time().timeScale(), 1.0f);
     EXPECT_FALSE(manager().postBattleProcessDone);
 }
@@ -123,15 +128,15 @@ TEST_F(LevelFlow, AfterTheLastLevelTheNextBattleReplaysIt) {
     Frame();
     EXPECT_EQ(ActiveArenas(), std::vector<std::string>{"Level 7"});
     EXPECT_EQ(LogLines("names no level"), 0);  // nothing out of range was ever stored
-    hub().OnBattleWon.Invoke();  // and again: still the last level
+    hub().OnBattleWon.Invoke();                // and again: still the last level
     EXPECT_EQ(Stored(kCurrentLevelKey), 6);
 }
 
 struct ClampCase {
     const char* key;
     int stored;
-    int expected;          // the level index fought / the skin spawned
-    const char* logText;   // the one line that says so
+    int expected;         // the level index fought / the skin spawned
+    const char* logText;  // the one line that says so
 };
 
 TEST_F(LevelFlow, SavedIndicesOutsideTheListsAreClampedAndSaidOnce) {

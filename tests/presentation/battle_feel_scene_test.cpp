@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/level_manager.h"
@@ -52,7 +53,7 @@ class BattleFeelScene : public ::testing::Test {
         ASSERT_FALSE(EnemyManager::Instance(world)->enemies.empty());
     }
     void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) world.Step(kDt);
+        for (int i = 0; i < static_cast<int>(std::lround(s / kDt)); ++i) world.Step(kDt);
     }
     HitFeedback* feedback() { return HitFeedback::Instance(world); }
     Player* player() { return world.FindObjectOfType<Player>(); }

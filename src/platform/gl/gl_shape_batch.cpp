@@ -74,7 +74,9 @@ constexpr int kSolidFloats = 7, kBlendFloats = 7;
 constexpr int kShadowSides = 12;
 
 float PackedColour(Color c, float glow) {
-    const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     const uint8_t bytes[4] = {byte(c.r), byte(c.g), byte(c.b), byte(glow)};
     float packed;
     std::memcpy(&packed, bytes, sizeof packed);

@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/render/mesh_renderer.h"
+#include "presentation/ui_click.h"
 #include "scenes/battle/arena_builder.h"
 #include "scenes/battle/enemy_templates.h"
 #include "scenes/battle/level_list_builder.h"
@@ -39,7 +40,8 @@ LevelManager& BuildLevelFlow(World& world) {
     // The fire places belong to each arena; the manager dresses the one it will activate (the
     // same index its creation step picks from "CurrentLevel").
     if (!manager.levels.empty()) {
-        const int current = ClampIndex(world.prefs().GetInt(kCurrentLevelKey), static_cast<int>(manager.levels.size()));
+        const int current =
+            ClampIndex(world.prefs().GetInt(kCurrentLevelKey), static_cast<int>(manager.levels.size()));
         if (SceneObject* arena = manager.levels[static_cast<size_t>(current)].levelObject.Get())
             manager.firePlaceholdersParent = ObjectRef(arena->Find(kFirePlacesName));
     }
@@ -47,6 +49,7 @@ LevelManager& BuildLevelFlow(World& world) {
     SceneObject& start = world.CreateObject("Player Start");
     start.transform().SetPosition(setup.playerStart);
     manager.playerStartPos = ObjectRef(&start);
+    manager.playClick = PlayUiClick;
     return manager;
 }
 
