@@ -88,7 +88,12 @@ const PhysicsWorld::QueryVolume& PhysicsWorld::QueryVolumeOf(uint32_t i) const {
     return q;
 }
 
-void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const {
+void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best,
+                           const SceneObject* within) const {
+    if (within) {
+        const Collider* c = volumes_[i].collider.Get();
+        if (!c || !IsAncestorOrSelf(within, &c->gameObject())) return;
+    }
     const QueryVolume& q = QueryVolumeOf(i);
     if (!q.usable) return;
     const bool found = best.index != ~0u;
@@ -102,7 +107,8 @@ void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance,
     best = {i, entry->distance, entry->normal};
 }
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           const SceneObject* within) const {
     if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0)) return false;
     Vec3 dir = direction.Normalized();
     if (dir.LengthSquared() == 0) return false;
@@ -112,7 +118,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     RayBest best;
     float limit = maxDistance;
     const auto test = [&](uint32_t i) {
-        TestRay(i, origin, dir, maxDistance, best);
+        TestRay(i, origin, dir, maxDistance, best, within);
         if (best.index != ~0u) limit = best.distance;
     };
     const bool walked =
@@ -122,7 +128,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
         });
     if (!walked) {
         best = RayBest{};
-        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) TestRay(i, origin, dir, maxDistance, best);
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+            TestRay(i, origin, dir, maxDistance, best, within);
     }
     if (best.index == ~0u) return false;
     const Collider* nearest = volumes_[best.index].collider.Get();

@@ -38,6 +38,7 @@
 namespace dh {
 
 class CharacterController;
+class SceneObject;
 
 class PhysicsWorld : public WorldSystem {
   public:
@@ -50,7 +51,10 @@ class PhysicsWorld : public WorldSystem {
     // The nearest volume the ray enters within maxDistance, triggers included; volumes that hold
     // the origin are passed through. False for a zero or broken direction. Ties go to the earlier
     // registered volume.
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const;
+    // With `within`, only volumes on it or its descendants count: a query about one part of the
+    // scene (an arena's pieces) does not work out every moving volume elsewhere.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 const SceneObject* within = nullptr) const;
     // Volumes touching the sphere, triggers included, in registration order; `out` is cleared
     // first. The pointers are for immediate use: keep Ref<Collider> across frames.
     size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const;
@@ -120,7 +124,8 @@ class PhysicsWorld : public WorldSystem {
         float distance = 0;
         Vec3 normal;
     };
-    void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const;
+    void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best,
+                 const SceneObject* within) const;
     // A volume as queries see it: switched on and finite (`usable`), its shape and bounds.
     struct QueryVolume {
         WorldShape shape;
