@@ -30,7 +30,6 @@ void PhysicsWorld::FixedStep(World& world) {
     if (anyDropped_) DropDestroyed();
     QueueMoved(world);
     Refresh();
-    UpdateBroadPhase();
     if (queryOnlyStale_) {
         queryOnly_.clear();
         for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
@@ -170,7 +169,7 @@ bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
     return Poll(i, c);
 }
 
-void PhysicsWorld::UpdateBroadPhase() {
+bool PhysicsWorld::RebuildBroadPhaseIfDue() {
     // The cell size suits the volumes of the last rebuild; rebuild when their number has moved
     // far from it, and after volumes were dropped (the indices moved).
     const bool drifted = taking_ > 2 * broadPhaseBuiltFor_ + 64 || 2 * taking_ + 64 < broadPhaseBuiltFor_;
@@ -183,14 +182,16 @@ void PhysicsWorld::UpdateBroadPhase() {
             if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
         broadPhaseStale_ = false;
         broadPhaseBuiltFor_ = taking_;
-        return;
+        return true;
     }
-    for (uint32_t i : changed_) {
-        if (volumes_[i].role != Role::Out)
-            broadPhase_.Place(i, bounds_[i]);
-        else
-            broadPhase_.Remove(i);
-    }
+    return false;
+}
+
+void PhysicsWorld::Place(uint32_t i) {
+    if (volumes_[i].role != Role::Out)
+        broadPhase_.Place(i, bounds_[i]);
+    else
+        broadPhase_.Remove(i);
 }
 
 void PhysicsWorld::FindContacts() {
@@ -201,20 +202,32 @@ void PhysicsWorld::FindContacts() {
     // are not large, those are found from the triggers' cells (or for a large trigger, from the
     // changed list) rather than each from its own: the same pairs, under the same rules. (A walk
     // from a trigger meets unchanged volumes too, so it pays only with clearly fewer triggers.)
+    //
+    // Usually each changed volume is put in its place in the grid and its cells walked in one go,
+    // in ascending order: a pair of two changed volumes is then tested from the later one, which
+    // finds the earlier already in its new place (and passes over the later ones, still where
+    // they were). The walk from the triggers needs every changed volume in place first.
+    const bool rebuilt = RebuildBroadPhaseIfDue();
+    const bool fewTriggers = 2 * triggers_.size() < changed_.size();
+    const bool placeFirst = !rebuilt && fewTriggers;
+    if (placeFirst)
+        for (uint32_t i : changed_) Place(i);
+    const bool placeAsWalked = !rebuilt && !placeFirst;
     bool fromTriggers = false;
-    if (2 * triggers_.size() < changed_.size()) {
+    if (fewTriggers) {
         size_t changedSolids = 0;
         for (uint32_t i : changed_)
             changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
     for (uint32_t i : changed_) {
+        if (placeAsWalked) Place(i);
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
         if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
-                if (j < i && changedFlags_[j]) return;
+                if (changedFlags_[j] && (placeAsWalked ? j > i : j < i)) return;
                 TestPair(i, j);
             });
             for (uint32_t j : broadPhase_.Large())

@@ -152,7 +152,11 @@ class PhysicsWorld : public WorldSystem {
     bool Poll(uint32_t i, Collider& c);
     // Poll for a volume queued only because its object moved.
     bool PollMoved(uint32_t i, Collider& c);
-    void UpdateBroadPhase();
+    // Rebuilds the broad phase when it is stale or sized for far more or fewer volumes; true if so
+    // (every volume is then in place).
+    bool RebuildBroadPhaseIfDue();
+    // Puts a changed volume in its place in the broad phase (takes it out if it is out).
+    void Place(uint32_t i);
     void FindContacts();
     void TestPair(uint32_t i, uint32_t j);
     void Deliver();
