@@ -88,6 +88,18 @@ const PhysicsWorld::QueryVolume& PhysicsWorld::QueryVolumeOf(uint32_t i) const {
     return q;
 }
 
+void PhysicsWorld::MemoFromStep(uint32_t i) const {
+    // Met in the grid and named by no list of ForEachUnplaced: neither moved nor changed since the
+    // step, which left its volume and bounds in shapes_ and bounds_ (it takes part, so it was on
+    // and finite). Only a destruction since leaves it out.
+    if (memoOf_[i] == memoGeneration_) return;
+    memoOf_[i] = memoGeneration_;
+    QueryVolume& q = queryVolumes_[i];
+    q.usable = volumes_[i].collider.Get() != nullptr;
+    q.shape = shapes_[i];
+    q.bounds = bounds_[i];
+}
+
 void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best,
                            const SceneObject* within) const {
     if (within) {
@@ -124,7 +136,9 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     const bool walked =
         ForEachUnplaced(test) &&
         broadPhase_.ForEachAlongRay(origin, dir, maxDistance, limit, MaxQueryCells(), [&](uint32_t i) {
-            if (FirstVisit(i)) test(i);
+            if (!FirstVisit(i)) return;
+            MemoFromStep(i);
+            test(i);
         });
     if (!walked) {
         best = RayBest{};
@@ -154,7 +168,9 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
     const Aabb region = probe.Bounds();
     if (ForEachUnplaced(test) &&
         broadPhase_.ForEachInRegion(region, QueryMargin(region), MaxQueryCells(), [&](uint32_t i) {
-            if (FirstVisit(i)) test(i);
+            if (!FirstVisit(i)) return;
+            MemoFromStep(i);
+            test(i);
         })) {
         std::sort(found_.begin(), found_.end());
     } else {

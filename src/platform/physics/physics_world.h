@@ -135,6 +135,8 @@ class PhysicsWorld : public WorldSystem {
     // Begins a query: forgets the worked-out volumes if a pose or a volume changed since.
     void StartQuery() const;
     const QueryVolume& QueryVolumeOf(uint32_t i) const;
+    // Sets volume i's query view from the last step's volume, for one the grid holds where it is.
+    void MemoFromStep(uint32_t i) const;
     bool Queryable(uint32_t i) const;
     bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
                     WorldShape& shape) const;
