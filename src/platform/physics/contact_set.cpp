@@ -10,18 +10,9 @@ void ContactSet::Reserve(size_t volumes, size_t contacts) {
     begun_.reserve(contacts);
 }
 
-void ContactSet::AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB) {
-    if (serialB < serialA) {
-        std::swap(serialA, serialB);
-        std::swap(indexA, indexB);
-    }
-    const uint64_t key = (uint64_t(serialA) << 32) | serialB;
-    if (uint32_t c = Find(key, indexA, indexB); c != kNone) {
-        contacts_[c].seen = step_;
-        return;
-    }
-    Add(key, indexA, indexB);
-    begun_.push_back({key, indexA, indexB});
+void ContactSet::AddNew(uint64_t key, uint32_t first, uint32_t second) {
+    Add(key, first, second);
+    begun_.push_back({key, first, second});
 }
 
 void ContactSet::EndContactsOf(uint32_t index) {
@@ -47,18 +38,6 @@ void ContactSet::Renumber(const std::vector<uint32_t>& newIndex, size_t volumes)
         contact.next[0] = free_;
         free_ = c;
     }
-}
-
-uint32_t ContactSet::Find(uint64_t key, uint32_t a, uint32_t b) const {
-    for (uint32_t x = heads_[a], y = heads_[b]; x != kNone && y != kNone;) {
-        const Contact& cx = contacts_[x];
-        const Contact& cy = contacts_[y];
-        if (cx.key == key) return x;
-        if (cy.key == key) return y;
-        x = cx.next[End(cx, a)];
-        y = cy.next[End(cy, b)];
-    }
-    return kNone;
 }
 
 void ContactSet::Link(uint32_t c) {

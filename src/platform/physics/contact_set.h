@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dh {
@@ -59,6 +60,8 @@ class ContactSet {
     static int End(const Contact& c, uint32_t volume) { return c.volume[1] == volume ? 1 : 0; }
     // The contact of volumes a and b with this key, or kNone.
     uint32_t Find(uint64_t key, uint32_t a, uint32_t b) const;
+    // A pair found that was not in contact.
+    void AddNew(uint64_t key, uint32_t first, uint32_t second);
     void Link(uint32_t c);
     void Unlink(uint32_t c);
     uint32_t Add(uint64_t key, uint32_t first, uint32_t second);
@@ -71,6 +74,32 @@ class ContactSet {
     uint32_t step_ = 1;
     std::vector<NewPair> begun_;
 };
+
+// Inline: most pairs a step finds were in contact already, and only need marking.
+inline void ContactSet::AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB) {
+    if (serialB < serialA) {
+        std::swap(serialA, serialB);
+        std::swap(indexA, indexB);
+    }
+    const uint64_t key = (uint64_t(serialA) << 32) | serialB;
+    if (uint32_t c = Find(key, indexA, indexB); c != kNone) {
+        contacts_[c].seen = step_;
+        return;
+    }
+    AddNew(key, indexA, indexB);
+}
+
+inline uint32_t ContactSet::Find(uint64_t key, uint32_t a, uint32_t b) const {
+    for (uint32_t x = heads_[a], y = heads_[b]; x != kNone && y != kNone;) {
+        const Contact& cx = contacts_[x];
+        const Contact& cy = contacts_[y];
+        if (cx.key == key) return x;
+        if (cy.key == key) return y;
+        x = cx.next[End(cx, a)];
+        y = cy.next[End(cy, b)];
+    }
+    return kNone;
+}
 
 template <class Begun>
 void ContactSet::FinishStep(std::span<const uint32_t> changed, Begun&& begun) {

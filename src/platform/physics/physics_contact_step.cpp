@@ -194,6 +194,16 @@ void PhysicsWorld::Place(uint32_t i) {
         broadPhase_.Remove(i);
 }
 
+// Inline in the walks: it is met once per candidate pair.
+inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+    const Volume& v = volumes_[i];
+    const Volume& w = volumes_[j];
+    if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
+    if (v.object == w.object) return;
+    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
+    contacts_.AddFound(v.serial, i, w.serial, j);
+}
+
 void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
@@ -261,15 +271,6 @@ void PhysicsWorld::FindContacts() {
     contacts_.FinishStep(changed_, [this](uint32_t first, uint32_t second) {
         begun_.push_back({ObjectRef(volumes_[first].object), ObjectRef(volumes_[second].object)});
     });
-}
-
-void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
-    const Volume& v = volumes_[i];
-    const Volume& w = volumes_[j];
-    if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
-    if (v.object == w.object) return;
-    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
-    contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
 void PhysicsWorld::Deliver() {
