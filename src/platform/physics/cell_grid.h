@@ -23,6 +23,9 @@
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dh {
 
@@ -188,10 +191,27 @@ inline int32_t CellGrid::CellOf(float v) const {
 
 inline CellGrid::Range CellGrid::RangeOf(const Aabb& bounds) const {
     Range r;
+#if defined(__SSE2__)
+    // CellOf of the four edges at once, step for step the same (the operands of max and min in
+    // the order that keeps a NaN as std::max and std::min do).
+    constexpr float kMaxCell = float(1 << 20);
+    const __m128 v = _mm_mul_ps(_mm_setr_ps(bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z),
+                                _mm_set1_ps(inverseCell_));
+    const __m128 t = _mm_min_ps(_mm_set1_ps(kMaxCell), _mm_max_ps(_mm_set1_ps(-kMaxCell), v));
+    const __m128i i = _mm_cvttps_epi32(t);
+    const __m128i below = _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(i)));
+    alignas(16) int32_t cells[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_add_epi32(i, below));
+    r.x0 = cells[0];
+    r.x1 = cells[1];
+    r.z0 = cells[2];
+    r.z1 = cells[3];
+#else
     r.x0 = CellOf(bounds.min.x);
     r.x1 = CellOf(bounds.max.x);
     r.z0 = CellOf(bounds.min.z);
     r.z1 = CellOf(bounds.max.z);
+#endif
     r.large = int64_t(r.x1 - r.x0 + 1) * int64_t(r.z1 - r.z0 + 1) > kMaxCellsPerBox;
     return r;
 }
