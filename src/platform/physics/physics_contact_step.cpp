@@ -63,6 +63,45 @@ void PhysicsWorld::QueueMoved(World& world) {
     journal.Clear();
 }
 
+// Inline in Refresh: most queued volumes were only moved.
+inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
+    // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
+    // One that is out (broken before) or breaks now goes the whole way.
+    Volume& v = volumes_[i];
+    if (v.role == Role::Out) return Poll(i, c);
+    if (v.pointRadius >= 0) {
+        Vec3 position, scale;
+        Quat q;
+        c.transform().GetWorldPose(position, q, scale);
+        const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
+        const float r = std::fabs(v.pointRadius * widest);
+        // Finite when every number is; one that overflows only sends it the whole way, which
+        // decides the same. A broken rotation leaves the volume out, as WorldVolume finds.
+        const float sum = ((position.x + position.y) + (position.z + r)) +
+                          ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
+        if (!std::isfinite(sum)) return Poll(i, c);
+        WorldShape& shape = shapes_[i];
+        if (shape.a == position && shape.b == position && shape.radius == r) return false;
+        shape.a = shape.b = position;
+        shape.radius = r;
+        bounds_[i] = shape.RoundedBounds();
+        changedFlags_[i] = 1;
+        return true;
+    }
+    switch (c.RefreshVolume(shapes_[i])) {
+        case Collider::Refreshed::Same:
+            return false;
+        case Collider::Refreshed::Changed:
+            bounds_[i] =
+                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
+            changedFlags_[i] = 1;
+            return true;
+        case Collider::Refreshed::Broken:
+            break;
+    }
+    return Poll(i, c);
+}
+
 void PhysicsWorld::Refresh() {
     changed_.clear();
     // Ascending, so the volumes' records are read in memory order (and changed_ comes out so);
@@ -131,44 +170,6 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     return true;
 }
 
-bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
-    // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
-    // One that is out (broken before) or breaks now goes the whole way.
-    Volume& v = volumes_[i];
-    if (v.role == Role::Out) return Poll(i, c);
-    if (v.pointRadius >= 0) {
-        Vec3 position, scale;
-        Quat q;
-        c.transform().GetWorldPose(position, q, scale);
-        const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
-        const float r = std::fabs(v.pointRadius * widest);
-        // Finite when every number is; one that overflows only sends it the whole way, which
-        // decides the same. A broken rotation leaves the volume out, as WorldVolume finds.
-        const float sum = ((position.x + position.y) + (position.z + r)) +
-                          ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
-        if (!std::isfinite(sum)) return Poll(i, c);
-        WorldShape& shape = shapes_[i];
-        if (shape.a == position && shape.b == position && shape.radius == r) return false;
-        shape.a = shape.b = position;
-        shape.radius = r;
-        bounds_[i] = shape.RoundedBounds();
-        changedFlags_[i] = 1;
-        return true;
-    }
-    switch (c.RefreshVolume(shapes_[i])) {
-        case Collider::Refreshed::Same:
-            return false;
-        case Collider::Refreshed::Changed:
-            bounds_[i] =
-                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
-            changedFlags_[i] = 1;
-            return true;
-        case Collider::Refreshed::Broken:
-            break;
-    }
-    return Poll(i, c);
-}
-
 bool PhysicsWorld::RebuildBroadPhaseIfDue() {
     // The cell size suits the volumes of the last rebuild; rebuild when their number has moved
     // far from it, and after volumes were dropped (the indices moved).
@@ -187,7 +188,7 @@ bool PhysicsWorld::RebuildBroadPhaseIfDue() {
     return false;
 }
 
-void PhysicsWorld::Place(uint32_t i) {
+inline void PhysicsWorld::Place(uint32_t i) {
     if (volumes_[i].role != Role::Out)
         broadPhase_.Place(i, bounds_[i]);
     else
