@@ -21,7 +21,6 @@
 #include "desktop_controls.h"
 #include "desktop_crowd.h"
 #include "desktop_options.h"
-#include "desktop_pose.h"
 #include "desktop_trace.h"
 #include "install_layout.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -42,6 +41,7 @@
 #include "platform/prefs/save_directory.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/glfw_window.h"
+#include "presentation/figure/fighter_figures.h"
 #include "scenes/game_scenes.h"
 #include "services/service_platform.h"
 #include "sim/bot.h"
@@ -176,8 +176,8 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
     auto renderer = std::make_unique<dh::gl::GlRenderer>(
         world, dh::InstalledDataPath("fonts/DejaVuSans.ttf", DUELHALL_DEFAULT_FONT));
     dh::gl::GlRenderer& gl = *renderer;
-    dh::CharacterPoses poses;
-    gl.SetPoseSource(&poses);
+    dh::FighterFigures figures;
+    gl.SetSceneExtras(&figures);
     const dh::ScreenMetrics metrics{window.framebufferWidth(), window.framebufferHeight(), window.dpi()};
     world.AddSystem<dh::Screen>(metrics, std::move(renderer));
     dh::InputSystem& input = dh::InputSystem::Of(world);
@@ -271,6 +271,7 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();
+        if (frame == options.gpuRebuildAt) gl.RebuildGpuState();
         gl.Draw();
         if (options.benchFrames > 0) dh::gl::FinishGl();
         if (steady) renderAllocations += AllocationsSoFar() - renderAllocationsBefore;

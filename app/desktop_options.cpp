@@ -58,6 +58,7 @@ const char* DesktopHelpText() {
            "  --frames N            quit after N frames\n"
            "  --capture-at N:FILE   save the frame after frame N as a PNG (repeatable)\n"
            "  --script FILE         scripted taps and moves, as for duelhall-sim\n"
+           "  --gpu-rebuild-at N    rebuild every GPU object before frame N, as after a lost context\n"
            "  --bot                 the simulator's bot plays the battles\n"
            "  --bench-frames N      run N frames, then print median render and frame times as JSON\n"
            "  --bench-enemies N     with --bench-frames in a battle: N enemies that never fall\n"
@@ -91,7 +92,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             o.mute = true;
         else if (a == "--scene" || a == "--seed" || a == "--size" || a == "--dt" || a == "--frames" ||
                  a == "--capture-at" || a == "--script" || a == "--bench-frames" || a == "--bench-enemies" ||
-                 a == "--prefs" || a == "--trace" || a == "--assets") {
+                 a == "--prefs" || a == "--trace" || a == "--assets" || a == "--gpu-rebuild-at") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -125,6 +126,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 ok = ParseCount(a, v, 1, 1'000'000, o.benchFrames, error);
             else if (a == "--bench-enemies")
                 ok = ParseCount(a, v, 1, kMaxBenchEnemies, o.benchEnemies, error);
+            else if (a == "--gpu-rebuild-at")
+                ok = ParseCount(a, v, 0, 1'000'000'000, o.gpuRebuildAt, error);
             else if (a == "--size")
                 ok = ParseSize(v, o.width, o.height, error);
             else {

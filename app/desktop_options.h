@@ -26,6 +26,7 @@ struct DesktopOptions {
     long frames = -1;  // stop after this many frames; -1: until the window closes
     long benchFrames = 0;
     long benchEnemies = 0;
+    long gpuRebuildAt = -1;  // drop and rebuild the renderer's GPU state before this frame
     std::vector<DesktopCapture> captures;
     int width = 0, height = 0;  // 0: the last run's size
     bool help = false, version = false;

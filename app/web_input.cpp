@@ -127,9 +127,30 @@ void PageInput::Key(int glfwKey, bool down) {
     controls_.OnKey(world_, glfwKey, down);
 }
 
+bool PageInput::PressHeld() const {
+    if (mouseDown_) return true;
+    for (const bool used : touchUsed_)
+        if (used) return true;
+    return false;
+}
+
 void PageInput::PageShown(bool shown) {
-    if (!shown) {
-        // Presses held while the page goes would never see their release.
+    shown_ = shown;
+    UpdateFocus();
+}
+
+void PageInput::SetInterrupted(bool interrupted) {
+    interrupted_ = interrupted;
+    UpdateFocus();
+}
+
+void PageInput::UpdateFocus() {
+    const bool focused = shown_ && !interrupted_;
+    if (focusKnown_ && focused == focused_) return;
+    focusKnown_ = true;
+    focused_ = focused;
+    if (!focused) {
+        // Presses held while the game goes would never see their release.
         InputSystem& input = InputSystem::Of(world_);
         if (mouseDown_) input.QueuePointerCancel(0, {});
         mouseDown_ = false;
@@ -139,8 +160,8 @@ void PageInput::PageShown(bool shown) {
                 touchUsed_[i] = false;
             }
     }
-    controls_.OnFocus(world_, shown);
-    if (!shown && onHidden) onHidden();
+    controls_.OnFocus(world_, focused);
+    if (!focused && onHidden) onHidden();
 }
 
 }  // namespace dh::web

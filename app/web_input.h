@@ -40,12 +40,18 @@ class PageInput {
     void Mouse(int type, const EmscriptenMouseEvent& e);
     void Key(int glfwKey, bool down);
     void PageShown(bool shown);
+    // A finger or the mouse button is down on the canvas.
+    bool PressHeld() const;
+    // The game cannot be seen though the page can (its graphics context is lost): the same
+    // pause notice as a page out of sight, until it is seen again.
+    void SetInterrupted(bool interrupted);
 
-    // Runs once the page has gone out of sight: a hidden page gets no animation frames, so the
+    // Runs once the game has gone out of sight: a hidden page gets no animation frames, so the
     // host steps the world at once to deliver the pause notice (and save what it changes).
     std::function<void()> onHidden;
 
   private:
+    void UpdateFocus();
     Vec2 ToFramebuffer(double cssX, double cssY) const;
     int PointerOf(long identifier, bool allocate);
 
@@ -55,6 +61,7 @@ class PageInput {
     std::array<long, kMaxTouches> touchIds_{};
     std::array<bool, kMaxTouches> touchUsed_{};
     bool mouseDown_ = false;
+    bool shown_ = true, interrupted_ = false, focused_ = false, focusKnown_ = false;
 };
 
 }  // namespace dh::web

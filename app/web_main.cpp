@@ -1,14 +1,16 @@
 // duelhall in a browser page (WebAssembly): loads the saved settings from the browser's storage,
 // then runs the game on the page's canvas, one world step per animation frame. The page
 // (web/index.html) passes its address's options as arguments: scene=NAME, seed=N, mute=1,
-// bench-enemies=N.
+// bench-enemies=N, scale=X (pixels per CSS pixel).
 // For tests and tools the page reaches the running game through duelhall_query(),
-// duelhall_controls() and duelhall_frame_times() (JSON text).
+// duelhall_controls(), duelhall_frame_times() and duelhall_frame_parts() (JSON text), and sets
+// the saved render scale with duelhall_set_render_scale().
 
 #include <emscripten.h>
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -45,12 +47,33 @@ bool Parse(int argc, char** argv, dh::web::GameOptions& o, std::string& error) {
             if (!ParseWhole(v, o.benchEnemies) || o.benchEnemies < 1 || o.benchEnemies > dh::kMaxBenchEnemies)
                 error = "bench-enemies needs a whole number from 1 to " +
                         std::to_string(dh::kMaxBenchEnemies) + ", not \"" + v + "\"";
+        } else if (a == "--scale") {
+            // Pixels per CSS pixel; the game holds it to the range it draws at.
+            char* end = nullptr;
+            o.scale = std::strtof(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !(o.scale > 0))
+                error = "scale needs a number of pixels per CSS pixel above 0, not \"" + v + "\"";
         } else {
             error = "unknown option " + name;
         }
         if (!error.empty()) return false;
     }
     return true;
+}
+
+// A JSON array of the times, oldest first, after what `answer` holds.
+void AppendTimes(const dh::web::FrameTimes* times) {
+    answer += '[';
+    bool first = true;
+    if (times)
+        for (const double ms : times->Recent()) {
+            if (!first) answer += ',';
+            first = false;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", ms);
+            answer += text;
+        }
+    answer += ']';
 }
 
 void Stop(const char* what) {
@@ -88,16 +111,24 @@ EMSCRIPTEN_KEEPALIVE const char* duelhall_controls() {
     return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_times() {
-    answer = "[";
-    if (game)
-        for (const double ms : game->frameTimes().Recent()) {
-            if (answer.size() > 1) answer += ',';
-            char text[32];
-            std::snprintf(text, sizeof text, "%.3f", ms);
-            answer += text;
-        }
-    answer += ']';
+    answer.clear();
+    AppendTimes(game ? &game->frameTimes() : nullptr);
     return answer.c_str();
+}
+// {"frame": [...], "update": [...], "render": [...]}: the same frames, oldest first.
+EMSCRIPTEN_KEEPALIVE const char* duelhall_frame_parts() {
+    answer = "{\"frame\":";
+    AppendTimes(game ? &game->frameTimes() : nullptr);
+    answer += ",\"update\":";
+    AppendTimes(game ? &game->updateTimes() : nullptr);
+    answer += ",\"render\":";
+    AppendTimes(game ? &game->renderTimes() : nullptr);
+    answer += '}';
+    return answer.c_str();
+}
+// Percent of a CSS pixel; 0: automatic.
+EMSCRIPTEN_KEEPALIVE void duelhall_set_render_scale(int percent) {
+    if (game) game->SetRenderScalePercent(percent);
 }
 }
 

@@ -44,11 +44,15 @@ EMSCRIPTEN_KEEPALIVE void duelhall_saves_synced(int ok) {
 
 namespace dh::web {
 
-CanvasSize FitCanvasToPage() {
+float DevicePixelRatio() {
+    return static_cast<float>(std::clamp(emscripten_get_device_pixel_ratio(), 0.5, kMaxPixelRatio));
+}
+
+CanvasSize FitCanvasToPage(float pixelsPerCssPixel) {
     CanvasSize size;
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, kMaxPixelRatio);
+    const double ratio = pixelsPerCssPixel;
     size.cssLeft = duelhall_js_canvas_left();
     size.cssTop = duelhall_js_canvas_top();
     size.cssWidth = std::max(1, static_cast<int>(std::lround(cssW)));

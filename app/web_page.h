@@ -18,10 +18,13 @@ struct CanvasSize {
     float pixelsPerCssPixel = 1;
 };
 
-// Resizes the canvas's drawing buffer to its box × the device pixel ratio (at most kMaxPixelRatio:
-// every pixel costs on a phone's GPU or a software renderer) and says what it is now.
+// The screen's device pixels per CSS pixel, at most kMaxPixelRatio (every pixel costs on a
+// phone's GPU or a software renderer): where the automatic render scale starts.
 constexpr double kMaxPixelRatio = 2;
-CanvasSize FitCanvasToPage();
+float DevicePixelRatio();
+// Resizes the canvas's drawing buffer to its box × `pixelsPerCssPixel` (the render scale; the
+// browser stretches the picture over the box) and says what it is now.
+CanvasSize FitCanvasToPage(float pixelsPerCssPixel);
 
 // Dots per inch of the framebuffer: a CSS pixel is ~1/160 inch on a phone, 1/96 on a desktop.
 float FramebufferDpi(const CanvasSize& size);

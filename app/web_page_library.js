@@ -7,8 +7,16 @@ mergeInto(LibraryManager.library, {
   duelhall_js_canvas_top: function () {
     return Module.canvas.getBoundingClientRect().top;
   },
+  // Asked every frame: the query is made once and follows its changes (a tablet's keyboard
+  // dock, a touch screen plugged in).
   duelhall_js_coarse_pointer: function () {
-    return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+    if (Module.duelhallCoarsePointer === undefined) {
+      var query = window.matchMedia ? window.matchMedia('(pointer: coarse)') : null;
+      Module.duelhallCoarsePointer = query && query.matches ? 1 : 0;
+      if (query && query.addEventListener)
+        query.addEventListener('change', function (e) { Module.duelhallCoarsePointer = e.matches ? 1 : 0; });
+    }
+    return Module.duelhallCoarsePointer;
   },
   duelhall_js_first_frame: function (ms) {
     if (Module.duelhallFirstFrame) Module.duelhallFirstFrame(ms);

@@ -8,7 +8,7 @@ endif()
 
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web_*.cpp)
 add_executable(duelhall ${web_sources}
-  desktop_controls.cpp desktop_audio.cpp desktop_pose.cpp desktop_crowd.cpp)
+  desktop_controls.cpp desktop_audio.cpp desktop_crowd.cpp)
 target_link_libraries(duelhall PRIVATE duelhall_options dh_game dh_crosspromo dh_window dh_gl dh_openal)
 target_compile_definitions(duelhall PRIVATE DUELHALL_HAVE_OPENAL)
 target_link_options(duelhall PRIVATE

@@ -5,7 +5,7 @@
 namespace dh {
 
 ArenaLayout ArenaLayout::FromJson(const JsonReader& json) {
-    json.OnlyFields({"name", "wallHeight", "walkable", "firePlaces"});
+    json.OnlyFields({"name", "wallHeight", "walkable", "firePlaces", "dressing"});
     ArenaLayout layout;
     layout.name = json.String("name");
     layout.wallHeight = json.FloatInRange("wallHeight", 0.1f, 100.0f);
@@ -17,6 +17,7 @@ ArenaLayout ArenaLayout::FromJson(const JsonReader& json) {
         data.rotation = place.Has("rotation") ? place.Vec3("rotation") : Vec3::Zero();
         layout.firePlaces.push_back(data);
     }
+    if (json.Has("dressing")) layout.dressing = ArenaDressing::FromJson(json.Object("dressing"));
     return layout;
 }
 

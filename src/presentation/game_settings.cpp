@@ -30,6 +30,8 @@ GameSettings GameSettings::Load(const KeyValueStore& prefs) {
     s.stickOpacity = Read(prefs, kStickOpacityKey, 60, kMinStickOpacity, kMaxStickOpacity);
     s.leftHanded = prefs.GetInt(kLeftHandedKey) != 0;
     s.reducedMotion = prefs.GetInt(kReducedMotionKey) != 0;
+    const int32_t scale = prefs.GetInt(kRenderScaleKey, 0);
+    s.renderScale = scale <= 0 ? 0 : std::clamp(scale, kMinRenderScale, kMaxRenderScale);
     return s;
 }
 
@@ -41,6 +43,8 @@ void GameSettings::Save(KeyValueStore& prefs) const {
     prefs.SetInt(kStickOpacityKey, std::clamp(stickOpacity, kMinStickOpacity, kMaxStickOpacity));
     prefs.SetInt(kLeftHandedKey, leftHanded ? 1 : 0);
     prefs.SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
+    prefs.SetInt(kRenderScaleKey,
+                 renderScale <= 0 ? 0 : std::clamp(renderScale, kMinRenderScale, kMaxRenderScale));
 }
 
 bool ReducedMotion(const KeyValueStore& prefs) {

@@ -5,7 +5,9 @@
 //   "StickSize"      the joystick's size in percent, 60 to 140 (absent: 100);
 //   "StickOpacity"   the joystick's opacity in percent, 20 to 100 (absent: 60);
 //   "LeftHanded"     1 = the stick on the right and the buttons on the left;
-//   "ReducedMotion"  1 = no screen shake, hit flash or hit-stop.
+//   "ReducedMotion"  1 = no screen shake, hit flash or hit-stop;
+//   "RenderScale"    the browser's drawing pixels per CSS pixel in percent, 50 to 200 (absent or
+//                    0: chosen from the frame times).
 // The "Music" switch keeps its own meaning: off mutes everything, whatever the volumes say.
 // Stored values outside their range are read as the nearest end.
 
@@ -23,10 +25,12 @@ inline constexpr const char* kStickSizeKey = "StickSize";
 inline constexpr const char* kStickOpacityKey = "StickOpacity";
 inline constexpr const char* kLeftHandedKey = "LeftHanded";
 inline constexpr const char* kReducedMotionKey = "ReducedMotion";
+inline constexpr const char* kRenderScaleKey = "RenderScale";
 
 struct GameSettings {
     static constexpr int32_t kMinStickSize = 60, kMaxStickSize = 140;
     static constexpr int32_t kMinStickOpacity = 20, kMaxStickOpacity = 100;
+    static constexpr int32_t kMinRenderScale = 50, kMaxRenderScale = 200;  // 0: automatic
 
     int32_t musicVolume = 100;
     int32_t effectsVolume = 100;
@@ -35,6 +39,7 @@ struct GameSettings {
     int32_t stickOpacity = 60;
     bool leftHanded = false;
     bool reducedMotion = false;
+    int32_t renderScale = 0;
 
     static GameSettings Load(const KeyValueStore& prefs);
     // Writes every key (each within its range).

@@ -14,7 +14,7 @@
 namespace dh {
 
 void SettingsPanel::Start() {
-    for (SliderRow* row : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity})
+    for (SliderRow* row : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity, &renderScale})
         if (Slider* s = row->slider.Get())
             s->onValueChanged.AddListener(this, [this, row](float v) { OnSlider(*row, v); });
     for (ToggleRow* row : {&vibration, &leftHanded, &reducedMotion})
@@ -33,6 +33,7 @@ void SettingsPanel::ShowSaved() {
     set(effectsVolume, s.effectsVolume);
     set(stickSize, s.stickSize);
     set(stickOpacity, s.stickOpacity);
+    set(renderScale, s.renderScale > 0 ? s.renderScale : renderScale.autoBelow - 1);
     auto flip = [](ToggleRow& row, bool on) {
         if (Toggle* t = row.toggle.Get()) t->SetIsOnWithoutNotify(on);
     };
@@ -61,29 +62,32 @@ bool SettingsPanel::isOpen() const {
 
 void SettingsPanel::Caption(const SliderRow& row, int value) const {
     if (TextLabel* label = row.caption.Get())
-        label->SetText(row.title + ": " + std::to_string(value) + (row.percent ? " %" : ""));
+        label->SetText(row.title + ": " +
+                       (value < row.autoBelow ? std::string("Auto")
+                                              : std::to_string(value) + (row.percent ? " %" : "")));
 }
 
 void SettingsPanel::OnSlider(SliderRow& row, float value) {
     row.pending = static_cast<int32_t>(std::lround(value));
     Caption(row, row.pending);
     GameSettings s = GameSettings::Load(world().prefs());
-    for (const SliderRow* r : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity}) {
+    for (const SliderRow* r : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity, &renderScale}) {
         if (r->pending < 0) continue;
         if (r == &musicVolume) s.musicVolume = r->pending;
         if (r == &effectsVolume) s.effectsVolume = r->pending;
         if (r == &stickSize) s.stickSize = r->pending;
         if (r == &stickOpacity) s.stickOpacity = r->pending;
+        if (r == &renderScale) s.renderScale = r->pending < r->autoBelow ? 0 : r->pending;
     }
     ApplyGameSettings(world(), s);
 }
 
 void SettingsPanel::SavePending(bool evenHeld) {
-    for (SliderRow* row : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity}) {
+    for (SliderRow* row : {&musicVolume, &effectsVolume, &stickSize, &stickOpacity, &renderScale}) {
         if (row->pending < 0) continue;
         const Slider* slider = row->slider.Get();
         if (!evenHeld && slider && slider->pressed()) continue;
-        world().prefs().SetInt(row->key, row->pending);
+        world().prefs().SetInt(row->key, row->pending < row->autoBelow ? 0 : row->pending);
         row->pending = -1;
     }
 }

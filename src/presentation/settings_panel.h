@@ -25,7 +25,8 @@ class SettingsPanel : public Component {
         std::string title;  // the caption reads "title: value" (with a % for percentages)
         const char* key = "";
         bool percent = false;
-        int32_t pending = -1;  // a value shown and applied but not saved yet; -1: none
+        int32_t autoBelow = 0;  // values under it read "Auto" and save as 0 (automatic)
+        int32_t pending = -1;   // a value shown and applied but not saved yet; -1: none
     };
     struct ToggleRow {
         Ref<Toggle> toggle;
@@ -33,7 +34,7 @@ class SettingsPanel : public Component {
     };
 
     ObjectRef panel;  // shown while open
-    SliderRow musicVolume, effectsVolume, stickSize, stickOpacity;
+    SliderRow musicVolume, effectsVolume, stickSize, stickOpacity, renderScale;
     ToggleRow vibration, leftHanded, reducedMotion;
 
     void Start() override;

@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/arena_dressing_builder.h"
 
 namespace dh {
 namespace {
@@ -15,15 +16,14 @@ constexpr float kWallThickness = 0.3f;
 // The outline's solid part reaches this far beyond the line, so no single step of a moving
 // character can cross it, however fast it goes.
 constexpr float kOutlineBacking = 2.0f;
-const Color kStone = Color::FromBytes(128, 120, 110, 255);
 
 SceneObject& AddMesh(World& world, SceneObject& parent, std::string name, PrimitiveMesh mesh, Vec3 size,
-                     Vec3 position, float yawDegrees) {
+                     Vec3 position, float yawDegrees, Color colour) {
     SceneObject& piece = world.CreateObject(std::move(name), &parent);
     piece.transform().SetLocalPosition(position);
     piece.transform().SetLocalRotation(Quat::Euler(0, yawDegrees, 0));
     Material look;
-    look.SetColor(kStone);
+    look.SetColor(colour);
     piece.AddComponent<MeshRenderer>(mesh, size, std::move(look));
     return piece;
 }
@@ -31,13 +31,13 @@ SceneObject& AddMesh(World& world, SceneObject& parent, std::string name, Primit
 // A solid wall standing on the floor along a..b (floor points {x, z}). Its solid part is the
 // mesh, grown by `backing` on the side `outward` points to (the side nobody walks on).
 void AddWall(World& world, SceneObject& parent, std::string name, Vec2 a, Vec2 b, float floorY, float height,
-             Vec2 outward = {}, float backing = 0) {
+             Color colour, Vec2 outward = {}, float backing = 0) {
     const Vec2 d = b - a;
     const float yaw = std::atan2(d.x, d.y) * kRadToDeg;  // turns +z towards +x
     const Vec2 mid = (a + b) * 0.5f;
     SceneObject& wall =
         AddMesh(world, parent, std::move(name), PrimitiveMesh::Box, {kWallThickness, height, d.Length()},
-                {mid.x, floorY + height * 0.5f, mid.y}, yaw);
+                {mid.x, floorY + height * 0.5f, mid.y}, yaw, colour);
     // The wall's own +x lies to the right of a..b on the floor.
     const float side = outward.x * d.y - outward.y * d.x < 0 ? -1.0f : 1.0f;
     BoxCollider& solid = wall.AddComponent<BoxCollider>();
@@ -59,17 +59,18 @@ SceneObject& BuildArena(World& world, const ArenaLayout& layout, const std::stri
     const auto& outline = area.outline();
     for (size_t i = 0; i < outline.size(); ++i)
         AddWall(world, walls, "Edge " + std::to_string(i + 1), outline[i], outline[(i + 1) % outline.size()],
-                floorY, height, Vec2{} - area.inwardNormals()[i], kOutlineBacking);
+                floorY, height, layout.dressing.wall, Vec2{} - area.inwardNormals()[i], kOutlineBacking);
     for (size_t i = 0; i < area.walls().size(); ++i)
         AddWall(world, walls, "Wall " + std::to_string(i + 1), area.walls()[i].from, area.walls()[i].to,
-                floorY, height);
+                floorY, height, layout.dressing.wall);
 
     SceneObject& obstacles = world.CreateObject("Obstacles", &arena);
     for (size_t i = 0; i < area.circles().size(); ++i) {
         const NavCircle& c = area.circles()[i];
-        SceneObject& pillar = AddMesh(world, obstacles, "Pillar " + std::to_string(i + 1),
-                                      PrimitiveMesh::Cylinder, {c.radius * 2, height, c.radius * 2},
-                                      {c.center.x, floorY + height * 0.5f, c.center.y}, 0);
+        SceneObject& pillar =
+            AddMesh(world, obstacles, "Pillar " + std::to_string(i + 1), PrimitiveMesh::Cylinder,
+                    {c.radius * 2, height, c.radius * 2}, {c.center.x, floorY + height * 0.5f, c.center.y}, 0,
+                    layout.dressing.obstacle);
         // Upright, its rounded ends beyond the floor and the top, so its side is a true cylinder.
         CapsuleCollider& solid = pillar.AddComponent<CapsuleCollider>();
         solid.radius = c.radius;
@@ -78,11 +79,14 @@ SceneObject& BuildArena(World& world, const ArenaLayout& layout, const std::stri
     for (size_t i = 0; i < area.boxes().size(); ++i) {
         const NavBox& b = area.boxes()[i];
         const float yaw = std::atan2(b.axisZ.x, b.axisZ.y) * kRadToDeg;
-        SceneObject& block = AddMesh(world, obstacles, "Block " + std::to_string(i + 1), PrimitiveMesh::Box,
-                                     {b.half.x * 2, height, b.half.y * 2},
-                                     {b.center.x, floorY + height * 0.5f, b.center.y}, yaw);
+        SceneObject& block =
+            AddMesh(world, obstacles, "Block " + std::to_string(i + 1), PrimitiveMesh::Box,
+                    {b.half.x * 2, height, b.half.y * 2}, {b.center.x, floorY + height * 0.5f, b.center.y},
+                    yaw, layout.dressing.obstacle);
         block.AddComponent<BoxCollider>().size = Vec3{b.half.x * 2, height, b.half.y * 2};
     }
+
+    DressArena(world, arena, layout);
 
     SceneObject& places = world.CreateObject(kFirePlacesName, &arena);
     for (size_t i = 0; i < layout.firePlaces.size(); ++i) {

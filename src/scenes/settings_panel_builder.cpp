@@ -21,7 +21,7 @@ using namespace widgets;
 
 // Two columns, so the window fits 1080 units either way up: the sliders at the left, the
 // switches at the right, each row tall enough for a fingertip.
-constexpr Vec2 kWindowSize{1000, 980};
+constexpr Vec2 kWindowSize{1000, 1040};
 constexpr float kColumnWidth = 460;
 constexpr float kRowStep = 200;
 constexpr float kFirstRow = -140;  // from the window's top
@@ -99,7 +99,7 @@ SettingsPanel& BuildSettingsPanel(World& world, SceneObject& canvas) {
     SceneObject& sliders =
         Element(world, window, "Sliders", kTopLeft, {30, kFirstRow}, {kColumnWidth, 4 * kRowStep});
     SceneObject& switches =
-        Element(world, window, "Switches", kTopRight, {-30, kFirstRow}, {kColumnWidth, 3 * kRowStep});
+        Element(world, window, "Switches", kTopRight, {-30, kFirstRow}, {kColumnWidth, 4 * kRowStep});
     const std::string slidersPath = panelPath + "/Window/Sliders",
                       switchesPath = panelPath + "/Window/Switches";
     settings.musicVolume = SliderRow(world, sliders, slidersPath, 0, "Music Volume", "Music volume",
@@ -119,7 +119,13 @@ SettingsPanel& BuildSettingsPanel(World& world, SceneObject& canvas) {
     settings.reducedMotion =
         ToggleRow(world, switches, switchesPath, 2, "Reduced Motion", "Reduced motion: no shake",
                   kReducedMotionKey, "setting:reduced-motion");
-    Label(world, window, "Note", kBottomRight, {-30, 40}, {kColumnWidth, 100},
+    // The browser draws fewer pixels than the screen has when this is lowered (a slow phone);
+    // at its left end the game chooses from its frame times.
+    settings.renderScale = SliderRow(world, switches, switchesPath, 3, "Render Scale", "Render scale",
+                                     kRenderScaleKey, GameSettings::kMinRenderScale - 10,
+                                     GameSettings::kMaxRenderScale, true, "setting:render-scale");
+    settings.renderScale.autoBelow = GameSettings::kMinRenderScale;
+    Label(world, window, "Note", kBottomRight, {-30, 16}, {kColumnWidth, 64},
           "Music off in the menu mutes all sound", kType.small, TextAlignment::Left, theme::kTextMuted);
 
     MakeCloseButton(world, panel).onClick.AddListener(&settings, [s = &settings] { s->Close(); });

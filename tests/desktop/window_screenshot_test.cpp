@@ -67,6 +67,22 @@ TEST(WindowPlaythrough, FirstRunReachesTheMenuAndLevelOne) {
     ExpectDrawn(battle, 40, 0.7);
 }
 
+// A lost graphics context comes back empty: the renderer makes every GPU object again through its
+// one rebuild path. The frame after it must be the frame the same run draws without it.
+TEST(WindowGpuRebuild, DrawsTheSameFrameAfterRebuildingEveryGpuObject) {
+    if (!xvfb::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps adds it)";
+    const std::string plain = ShotPath("battle_plain"), rebuilt = ShotPath("battle_gpu_rebuilt");
+    RunGame("battle_plain", "--scene Gameplay --capture-at 120:" + plain, 122);
+    RunGame("battle_gpu_rebuilt", "--scene Gameplay --gpu-rebuild-at 60 --capture-at 120:" + rebuilt, 122);
+    const xvfb::Picture a = xvfb::LoadPicture(plain), b = xvfb::LoadPicture(rebuilt);
+    ASSERT_FALSE(a.rgb.empty()) << plain;
+    ASSERT_EQ(a.rgb.size(), b.rgb.size()) << rebuilt;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) differing += a.rgb[i] != b.rgb[i];
+    EXPECT_EQ(differing, 0u) << "channels differ between " << plain << " and " << rebuilt;
+    ExpectDrawn(rebuilt, 40, 0.7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
                          testing::Values(SceneShot{"battle", "--scene Gameplay", 40},
                                          // The first run opens on the splash with its privacy panel.

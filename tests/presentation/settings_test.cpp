@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_system.h"
@@ -168,6 +169,26 @@ TEST(SettingsScreen, FromThePausePanelTheStickAndButtonsChangeAtOnce) {
     EXPECT_EQ(game.world->time().timeScale(), 1);
 }
 
+// The render scale's slider: its left end is the automatic choice (saved as 0), the rest percent.
+TEST(SettingsScreen, TheRenderScaleSliderEndsInAutomatic) {
+    auto store = std::make_unique<MemoryKeyValueStore>();
+    MemoryKeyValueStore& prefs = *store;
+    Game game(std::move(store), kMenuSceneName);
+    game.Tap("settings");
+    Slider& slider = game.Control<Slider>("setting:render-scale");
+    SettingsPanel& panel = *game.world->FindObjectOfType<SettingsPanel>();
+    EXPECT_LT(slider.value(), GameSettings::kMinRenderScale) << "a fresh game shows the automatic end";
+    EXPECT_EQ(panel.renderScale.caption.Get()->text, "Render scale: Auto");
+    slider.SetValue(150);
+    game.RunFor(0.1f);
+    EXPECT_EQ(prefs.GetInt(kRenderScaleKey), 150);
+    EXPECT_EQ(panel.renderScale.caption.Get()->text, "Render scale: 150 %");
+    slider.SetValue(slider.minValue());
+    game.RunFor(0.1f);
+    EXPECT_EQ(prefs.GetInt(kRenderScaleKey, -1), 0);
+    EXPECT_EQ(panel.renderScale.caption.Get()->text, "Render scale: Auto");
+}
+
 TEST(GameSettings, AbsentKeysReadAsDefaultsAndOddValuesAsTheNearestEnd) {
     MemoryKeyValueStore prefs;
     const GameSettings fresh = GameSettings::Load(prefs);
@@ -178,6 +199,7 @@ TEST(GameSettings, AbsentKeysReadAsDefaultsAndOddValuesAsTheNearestEnd) {
     EXPECT_EQ(fresh.stickOpacity, 60);
     EXPECT_FALSE(fresh.leftHanded);
     EXPECT_FALSE(fresh.reducedMotion);
+    EXPECT_EQ(fresh.renderScale, 0);  // automatic
 
     struct Case {
         const char* key;
@@ -188,7 +210,9 @@ TEST(GameSettings, AbsentKeysReadAsDefaultsAndOddValuesAsTheNearestEnd) {
           Case{kStickSizeKey, 10, GameSettings::kMinStickSize},
           Case{kStickSizeKey, 1000, GameSettings::kMaxStickSize},
           Case{kStickOpacityKey, 0, GameSettings::kMinStickOpacity}, Case{kVibrationKey, 7, 1},
-          Case{kLeftHandedKey, -1, 1}}) {
+          Case{kLeftHandedKey, -1, 1}, Case{kRenderScaleKey, -3, 0},
+          Case{kRenderScaleKey, 10, GameSettings::kMinRenderScale}, Case{kRenderScaleKey, 150, 150},
+          Case{kRenderScaleKey, 900, GameSettings::kMaxRenderScale}}) {
         MemoryKeyValueStore odd;
         odd.SetInt(c.key, c.stored);
         const GameSettings s = GameSettings::Load(odd);
@@ -198,6 +222,7 @@ TEST(GameSettings, AbsentKeysReadAsDefaultsAndOddValuesAsTheNearestEnd) {
                              : key == kStickSizeKey     ? s.stickSize
                              : key == kStickOpacityKey  ? s.stickOpacity
                              : key == kVibrationKey     ? s.vibration
+                             : key == kRenderScaleKey   ? s.renderScale
                                                         : s.leftHanded;
         EXPECT_EQ(read, c.read) << c.key << " = " << c.stored;
         // Saving writes it back within its range.

@@ -4,13 +4,19 @@
 // (save_records.mjs), and measures the first frame, the frame time of a
 // crowded battle and the download size. Where to touch and where the enemy is come from the page
 // itself: duelhall.controls() and duelhall.query().battle.
+// As an installed app: the browser would install it (manifest, active service worker, the build
+// in its cache), a reload with the network gone plays a battle and keeps the saves, a new build
+// replaces the cache only once it has all of it; mid-battle the graphics context is lost and
+// comes back, the page goes to the background and back, the phone turns; a second tab waits
+// for the save lock; and the battle's frame figures are taken on slower phones too (CPU
+// throttled 4 and 6 times).
 //
 //   node phone_test.mjs [--site DIR] [--out DIR] [--chromium PATH]
 //
 // Prints one JSON line with the figures on stdout; progress, warnings and failures go to stderr.
 // Exit status 0 only when every functional check passes.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -18,6 +24,9 @@ import { chromium } from 'playwright-core';
 
 import { findControl, listControls } from './lib/control_layout.mjs';
 import { Fingers, sleep } from './lib/fingers.mjs';
+import { checkRenderScaleSources, measureBattle } from './lib/frame_budget.mjs';
+import { cacheState, checkInstallable, makeNextBuild, updateWorker, workerBuild } from './lib/installable.mjs';
+import { backgroundAndBack, loseContextMidBattle, scaleWaitsForFingers, secondTab, turnThePhone } from './lib/robust_page.mjs';
 import { gzipSizes } from './lib/gzip_sizes.mjs';
 import { colourStats, decodePng } from './lib/png_colours.mjs';
 import { serveStatic } from './lib/static_server.mjs';
@@ -40,6 +49,13 @@ const kBenchEnemies = 10;
 const kBenchSeconds = 5;
 const kWholeTestMinutes = 10;
 const kSiteFiles = ['duelhall.wasm', 'duelhall.js', 'duelhall.data'];
+// CPU throttling rates of the slower phones the battle is measured on (1: this machine).
+const kThrottleRates = [1, 4, 6];
+// Time for the automatic render scale to step down (a window of frames per step) before measuring.
+const kAutoScaleSettleSeconds = 8;
+// What the offline copy must hold besides the page ("/"), by name without the build's stamp.
+const kOfflineFiles = ['duelhall-page.js', 'duelhall.css', 'duelhall.js', 'duelhall.wasm', 'duelhall.data',
+                       'duelhall.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 const log = (text) => process.stderr.write(`phone test: ${text}\n`);
 const consoleLines = [];
@@ -140,8 +156,8 @@ async function tapUntilScene(fingers, control, scene, ms) {
   }
 }
 
-async function screenshot(name) {
-  const png = await page.screenshot();
+async function screenshot(name, options = {}) {
+  const png = await page.screenshot(options);
   const path = join(opts.out, name);
   writeFileSync(path, png);
   const stats = colourStats(decodePng(png));
@@ -187,7 +203,7 @@ async function waitForControls(names, ms) {
 // the page's own account of the battle (query().battle.towardsNearestEnemy), and holds it still
 // once the enemy is within a sword's reach, while another finger taps attack; until the battle
 // shows blows landed.
-async function fight(fingers, shots) {
+async function fight(fingers, shots, shotName = 'battle.png') {
   const state = await waitForState('the battle never started', (s) => s.battle && s.battle.active, 20_000);
   const before = state.battle;
   await waitForControls(kBattleControls, 10_000);
@@ -216,7 +232,7 @@ async function fight(fingers, shots) {
         ++swings;
         nextSwingAt = Date.now() + kSwingGapMs;
       }
-      if (!shot && Date.now() - start > 2500) shot = await screenshot('battle.png');
+      if (!shot && Date.now() - start > 2500) shot = await screenshot(shotName);
       if (shot && battleMoved(before, now)) break;
       await sleep(kAimMs);
     }
@@ -234,30 +250,85 @@ async function fight(fingers, shots) {
 
 const pick = (b) => ({ enemiesAlive: b.enemiesAlive, kills: b.kills, hitsDealt: b.hitsDealt, hitsTaken: b.hitsTaken, playerHealth: b.playerHealth });
 
-// Median frame time over kBenchSeconds of a battle with kBenchEnemies enemies.
-async function benchBattle(url, fingers) {
-  // The same choices as the desktop game's --scene and --bench-enemies.
-  await openGame(`${url}?scene=Gameplay&bench-enemies=${kBenchEnemies}`);
-  let state = await query();
-  if (state.scene !== 'Gameplay') {
-    // A page without the scene choice starts at the splash: play the way in.
-    await waitForScene('Menu', 30_000);
-    await sleep(1000);
-    await tapUntilScene(fingers, 'play', 'Gameplay', 30_000);
+// Taps "resume" until the paused battle runs again.
+async function tapUntilPlaying(fingers) {
+  const until = Date.now() + 15_000;
+  for (;;) {
+    const state = await query();
+    if (state?.battle?.active && !state.battle.paused) return;
+    if (Date.now() > until) throw new CheckFailed(`the battle never ran again after "resume"; last state ${JSON.stringify(state)}`);
+    const at = await findShown('resume', 5000);
+    await fingers.tap(1, at.x, at.y);
+    await sleep(500);
   }
-  state = await waitForState('the bench battle never started', (s) => s.battle && s.battle.active, 20_000);
-  await sleep(1000);
-  await sleep(kBenchSeconds * 1000);
-  const times = await page.evaluate(() => window.duelhall.frameTimes());
-  state = await query();
-  const recent = [];
-  let sum = 0;
-  for (let i = times.length - 1; i >= 0 && sum < kBenchSeconds * 1000; --i) {
-    recent.push(times[i]);
-    sum += times[i];
+}
+
+// The helpers the checks in lib/ work with.
+const helpers = (fingers) => ({
+  get page() { return page; },
+  query, waitForState, findShown, screenshot, check, log, waitForControls, openGame, fingers, kBattleControls,
+  outDir: opts.out,
+});
+
+// Plays from the menu into a battle and lands blows, with the network gone: the offline copy.
+async function playOffline(t, url, shots) {
+  const saved = (await query()).prefs;
+  const firstFrameMs = await openGame(url);
+  const menu = await waitForScene('Menu', 30_000);
+  const lost = Object.entries(saved).filter(([key, value]) => menu.prefs?.[key] !== value);
+  check(lost.length === 0, `saves lost offline: ${lost.map(([k, v]) => `${k}=${v} became ${menu.prefs?.[k]}`).join(', ')}`);
+  await sleep(1500);
+  shots.push(await screenshot('offline-menu.png'));
+  await tapUntilScene(t.fingers, 'play', 'Gameplay', 30_000);
+  await fight(t.fingers, shots, 'offline-battle.png');
+  // The same page on a 1280x720 screen, still offline.
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await waitForState('the canvas never took the 1280x720 page', (s) => s.renderScale?.canvasCss?.[0] === 1280, 5000);
+  await sleep(800);
+  shots.push(await screenshot('offline-battle-1280x720.png', { scale: 'css' }));
+  await page.setViewportSize(kViewport);
+  // What the offline battle saved is there after another offline start.
+  await sleep(1500);
+  const played = (await query()).prefs;
+  await page.reload({ waitUntil: 'load' });
+  await firstFrame();
+  const again = await waitForScene('Menu', 30_000);
+  const dropped = Object.entries(played).filter(([key, value]) => again.prefs?.[key] !== value);
+  check(dropped.length === 0, `saves made offline were lost: ${dropped.map(([k, v]) => `${k}=${v} became ${again.prefs?.[k]}`).join(', ')}`);
+  log(`offline: first frame after ${firstFrameMs.toFixed(0)} ms, a battle played, ${Object.keys(played).length} saved settings kept`);
+  return firstFrameMs;
+}
+
+// A new build on the server: a download of it that breaks half way leaves the running build and
+// its cache whole; a complete one replaces the cache, and the next start runs the new build.
+async function replaceBuild(server, build, url) {
+  const cut = makeNextBuild(opts.site, build, 'cut');
+  const next = makeNextBuild(opts.site, build);
+  try {
+    server.setRoot(cut.dir);
+    server.setCutOff(/^\/duelhall\.data$/);
+    const broken = await updateWorker(page);
+    let cache = await cacheState(page);
+    check(broken === 'redundant', `a new build whose download broke was not thrown away (its worker is "${broken}")`);
+    check(cache.names.length === 1 && cache.names[0] === `duelhall-${build}` && (await workerBuild(page)) === build,
+          `a broken download of build ${cut.build} touched the running build's cache: ${cache.names.join(', ')}`);
+    server.setCutOff(null);
+    server.setRoot(next.dir);
+    const whole = await updateWorker(page);
+    check(whole === 'activated', `a complete new build did not take over (its worker is "${whole}")`);
+    cache = await page.evaluate(() => caches.keys());
+    check(cache.length === 1 && cache[0] === `duelhall-${next.build}`, `the new build's cache did not replace the old one: ${cache.join(', ')}`);
+    await openGame(url);
+    const running = await page.evaluate(() => window.duelhall.build);
+    check(running === next.build, `after the update the page runs build ${running}, not ${next.build}`);
+    log(`update: a cut-off download of build ${next.build} left build ${build} alone; the whole one replaced it`);
+  } finally {
+    server.setRoot(opts.site);
+    server.setCutOff(null);
   }
-  check(recent.length > 0, 'duelhall.frameTimes() returned no frames');
-  return { medianFrameMs: median(recent), frames: recent.length, fps: state.fps, enemies: state.battle?.enemiesAlive ?? null };
+  const back = await updateWorker(page);
+  for (const b of [cut, next]) rmSync(b.dir, { recursive: true, force: true });
+  check(back === 'activated', `going back to the first build did not take over (its worker is "${back}")`);
 }
 
 async function main() {
@@ -277,11 +348,17 @@ async function main() {
       consoleLines.push(`[pageerror] ${e}`);
     });
     const fingers = await Fingers.on(page);
+    const cdp = await context.newCDPSession(page);
+    const t = helpers(fingers);
     const shots = [];
 
     step = 'first frame';
     const firstFrameMs = await openGame(server.url);
     log(`first frame after ${firstFrameMs.toFixed(0)} ms`);
+
+    step = 'installable (manifest, service worker, offline cache)';
+    const install = await checkInstallable(t, cdp, ['/', ...kOfflineFiles]);
+    log(`installable: build ${install.build}, ${install.cachedFiles} files cached${install.installabilityNotes.length ? ` (Chromium notes: ${install.installabilityNotes.join(', ')})` : ''}`);
 
     step = 'privacy panel';
     await waitForScene('QX_SplashScreen', 10_000);
@@ -296,6 +373,19 @@ async function main() {
     step = 'battle (stick and attack with two fingers)';
     await fight(fingers, shots);
 
+    step = 'the phone turned mid-battle';
+    await turnThePhone(t, kViewport);
+
+    step = 'a new render scale mid-battle';
+    await scaleWaitsForFingers(t);
+
+    step = 'background and back mid-battle';
+    await backgroundAndBack(t);
+    await tapUntilPlaying(fingers);
+
+    step = 'graphics context lost mid-battle';
+    shots.push(await loseContextMidBattle(t));
+
     step = 'saves across a reload';
     await sleep(1500); // saves reach the browser's storage within a frame or two
     const saved = (await query())?.prefs;
@@ -309,6 +399,27 @@ async function main() {
     check(lost.length === 0,
           `saves lost in the reload: ${lost.map(([k, v]) => `${k}=${v} became ${reloaded.prefs?.[k]}`).join(', ')}`);
     log(`${Object.keys(saved).length} saved settings survived the reload: ${Object.entries(saved).map(([k, v]) => `${k}=${v}`).join(' ')}`);
+
+    step = 'a second tab';
+    await secondTab(t, context, server.url);
+    await openGame(server.url);
+
+    step = 'offline';
+    server.setOffline(true);
+    await context.setOffline(true);
+    let offlineFirstFrameMs;
+    try {
+      offlineFirstFrameMs = await playOffline(t, server.url, shots);
+    } finally {
+      server.setOffline(false);
+      await context.setOffline(false);
+    }
+
+    step = 'a new build replaces the offline copy';
+    await replaceBuild(server, install.build, server.url);
+
+    step = 'render scale: address, saved setting, automatic';
+    await checkRenderScaleSources(t, server.url);
 
     step = 'damaged save records';
     await checkDamagedSaveRecords({
@@ -325,31 +436,47 @@ async function main() {
     });
 
     step = `frame time in a battle with ${kBenchEnemies} enemies`;
-    const bench = await benchBattle(server.url, fingers);
-    if (bench.enemies !== null && bench.enemies < kBenchEnemies)
-      log(`WARNING: the measured battle had ${bench.enemies} enemies, not ${kBenchEnemies} (does the page read ?bench-enemies=?)`);
+    const battle = `${server.url}?scene=Gameplay&bench-enemies=${kBenchEnemies}`;
+    const throttled = [];
+    for (const rate of kThrottleRates) {
+      const m = await measureBattle(t, cdp, `${battle}&scale=${kScale}`, rate, kBenchSeconds);
+      log(`CPU x${rate}: frame median ${m.frameMs.median} ms, p95 ${m.frameMs.p95} ms; update ${m.updateMs.median}/${m.updateMs.p95}, render ${m.renderMs.median}/${m.renderMs.p95} ms (median/p95), ${m.frames} frames, ${m.enemies} enemies`);
+      if (m.enemies !== null && m.enemies < kBenchEnemies)
+        log(`WARNING: the measured battle had ${m.enemies} enemies, not ${kBenchEnemies} (does the page read ?bench-enemies=?)`);
+      throttled.push(m);
+    }
+    const bench = throttled[0];
+    // The slowest phone with the scale left to the game.
+    const slowest = kThrottleRates[kThrottleRates.length - 1];
+    const auto = await measureBattle(t, cdp, battle, slowest, kBenchSeconds, kAutoScaleSettleSeconds);
+    log(`CPU x${slowest}, automatic render scale: ${auto.scale} px per CSS px, frame median ${auto.frameMs.median} ms, p95 ${auto.frameMs.p95} ms`);
 
     step = 'page errors';
     check(pageErrors.length === 0, `the page threw: ${pageErrors.join(' | ')}`);
 
     const sizes = gzipSizes(opts.site, kSiteFiles);
+    const site = gzipSizes(opts.site, readdirSync(opts.site));
     const figures = {
       viewport: `${kViewport.width}x${kViewport.height}@${kScale}`,
       firstFrameMs: Math.round(firstFrameMs),
       reloadFirstFrameMs: Math.round(reloadFirstFrameMs),
-      medianFrameMs: Number(bench.medianFrameMs.toFixed(2)),
+      offlineFirstFrameMs: Math.round(offlineFirstFrameMs),
+      medianFrameMs: bench.frameMs.median,
       benchFrames: bench.frames,
-      benchFps: bench.fps,
       benchEnemies: bench.enemies,
+      // Per CPU throttling rate: frame, update and render times (median and p95, ms).
+      throttled: Object.fromEntries(throttled.map((m) => [`x${m.rate}`, { frameMs: m.frameMs, updateMs: m.updateMs, renderMs: m.renderMs, frames: m.frames }])),
+      autoScaleAtSlowest: { rate: slowest, scale: auto.scale, frameMs: auto.frameMs },
       gzip: Object.fromEntries(Object.entries(sizes.files).map(([f, s]) => [f, s.gzip])),
       gzipTotal: sizes.gzipTotal,
+      siteGzipTotal: site.gzipTotal,
       screenshots: shots,
     };
     process.stdout.write(JSON.stringify(figures) + '\n');
 
-    if (sizes.gzipTotal > kGzipBudget) {
-      const mb = (sizes.gzipTotal / 1024 / 1024).toFixed(2);
-      process.stderr.write(`\n${'!'.repeat(72)}\nphone test: WARNING: the download is ${mb} MB gzip-compressed (${sizes.gzipTotal} bytes), over the 1.5 MB budget\n${'!'.repeat(72)}\n\n`);
+    if (site.gzipTotal > kGzipBudget) {
+      const mb = (site.gzipTotal / 1024 / 1024).toFixed(2);
+      process.stderr.write(`\n${'!'.repeat(72)}\nphone test: WARNING: the download is ${mb} MB gzip-compressed (${site.gzipTotal} bytes), over the 1.5 MB budget\n${'!'.repeat(72)}\n\n`);
     }
     step = 'first-frame limit';
     check(firstFrameMs <= kFirstFrameLimitMs, `the first frame took ${firstFrameMs.toFixed(0)} ms (limit ${kFirstFrameLimitMs} ms, goal 1000 ms)`);

@@ -67,6 +67,7 @@ void Batch2D::Destroy() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     texture_ = vbo_ = vao_ = program_ = 0;
+    bufferBytes_ = 0;  // a new buffer has no room yet
 }
 
 void Batch2D::SetFont(const Font* font) {

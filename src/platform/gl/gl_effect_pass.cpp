@@ -94,6 +94,7 @@ void EffectPass::Destroy() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     vbo_ = vao_ = program_ = 0;
+    bufferBytes_ = 0;  // a new buffer has no room yet
 }
 
 void EffectPass::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvA, Vec2 uvB, Vec2 uvC, Vec2 uvD, Color colour,

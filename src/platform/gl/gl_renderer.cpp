@@ -14,21 +14,39 @@ void FinishGl() { glFinish(); }
 
 GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world) {
     // The programs compile (in a browser, in the GPU process) while the font bakes here.
+    StartGpuState();
+    std::string error;
+    if (!font_.Load(fontPath, error)) throw std::runtime_error(error);
+    FinishGpuState();
+}
+
+GlRenderer::~GlRenderer() { DestroyGpuState(); }
+
+// Every GPU object the renderer has is made here and in FinishGpuState, and dropped in
+// DestroyGpuState: the one path for both the first start and a lost context's restore.
+void GlRenderer::StartGpuState() {
     scene_.Create();
     effects_.Create();
     ui_.Create();
-    std::string error;
-    if (!font_.Load(fontPath, error)) throw std::runtime_error(error);
+}
+
+void GlRenderer::FinishGpuState() {
     ui_.SetFont(&font_);
     scene_.Finish();
     effects_.Finish();
     ui_.Finish();
 }
 
-GlRenderer::~GlRenderer() {
+void GlRenderer::DestroyGpuState() {
     ui_.Destroy();
     effects_.Destroy();
     scene_.Destroy();
+}
+
+void GlRenderer::RebuildGpuState() {
+    DestroyGpuState();
+    StartGpuState();
+    FinishGpuState();
 }
 
 void GlRenderer::Draw() {

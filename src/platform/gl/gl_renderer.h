@@ -28,7 +28,7 @@ struct FramebufferSize {
 };
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Needs a current context; throws std::runtime_error when the font or a shader fails.
     GlRenderer(World& world, const std::string& fontPath);
     ~GlRenderer() override;
@@ -36,14 +36,23 @@ public:
     void SetFramebufferSize(FramebufferSize size) { size_ = size; }
     void SetLightObjectName(std::string name) { scene_.SetLightObjectName(std::move(name)); }
     void SetPoseSource(PoseSource* poses) { scene_.SetPoseSource(poses); }
+    void SetSceneExtras(SceneExtras* extras) { scene_.SetExtras(extras); }
     // Draws the world as it is now into the current back buffer.
     void Draw();
+    // Drops every GPU object (programs, buffers, textures, the font's atlas) and makes them
+    // again in the current context: how a host carries on after the browser restores a lost
+    // context. Whatever StartGpuState and FinishGpuState make is covered: a new pass joins there.
+    void RebuildGpuState();
 
     bool CaptureToPng(const std::string& path, std::string& error) override;
     // The pixels of the frame just drawn, RGBA rows from the top.
     void ReadPixels(std::vector<unsigned char>& rgba) const;
 
-private:
+  private:
+    void StartGpuState();   // starts the programs' compiles, uploads meshes
+    void FinishGpuState();  // the font's atlas, waits for the programs
+    void DestroyGpuState();
+
     World& world_;
     Font font_;
     ScenePass scene_;

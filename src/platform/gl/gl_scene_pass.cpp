@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/gl/gl_shader.h"
 #include "platform/gl/procedural_texture.h"
+#include "platform/gl/sight_line.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace dh::gl {
@@ -76,6 +77,10 @@ void main() {
 
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+// The line of sight stops this far short of the followed fighter, is this much wider than a
+// line, and what stands in it is cut down to this height.
+constexpr float kSightClearance = 0.6f, kSightMargin = 0.25f, kSightStub = 0.4f;
+
 }  // namespace
 
 void ScenePass::Program::Find() {
@@ -93,18 +98,21 @@ void ScenePass::Create() {
     programs_[0].id = StartProgram(kVertex, kPlainFragment);
     programs_[1].id = StartProgram(kVertex, kTexturedFragment);
     meshes_.Create();
+    shapes_.Create();
     renderers_.reserve(1024);
     items_.reserve(2048);
 }
 
 void ScenePass::Finish() {
     for (Program& p : programs_) p.Find();
+    shapes_.Finish();
 }
 
 void ScenePass::Destroy() {
     for (const NamedTexture& t : textures_) glDeleteTextures(1, &t.texture);
     textures_.clear();
     meshes_.Destroy();
+    shapes_.Destroy();
     for (Program& p : programs_) {
         if (p.id) glDeleteProgram(p.id);
         p = {};
@@ -113,7 +121,8 @@ void ScenePass::Destroy() {
 
 void ScenePass::Refresh(World& world) {
     renderers_.clear();
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) renderers_.emplace_back(r);
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+        if (!extras_ || !extras_->DrawsInstead(*r)) renderers_.emplace_back(r);
     seenObjects_ = world.objectCount();
     seenScene_ = world.activeSceneBuildIndex();
 }
@@ -234,6 +243,19 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
 
+    // The line of sight to the followed fighter's chest, stopping short of it: what stands in it
+    // is cut down to a stub or left out.
+    Vec3 focusFeet;
+    float focusHeight = 0;
+    const bool keepSight = extras_ && extras_->ViewFocus(world, focusFeet, focusHeight);
+    const Vec3 sightFrom = eye.position();
+    Vec3 sightTo = focusFeet + Vec3{0, focusHeight * 0.6f, 0};
+    if (keepSight) {
+        const Vec3 back = sightFrom - sightTo;
+        const float length = back.Length();
+        sightTo = length > kSightClearance ? sightTo + back * (kSightClearance / length) : sightFrom;
+    }
+
     for (const Ref<MeshRenderer>& ref : renderers_) {
         const MeshRenderer* r = ref.Get();
         if (!r || !r->visible()) continue;
@@ -250,7 +272,31 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             pos = pose.pivot + pose.rotation * (pos - pose.pivot) + pose.offset;
             rot = pose.rotation * rot;
         }
-        const Vec3 s = r->size;
+        Vec3 s = r->size;
+        if (keepSight && r->mesh != PrimitiveMesh::Plane) {
+            const bool round = r->mesh != PrimitiveMesh::Box;
+            const float tall = r->mesh == PrimitiveMesh::Sphere ? s.x : s.y;
+            const Vec3 local = Mul(scale, round ? Vec3{s.x, tall, s.x} : s) * 0.5f;
+            const Vec3 half =
+                TurnedHalfExtents(rot, {std::abs(local.x), std::abs(local.y), std::abs(local.z)});
+            const Vec3 margin{kSightMargin, kSightMargin, kSightMargin};
+            const float bottom = pos.y - half.y;
+            const bool upright = r->mesh == PrimitiveMesh::Box || r->mesh == PrimitiveMesh::Cylinder;
+            const bool standing = upright && bottom <= focusFeet.y + 0.3f;
+            // What stands on the floor goes when the line passes through it; what hangs or sits
+            // higher (a wall's coping, its banners) when the line passes over its footprint, so it
+            // goes with the wall under it.
+            Vec3 bounds = half + margin;
+            if (!standing) bounds.y = 1e4f;
+            if (SegmentCrossesBox(sightFrom, sightTo, pos, bounds)) {
+                if (!standing) continue;
+                if (half.y * 2 > kSightStub) {
+                    // Cut down to a stub on its foot (upright shapes: walls, pillars, posts).
+                    s.y = kSightStub / std::max(std::abs(scale.y), 1e-4f);
+                    pos.y = bottom + kSightStub * 0.5f;
+                }
+            }
+        }
         switch (r->mesh) {
             case PrimitiveMesh::Plane:
                 Queue(UnitMesh::Plane, Model(pos, rot, Mul(scale, {s.x, 1, s.z})), colour, texture, glow);
@@ -278,7 +324,12 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             }
         }
     }
+    // The extras' solid shapes are mostly fighters, in front of the arena: drawn first.
+    shapes_.Begin(volume_);
+    if (extras_) extras_->AddShapes(world, shapes_);
+    shapes_.DrawSolid(viewProj_.m.data(), lights_, lightColours_, lightCount);
     DrawQueued(lightCount);
+    shapes_.DrawBlended(viewProj_.m.data());
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

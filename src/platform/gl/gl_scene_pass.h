@@ -16,6 +16,7 @@
 #include "platform/core/ref.h"
 #include "platform/gl/gl_math.h"
 #include "platform/gl/gl_meshes.h"
+#include "platform/gl/gl_shape_batch.h"
 #include "platform/gl/view_volume.h"
 
 namespace dh {
@@ -44,6 +45,11 @@ class ScenePass {
 public:
     // Not owned; null draws every renderer as it is.
     void SetPoseSource(PoseSource* poses) { poses_ = poses; }
+    // Not owned; shapes added by code each frame (figures, shadows, trails); null for none.
+    void SetExtras(SceneExtras* extras) {
+        extras_ = extras;
+        seenObjects_ = 0;  // the renderers it takes over are found again
+    }
     // Starts the programs' compiles and uploads the meshes; Finish waits for the programs, so
     // work done in between overlaps the driver's.
     void Create();
@@ -75,6 +81,8 @@ private:
 
     UnitMeshes meshes_;
     PoseSource* poses_ = nullptr;
+    SceneExtras* extras_ = nullptr;
+    ShapeBatch shapes_;
     struct Program {
         unsigned id = 0;
         int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1, lightCount = -1;

@@ -27,7 +27,10 @@ public:
     void Create();
     void SetFont(const Font* font);
     void Finish();
-    void Destroy() { batch_.Destroy(); }
+    void Destroy() {
+        batch_.Destroy();
+        picturesBaked_ = false;  // a new atlas texture has none of the pictures
+    }
     // `viewProj` places world canvases; `hasView` is false when the scene has no camera.
     void Draw(World& world, int width, int height, const Mat4& viewProj, bool hasView);
 
