@@ -136,7 +136,8 @@ void ShapeBatch::Destroy() {
         if (p->id) glDeleteProgram(p->id);
         *p = {};
     }
-    meshes_.clear();
+    // The meshes stay: they live on the CPU, and the figures keep the handles AddMesh gave them
+    // across a lost context's rebuild.
 }
 
 void ShapeBatch::Begin(const ViewVolume& volume) {
