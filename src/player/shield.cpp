@@ -35,7 +35,7 @@ void Shield::Start() {
 void Shield::OnTriggerEnter(SceneObject& other) {
     SoundManager* sound = SoundManager::Instance(world());
     Animator* animator = characterAnimator.Get();
-    HitFeedback* feel = HitFeedback::Instance();
+    HitFeedback* feel = HitFeedback::Instance(world());
     if (other.CompareTag("Weapon")) {
         if (possesion == Possesion::Player) {
             const Weapon* blade = other.GetComponent<Weapon>();

@@ -48,7 +48,7 @@ void CameraWallFade::Refresh() {
             const PhysicsWorld& physics = PhysicsWorld::Of(world());
             // Only the arena's volumes: the fighters moving about in front of it are passed by
             // without being worked out.
-            const LevelManager* levels = LevelManager::Instance();
+            const LevelManager* levels = LevelManager::Instance(world());
             const SceneObject* arena = levels ? levels->currentLevel.Get() : nullptr;
             for (int i = 0; arena && i < kMaxHits && left > 0; ++i) {
                 RaycastHit hit;
