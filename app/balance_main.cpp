@@ -83,16 +83,20 @@ int main(int argc, char** argv) {
         const std::string& v = args[++i];
         long long n = 0;
         if (a == "--runs") {
-            if (!ParseNumber(v, n) || n < 1 || n > 100000) return Usage("--runs needs a count from 1, not \"" + v + "\"");
+            if (!ParseNumber(v, n) || n < 1 || n > 100000)
+                return Usage("--runs needs a count from 1, not \"" + v + "\"");
             request.runs = static_cast<int>(n);
         } else if (a == "--seed") {
-            if (!ParseNumber(v, n) || n < 0) return Usage("--seed needs a non-negative integer, not \"" + v + "\"");
+            if (!ParseNumber(v, n) || n < 0)
+                return Usage("--seed needs a non-negative integer, not \"" + v + "\"");
             request.firstSeed = static_cast<uint64_t>(n);
         } else if (a == "--threads") {
-            if (!ParseNumber(v, n) || n < 1 || n > 1024) return Usage("--threads needs a count from 1, not \"" + v + "\"");
+            if (!ParseNumber(v, n) || n < 1 || n > 1024)
+                return Usage("--threads needs a count from 1, not \"" + v + "\"");
             request.threads = static_cast<unsigned>(n);
         } else if (a == "--max-seconds") {
-            if (!ParseNumber(v, n) || n < 1) return Usage("--max-seconds needs whole seconds from 1, not \"" + v + "\"");
+            if (!ParseNumber(v, n) || n < 1)
+                return Usage("--max-seconds needs whole seconds from 1, not \"" + v + "\"");
             request.maxSeconds = static_cast<double>(n);
         } else if (a == "--levels") {
             const size_t dash = v.find('-');
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
             const bool ok = dash == std::string::npos ? ParseNumber(v, first) && (last = first, true)
                                                       : ParseNumber(v.substr(0, dash), first) &&
                                                             ParseNumber(v.substr(dash + 1), last);
-            if (!ok || first < 1 || last < first) return Usage("--levels needs A-B with 1 <= A <= B, not \"" + v + "\"");
+            if (!ok || first < 1 || last < first)
+                return Usage("--levels needs A-B with 1 <= A <= B, not \"" + v + "\"");
             request.firstLevel = static_cast<int>(first - 1);
             request.lastLevel = static_cast<int>(last - 1);
         } else if (a == "--assets") {

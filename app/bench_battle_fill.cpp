@@ -16,10 +16,12 @@ bool FillBattleForBenchmark(World& world, size_t enemies) {
     EnemyManager* roster = EnemyManager::Instance(world);
     LevelManager* levels = LevelManager::Instance(world);
     Player* player = world.FindObjectOfType<Player>();
-    if (!roster || !levels || levels->levels.empty() || levels->levels[0].waves.empty() || !player) return false;
+    if (!roster || !levels || levels->levels.empty() || levels->levels[0].waves.empty() || !player)
+        return false;
     Wave extra;
     if (roster->enemies.size() < enemies)
-        extra.enemyTemplates.assign(enemies - roster->enemies.size(), levels->levels[0].waves[0].enemyTemplates.at(0));
+        extra.enemyTemplates.assign(enemies - roster->enemies.size(),
+                                    levels->levels[0].waves[0].enemyTemplates.at(0));
     roster->SpawnEnemies(extra);
     for (const Ref<Enemy>& ref : roster->enemies)
         if (Enemy* enemy = ref.Get()) enemy->maxHealth = kEndless;

@@ -49,21 +49,45 @@ void DesktopControls::Defence(World& world, bool hold) {
 }
 
 void DesktopControls::TogglePause(World& world) {
-    if (Shown(world, "resume")) Tap(world, "resume");
-    else Tap(world, "pause");
+    if (Shown(world, "resume"))
+        Tap(world, "resume");
+    else
+        Tap(world, "pause");
 }
 
 void DesktopControls::OnKey(World& world, int key, bool down) {
     switch (key) {
-        case GLFW_KEY_A: case GLFW_KEY_LEFT: left_ = down; break;
-        case GLFW_KEY_D: case GLFW_KEY_RIGHT: right_ = down; break;
-        case GLFW_KEY_W: case GLFW_KEY_UP: up_ = down; break;
-        case GLFW_KEY_S: case GLFW_KEY_DOWN: down_ = down; break;
-        case GLFW_KEY_J: if (down) Tap(world, "attack"); break;
-        case GLFW_KEY_K: if (down) Tap(world, "kick"); break;
-        case GLFW_KEY_L: case GLFW_KEY_SPACE: keyDefence_ = down; break;
-        case GLFW_KEY_ESCAPE: if (down) TogglePause(world); break;
-        default: break;
+        case GLFW_KEY_A:
+        case GLFW_KEY_LEFT:
+            left_ = down;
+            break;
+        case GLFW_KEY_D:
+        case GLFW_KEY_RIGHT:
+            right_ = down;
+            break;
+        case GLFW_KEY_W:
+        case GLFW_KEY_UP:
+            up_ = down;
+            break;
+        case GLFW_KEY_S:
+        case GLFW_KEY_DOWN:
+            down_ = down;
+            break;
+        case GLFW_KEY_J:
+            if (down) Tap(world, "attack");
+            break;
+        case GLFW_KEY_K:
+            if (down) Tap(world, "kick");
+            break;
+        case GLFW_KEY_L:
+        case GLFW_KEY_SPACE:
+            keyDefence_ = down;
+            break;
+        case GLFW_KEY_ESCAPE:
+            if (down) TogglePause(world);
+            break;
+        default:
+            break;
     }
 }
 
@@ -81,7 +105,8 @@ void DesktopControls::OnFocus(World& world, bool focused) {
 }
 
 void DesktopControls::Apply(World& world, const GamepadSnapshot& pad) {
-    Vec2 d{static_cast<float>(right_) - static_cast<float>(left_), static_cast<float>(up_) - static_cast<float>(down_)};
+    Vec2 d{static_cast<float>(right_) - static_cast<float>(left_),
+           static_cast<float>(up_) - static_cast<float>(down_)};
     if (const float len = std::hypot(d.x, d.y); len > 1) d = d * (1 / len);
     if (pad.connected && std::hypot(pad.leftStick.x, pad.leftStick.y) > 0.2f) d = pad.leftStick;
     if (std::abs(d.x - stick_.x) > 1e-3f || std::abs(d.y - stick_.y) > 1e-3f) {

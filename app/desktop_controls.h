@@ -14,13 +14,13 @@ namespace dh {
 class World;
 
 class DesktopControls {
-public:
+  public:
     void OnKey(World& world, int glfwKey, bool down);
     void OnFocus(World& world, bool focused);
     // Once per frame, before the world steps: the stick from the keys and the pad.
     void Apply(World& world, const GamepadSnapshot& pad);
 
-private:
+  private:
     void Tap(World& world, const char* control);
     void Defence(World& world, bool hold);
     void TogglePause(World& world);

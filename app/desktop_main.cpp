@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench_battle_fill.h"
 #include "build_version.h"
 #include "desktop_audio.h"
 #include "desktop_controls.h"
-#include "bench_battle_fill.h"
 #include "desktop_options.h"
 #include "desktop_trace.h"
 #include "install_layout.h"
@@ -32,10 +32,10 @@
 #include "platform/core/world.h"
 #include "platform/crosspromo/simulated_cross_promo.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/input/input_system.h"
 #include "platform/launch/desktop_url_opener.h"
 #include "platform/launch/headless_url_opener.h"
 #include "platform/launch/launch_system.h"
-#include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/file_key_value_store.h"
 #include "platform/prefs/memory_key_value_store.h"
@@ -272,7 +272,8 @@ int Run(const dh::DesktopOptions& options, const dh::DesktopFiles& files,
         if (frame == 0 && options.benchEnemies > 0 &&
             !dh::FillBattleForBenchmark(world, static_cast<size_t>(options.benchEnemies)))
             std::fprintf(stderr, "duelhall: --bench-enemies needs a battle (--scene Gameplay)\n");
-        if (options.benchEnemies > 0) dh::DrillBattleEffects(world, frame, options.benchFrames - kSteadyFrames - 1);
+        if (options.benchEnemies > 0)
+            dh::DrillBattleEffects(world, frame, options.benchFrames - kSteadyFrames - 1);
         runTime += dt;
         const auto renderStart = Clock::now();
         const long renderAllocationsBefore = AllocationsSoFar();

@@ -22,7 +22,9 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 // The run stops after the current frame and still writes its trace and summary; a second signal
 // ends the program at once.
-extern "C" void RequestStop(int signal) { stopSignal = signal; }
+extern "C" void RequestStop(int signal) {
+    stopSignal = signal;
+}
 
 void CatchStopSignals() {
     struct sigaction action {};

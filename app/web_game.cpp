@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "desktop_audio.h"
 #include "bench_battle_fill.h"
+#include "desktop_audio.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ads/test_ad_screen.h"
 #include "platform/camera/screen.h"
@@ -232,7 +232,8 @@ void WebGame::Step(bool animationFrame) {
     SyncSize(animationFrame);
     input_->Apply();
     world_.Step(static_cast<float>(dt));
-    if (frame_ == 0 && benchEnemies_ > 0 && !FillBattleForBenchmark(world_, static_cast<size_t>(benchEnemies_)))
+    if (frame_ == 0 && benchEnemies_ > 0 &&
+        !FillBattleForBenchmark(world_, static_cast<size_t>(benchEnemies_)))
         log_.Warning("bench-enemies needs a battle (scene=Gameplay)");
     watch_.AfterFrame(world_);
     if (world_.activeSceneBuildIndex() != seenScene_) {

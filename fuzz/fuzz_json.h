@@ -29,7 +29,7 @@ int LoadAsset(const std::uint8_t* data, std::size_t size) {
 }  // namespace dh::fuzz
 
 // One per target file: the loader it drives.
-#define DUELHALL_FUZZ_ASSET(Type)                                                         \
+#define DUELHALL_FUZZ_ASSET(Type)                                                       \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
         return dh::fuzz::LoadAsset<Type>(data, size);                                   \
     }

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) battle.Step();
     const double spent = dh::bench::ThreadCpuSeconds() - start;
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%zu enemies, %d frames: %.1f us per frame, fingerprint %016llx\n", battle.enemyCount(), frames,
-                spent * 1e6 / frames, static_cast<unsigned long long>(battle.Fingerprint()));
+    std::printf("%zu enemies, %d frames: %.1f us per frame, fingerprint %016llx\n", battle.enemyCount(),
+                frames, spent * 1e6 / frames, static_cast<unsigned long long>(battle.Fingerprint()));
     return 0;
 }

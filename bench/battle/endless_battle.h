@@ -20,7 +20,7 @@
 namespace dh::bench {
 
 class EndlessBattle {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // Opens the battle with `enemies` enemies; error() says what is missing if it could not.
@@ -33,7 +33,8 @@ public:
         Player* player = world.FindObjectOfType<Player>();
         GameUIManager* ui = GameUIManager::Instance(world);
         attack_ = ui ? ui->attackButton.Get() : nullptr;
-        if (!roster_ || !levels || levels->levels.empty() || levels->levels[0].waves.empty() || !player || !attack_) {
+        if (!roster_ || !levels || levels->levels.empty() || levels->levels[0].waves.empty() || !player ||
+            !attack_) {
             error_ = "the battle scene has no roster, level, player or attack button";
             return;
         }
@@ -86,7 +87,7 @@ public:
     }
     World& world() { return game_.world; }
 
-private:
+  private:
     static constexpr float kEndless = 1e9f;
 
     GameplayWorld game_;

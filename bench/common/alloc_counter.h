@@ -11,11 +11,11 @@ uint64_t AllocationCount();
 
 // Counts allocations made between construction and Count().
 class AllocationScope {
-public:
+  public:
     AllocationScope() : start_(AllocationCount()) {}
     uint64_t Count() const { return AllocationCount() - start_; }
 
-private:
+  private:
     uint64_t start_;
 };
 
@@ -25,10 +25,10 @@ namespace dh::testing {
 
 // The same count under the name the tests use.
 class AllocationCounter {
-public:
+  public:
     long count() const { return static_cast<long>(scope_.Count()); }
 
-private:
+  private:
     bench::AllocationScope scope_;
 };
 

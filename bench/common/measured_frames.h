@@ -18,8 +18,8 @@ void MeasureFrames(benchmark::State& state, StepFrame&& stepFrame) {
         stepFrame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(frames ? frames : 1));
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                            static_cast<double>(frames ? frames : 1));
 }
 
 }  // namespace dh::bench

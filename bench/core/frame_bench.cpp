@@ -12,7 +12,7 @@ namespace {
 using namespace dh;
 
 class Spinner : public Component {
-public:
+  public:
     void Start() override { StartRoutine(Pulse()); }
     void Update() override {
         Vec3 p = transform().position();

@@ -16,7 +16,7 @@ using namespace dh;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Ender : public Component {
-public:
+  public:
     Routine EndNextFrame() {
         co_await NextFrame{};
         ++ended;
@@ -51,7 +51,7 @@ void BM_RoutinesEndingInOneFrame(benchmark::State& state) {
 BENCHMARK(BM_RoutinesEndingInOneFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 class Enemy : public Component {
-public:
+  public:
     // A short flinch after a hit: a routine with a wait and a delayed recovery by name.
     Routine Flinch() {
         flinching = true;
@@ -69,7 +69,7 @@ public:
 };
 
 class Attacker : public Component {
-public:
+  public:
     void Update() override {
         sinceAttack += world().time().deltaTime();
         if (sinceAttack < 2.0f) return;

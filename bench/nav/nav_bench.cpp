@@ -159,7 +159,6 @@ void BM_NavChasingOneTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_NavChasingOneTarget)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-
 // The battle's worst case: every agent bound for its own place on a small ring round a standing
 // target, so the crowd packs tight against itself, with two switched-off agents parked far off
 // the floor as templates are. The cost per agent must not grow with how tightly they pack.

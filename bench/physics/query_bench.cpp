@@ -39,7 +39,8 @@ void BM_OverlapSphere(benchmark::State& state) {
     uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         float angle = float(i++) * 0.1f;
-        total += scene.physics.OverlapSphere({30 + 20 * std::cos(angle), 1, 30 + 20 * std::sin(angle)}, 2, found);
+        total +=
+            scene.physics.OverlapSphere({30 + 20 * std::cos(angle), 1, 30 + 20 * std::sin(angle)}, 2, found);
         benchmark::DoNotOptimize(found.data());
     }
     state.counters["allocs_per_query"] =

@@ -4,6 +4,8 @@
 
 namespace dh {
 
-void Arena::Start() { NavSystem::Of(world()).SetArea(walkable_); }
+void Arena::Start() {
+    NavSystem::Of(world()).SetArea(walkable_);
+}
 
 }  // namespace dh

@@ -12,8 +12,9 @@
 namespace dh {
 
 class Arena : public Component {
-public:
-    Arena(std::string layoutName, NavArea walkable) : layout_(std::move(layoutName)), walkable_(std::move(walkable)) {}
+  public:
+    Arena(std::string layoutName, NavArea walkable)
+        : layout_(std::move(layoutName)), walkable_(std::move(walkable)) {}
 
     void Start() override;
 
@@ -21,7 +22,7 @@ public:
     const std::string& layout() const { return layout_; }
     const NavArea& walkableArea() const { return walkable_; }
 
-private:
+  private:
     std::string layout_;
     NavArea walkable_;
 };

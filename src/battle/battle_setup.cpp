@@ -6,7 +6,8 @@
 namespace dh {
 
 BattleSetup BattleSetup::FromJson(const JsonReader& json) {
-    json.OnlyFields({"campaign", "ground", "torch", "groundSize", "playerStart", "enemySpawn", "playerSkins"});
+    json.OnlyFields(
+        {"campaign", "ground", "torch", "groundSize", "playerStart", "enemySpawn", "playerSkins"});
     BattleSetup setup;
     setup.campaign = json.ResourceName("campaign");
     setup.ground = json.ResourceName("ground");

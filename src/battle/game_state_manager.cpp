@@ -4,7 +4,9 @@
 
 namespace dh {
 
-void GameStateManager::Awake() { RegisterInstance(this); }
+void GameStateManager::Awake() {
+    RegisterInstance(this);
+}
 
 void GameStateManager::Start() {
     EventManager* hub = EventManager::Instance(world());
@@ -19,6 +21,8 @@ void GameStateManager::HandleBattleStart() {
     battleStarted = true;
 }
 
-void GameStateManager::HandleBattleOver() { battleOver = true; }
+void GameStateManager::HandleBattleOver() {
+    battleOver = true;
+}
 
 }  // namespace dh

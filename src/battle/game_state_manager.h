@@ -10,7 +10,7 @@
 namespace dh {
 
 class GameStateManager : public Component, public SingleInstance<GameStateManager> {
-public:
+  public:
     // The input switch of the joystick's canvas; scene data (the battle HUD wires it).
     Ref<GraphicRaycaster> joystickRaycaster;
     bool battleStarted = false;

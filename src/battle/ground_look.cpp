@@ -20,7 +20,8 @@ GroundLook GroundLook::FromJson(const JsonReader& json) {
     JsonArray tints = json.Array("groundTexturesColor");
     if (tints.Size() < textures.Size())
         tints.Reader().FailHere("expected at least " + std::to_string(textures.Size()) +
-                                " tints, one per ground texture (found " + std::to_string(tints.Size()) + ")");
+                                " tints, one per ground texture (found " + std::to_string(tints.Size()) +
+                                ")");
     for (JsonReader tint : tints) look.groundTexturesColor.push_back(ReadColor32(tint));
     return look;
 }

@@ -27,7 +27,7 @@ struct LevelData {
     std::string name;
     std::string arena;  // arena layout resource, e.g. "arenas/courtyard"
     std::vector<WaveData> waves;
-    std::string path;   // "levels[3]"
+    std::string path;  // "levels[3]"
 };
 
 struct ChapterData {

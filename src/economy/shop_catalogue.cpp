@@ -13,9 +13,11 @@ void ReadItems(const JsonArray& list, ItemType type, std::vector<ShopItemData>& 
     if (list.Empty())
         list.Reader().FailHere("expected at least one item (item 0 is the one chosen at first start)");
     out.reserve(list.Size());
-    for (const JsonReader& entry : list) out.push_back(ShopItemData::FromJson(entry, type, static_cast<std::int32_t>(out.size())));
+    for (const JsonReader& entry : list)
+        out.push_back(ShopItemData::FromJson(entry, type, static_cast<std::int32_t>(out.size())));
     if (!out.front().isUnlocked)
-        list[0].Fail("isUnlocked", "expected true (item 0 is the one chosen at first start, so it must be usable)");
+        list[0].Fail("isUnlocked",
+                     "expected true (item 0 is the one chosen at first start, so it must be usable)");
 }
 
 }  // namespace
@@ -26,16 +28,18 @@ ShopCatalogue ShopCatalogue::FromJson(const JsonReader& json) {
 
     const JsonArray weapons = json.Array("weapons");
     for (const JsonReader& entry : weapons)
-        entry.OnlyFields({"itemName", "cost", "adsToWatch", "adsWatched", "sprite", "isUnlocked", "damageAmount",
-                          "weaponCooldownTime"});
+        entry.OnlyFields({"itemName", "cost", "adsToWatch", "adsWatched", "sprite", "isUnlocked",
+                          "damageAmount", "weaponCooldownTime"});
     ReadItems(weapons, ItemType::Weapon, catalogue.weaponsShopData);
     catalogue.weaponsData.reserve(weapons.Size());
     for (const JsonReader& entry : weapons)
-        catalogue.weaponsData.push_back(WeaponData::FromJson(entry, static_cast<std::int32_t>(catalogue.weaponsData.size())));
+        catalogue.weaponsData.push_back(
+            WeaponData::FromJson(entry, static_cast<std::int32_t>(catalogue.weaponsData.size())));
 
     const JsonArray skins = json.Array("skins");
     for (const JsonReader& entry : skins)
-        entry.OnlyFields({"itemName", "cost", "adsToWatch", "adsWatched", "sprite", "isUnlocked", "health", "stamina"});
+        entry.OnlyFields(
+            {"itemName", "cost", "adsToWatch", "adsWatched", "sprite", "isUnlocked", "health", "stamina"});
     ReadItems(skins, ItemType::Skin, catalogue.charactersShopData);
     catalogue.characterData.reserve(skins.Size());
     for (const JsonReader& entry : skins) catalogue.characterData.push_back(CharacterData::FromJson(entry));

@@ -12,11 +12,11 @@
 namespace dh {
 
 class ShopItem : public Component {
-public:
+  public:
     static constexpr const char* kLockImageName = "lock Image";
     static constexpr const char* kSelectionUIName = "Selection UI";
 
-    Ref<Image> itemImage;         // shows the item's sprite
+    Ref<Image> itemImage;  // shows the item's sprite
     Ref<Image> lockImage;
     Ref<Image> selectionUI;
     Ref<Button> button;           // the tile's click target

@@ -8,7 +8,7 @@
 namespace dh {
 
 class ShopItemAttribute : public Component {
-public:
+  public:
     Ref<Image> image;
 
     // Fill fraction 0 (empty) to 1 (full); does nothing when the bar has no image.

@@ -60,7 +60,9 @@ void SetTotalCoins(World& world, int32_t amount) {
 
 }  // namespace
 
-void ShopManager::Awake() { RegisterInstance(this); }
+void ShopManager::Awake() {
+    RegisterInstance(this);
+}
 
 void ShopManager::Start() {
     if (!catalogue) catalogue = &ShopCatalogue::Of(world());
@@ -267,7 +269,8 @@ void ShopManager::OpenTab(int index) {
     if (index == 1) {
         Show(wAttParent, false);
         Show(chAttParent, true);
-        if (const ShopItemData* skin = Item(ItemType::Skin, selectedCharacterIndex_)) SetText(selectedItemText, skin->itemName);
+        if (const ShopItemData* skin = Item(ItemType::Skin, selectedCharacterIndex_))
+            SetText(selectedItemText, skin->itemName);
     } else if (index == 0) {
         Show(chAttParent, false);
         Show(wAttParent, true);

@@ -35,7 +35,7 @@ class TextLabel;
 struct ShopCatalogue;
 
 class ShopManager : public Component, public SingleInstance<ShopManager> {
-public:
+  public:
     // The catalogue the shop sells from; null: the world's (ShopCatalogue::Of) when it starts.
     ShopCatalogue* catalogue = nullptr;
 
@@ -48,7 +48,7 @@ public:
     ObjectRef skinsItemContainer;
     // One display model per skin, each with a PlayerMesh whose weapon holder has one child per weapon.
     std::vector<ObjectRef> characters;
-    std::vector<ObjectRef> tabs;  // 0 weapons, 1 skins
+    std::vector<ObjectRef> tabs;     // 0 weapons, 1 skins
     SceneTemplate shopItemTemplate;  // a tile with a ShopItem
     // Where tile i goes in its container: row-major from tileOrigin, tileColumns to a row.
     Vec2 tileOrigin{0, 0};
@@ -75,7 +75,7 @@ public:
     int selectedCharacterIndex() const { return selectedCharacterIndex_; }
     int selectedWeaponIndex() const { return selectedWeaponIndex_; }
 
-private:
+  private:
     void SetShopItems(ItemType type);
     void SetSelectionUI(int index, ItemType type);
     void SetPlayerSkin();
@@ -86,7 +86,9 @@ private:
     void WatchAdForItemResult(ItemType type, int index, bool value);
 
     ShopItemData* Item(ItemType type, int index) const;
-    std::vector<ObjectRef>& Tiles(ItemType type) { return type == ItemType::Skin ? skinItems_ : weaponItems_; }
+    std::vector<ObjectRef>& Tiles(ItemType type) {
+        return type == ItemType::Skin ? skinItems_ : weaponItems_;
+    }
     SceneObject* DisplayModel(int index) const;
     void ShowWeaponOn(int model, int weapon) const;
     void SetAdLabel(const ShopItemData& item, int32_t watched);

@@ -14,8 +14,8 @@ struct WeaponData {
     // Damage of this much fills the shop's damage bar; more shows a full bar.
     static constexpr float kFullDamageBar = 5;
 
-    std::string weaponName;  // for designers; the game does not read it
-    std::int32_t index = 0;  // for designers; the game does not read it
+    std::string weaponName;        // for designers; the game does not read it
+    std::int32_t index = 0;        // for designers; the game does not read it
     float damageAmount = 0;        // health taken per blow
     float weaponCooldownTime = 0;  // seconds the sword stays live after an attack
 

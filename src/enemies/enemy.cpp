@@ -59,7 +59,8 @@ void Enemy::Awake() {
     // carrying this callback.
     if (Animator* animator = gameObject().GetComponent<Animator>())
         animator->AddStateCallback(
-            "EnemyComboReset", {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
+            "EnemyComboReset",
+            {.enter = [](const Animator::StateContext& c) { EnemyComboReset(c.animator); }}, this);
 }
 
 void Enemy::Start() {
@@ -103,20 +104,23 @@ void Enemy::BuildStateMachine() {
     m.AddTransition(s.idle, s.attack, [this, &s] {
         return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && IsInAttackRange() && CanAttack();
     });
-    m.AddTransition(s.idle, s.defense,
-                    [this] { return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled(); });
+    m.AddTransition(s.idle, s.defense, [this] {
+        return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled();
+    });
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
         const NavMeshAgent* a = agent.Get();
         return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
-    m.AddTransition(s.attack, s.idle,
-                    [this, &s] { return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0; });
+    m.AddTransition(s.attack, s.idle, [this, &s] {
+        return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0;
+    });
     m.AddTransition(s.defense, s.idle, [&s] { return s.defense.defenseTime <= 0; });
     m.AddTransition(s.strafe, s.idle, [&s] { return s.strafe.strafeTime <= 0; });
     m.AddTransition(s.hit, s.idle, [&s] { return s.hit.hitTime <= 0; });
-    m.AddTransition(s.strafe, s.defense, [this] { return isPlayerAttacking_ && canDefend_ && PlayerEnabled(); });
+    m.AddTransition(s.strafe, s.defense,
+                    [this] { return isPlayerAttacking_ && canDefend_ && PlayerEnabled(); });
     m.AddAnyTransition(s.die, [this] { return currentHealth_ <= 0; });
     m.AddAnyTransition(s.hit, [this] { return isHit; });
 

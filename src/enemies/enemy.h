@@ -66,9 +66,9 @@ class Enemy : public Component {
     Ref<Weapon> weapon;
     Ref<Shield> shield;  // its box volume is raised by the Defense state
     Ref<ProgressBar> healthBar;
-    Ref<ProgressBar> staminaBar;  // shown, never updated
-    Ref<TextLabel> stateText;     // the current state's class name
-    ObjectRef canvas;             // over-head interface root, parent of the damage indicators
+    Ref<ProgressBar> staminaBar;      // shown, never updated
+    Ref<TextLabel> stateText;         // the current state's class name
+    ObjectRef canvas;                 // over-head interface root, parent of the damage indicators
     SceneTemplate healthDeductionUI;  // damage indicator copied on every hit
     ObjectRef healthDeductionUIPos;   // where the indicators appear
     ObjectRef attackWarnSign;         // shown while the enemy attacks

@@ -53,7 +53,8 @@ void EnemyWaveManager::GenerateWave() {
     if (currWave < waveCount) {
         const Wave& wave = level.waves[static_cast<size_t>(currWave)];
         if (EnemyManager* roster = EnemyManager::Instance(world())) roster->SpawnEnemies(wave);
-        if (GameUIManager* ui = GameUIManager::Instance(world())) ui->UpdateWavesText(currWave + 1, waveCount);
+        if (GameUIManager* ui = GameUIManager::Instance(world()))
+            ui->UpdateWavesText(currWave + 1, waveCount);
         if (wave.enemyTemplates.empty()) {
             // No enemy will fall to end it, so it ends now, the way the last enemy's fall would end it:
             // the hub's OnWaveEnded brings the next wave (or the win) back here.

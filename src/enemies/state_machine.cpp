@@ -9,7 +9,7 @@ namespace dh {
 #ifdef __cpp_lib_constexpr_vector
 constinit
 #endif
-const StateMachine::TransitionList StateMachine::EmptyTransitions{};
+    const StateMachine::TransitionList StateMachine::EmptyTransitions{};
 
 void StateMachine::AddTransition(IState& from, IState& to, Predicate predicate) {
     _transitions[std::type_index(typeid(from))].emplace_back(to, std::move(predicate));

@@ -41,7 +41,8 @@ void AttachComboStateCallbacks(Animator& anim, const Component* owner) {
          .update = [resetCombo](const Animator::StateContext& s) { resetCombo->OnStateUpdate(s); }},
         owner);
     anim.AddStateCallback(
-        "ResetVars", {.enter = [resetVars](const Animator::StateContext& s) { resetVars->OnStateEnter(s); }}, owner);
+        "ResetVars", {.enter = [resetVars](const Animator::StateContext& s) { resetVars->OnStateEnter(s); }},
+        owner);
 }
 
 }  // namespace dh

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
 #include "platform/input/input_system.h"
+#include "platform/log/log.h"
 
 namespace dh {
 

@@ -60,7 +60,8 @@ void Player::Start() {
 
     SelectWeapon();
 
-    if (EventManager* hub = EventManager::Instance(world())) hub->OnLevelLoad.AddListener(this, &Player::Initialize);
+    if (EventManager* hub = EventManager::Instance(world()))
+        hub->OnLevelLoad.AddListener(this, &Player::Initialize);
 
     currentHealth = maxHealth;
     currentStamina = maxStamina;

@@ -18,8 +18,7 @@ void PlayerStateTrace::LateUpdate() {
     const std::string_view now = a->CurrentStateName(0);
     if (now == last_) return;
     Trace& trace = world().trace();
-    if (trace.enabled())
-        trace.Emit("state", {{"object", gameObject().name()}, {"from", last_}, {"to", now}});
+    if (trace.enabled()) trace.Emit("state", {{"object", gameObject().name()}, {"from", last_}, {"to", now}});
     last_ = now;
 }
 

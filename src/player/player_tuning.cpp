@@ -15,8 +15,8 @@ Vec3 PositiveSize(const JsonReader& json, std::string_view name) {
 }  // namespace
 
 PlayerTuning PlayerTuning::FromJson(const JsonReader& json) {
-    json.OnlyFields({"comment", "staminaCost", "walkSpeed", "rotateSpeed", "attackTime", "body", "sword", "shield",
-                     "foot", "enemySlots"});
+    json.OnlyFields({"comment", "staminaCost", "walkSpeed", "rotateSpeed", "attackTime", "body", "sword",
+                     "shield", "foot", "enemySlots"});
     PlayerTuning t;
     t.staminaCost = json.FloatInRange("staminaCost", 0.01f, 1000);
     t.walkSpeed = json.FloatInRange("walkSpeed", 0, 100);

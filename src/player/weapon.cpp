@@ -75,7 +75,8 @@ void Weapon::OnTriggerEnter(SceneObject& other) {
         lastStruckFrame_ = frame;
         const bool alive = !player->isDead();
         player->TakeDamage(damageAmount);
-        if (HitFeedback* feel = HitFeedback::Instance(world()); feel && alive) feel->PlayerHurt(gameObject(), other);
+        if (HitFeedback* feel = HitFeedback::Instance(world()); feel && alive)
+            feel->PlayerHurt(gameObject(), other);
     }
 }
 

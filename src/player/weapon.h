@@ -17,11 +17,11 @@ class CapsuleCollider;
 class Weapon : public Component {
   public:
     Possesion possesion = Possesion::Player;
-    WeaponData weaponData;        // player swords only: copied into the two values below at start
-    Ref<CapsuleCollider> col;     // the sword's trigger volume; found at start when unset
-    float damageAmount = 0;       // health taken per blow
-    float weaponCooldownTime = 0; // seconds the sword stays live after an attack
-    bool isAttacking = false;     // the sword is live
+    WeaponData weaponData;         // player swords only: copied into the two values below at start
+    Ref<CapsuleCollider> col;      // the sword's trigger volume; found at start when unset
+    float damageAmount = 0;        // health taken per blow
+    float weaponCooldownTime = 0;  // seconds the sword stays live after an attack
+    bool isAttacking = false;      // the sword is live
 
     void Start() override;
     void OnTriggerEnter(SceneObject& other) override;

@@ -12,7 +12,7 @@ namespace dh {
 class UiSystem;
 
 class AdaptiveDragThreshold : public Component {
-public:
+  public:
     UiSystem* eventSystem = nullptr;  // null: the world's interface system
     std::int32_t referenceDPI = 100;
     float referencePixelDrag = 8;

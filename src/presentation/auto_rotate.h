@@ -16,7 +16,7 @@ struct RotData {
 };
 
 class AutoRotate : public Component {
-public:
+  public:
     RotData moveScale;
     RotData rotateScale;
 

@@ -8,7 +8,7 @@
 namespace dh {
 
 class CameraMovement : public Component {
-public:
+  public:
     ObjectRef camPos;
     float turnSpeed = 4;
     ObjectRef player;  // what the camera looks at

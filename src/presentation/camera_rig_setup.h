@@ -11,7 +11,7 @@
 namespace dh {
 
 class CameraRigSetup : public Component, public SingleInstance<CameraRigSetup> {
-public:
+  public:
     Ref<VirtualCamera> vcam;  // the virtual camera on this object
 
     void Start() override;

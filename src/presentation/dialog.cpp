@@ -6,7 +6,9 @@
 
 namespace dh {
 
-void Dialog::Awake() { RegisterInstance(this); }
+void Dialog::Awake() {
+    RegisterInstance(this);
+}
 
 void Dialog::Start() {
     if (Button* yes = yesButton.Get()) yes->onClick.AddListener(this, &Dialog::OnYes);

@@ -13,7 +13,7 @@ namespace dh {
 class Button;
 
 class Dialog : public DialogBase, public SingleInstance<Dialog> {
-public:
+  public:
     Ref<Button> yesButton;
     Ref<Button> noButton;
 
@@ -23,7 +23,7 @@ public:
     // Either action may be empty.
     void ShowDialog(std::string_view title, std::string_view message, Action yesAction, Action noAction);
 
-private:
+  private:
     void OnYes() { Answer(yesCbk); }
     void OnNo() { Answer(noCbk); }
 

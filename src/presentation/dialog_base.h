@@ -13,7 +13,7 @@ namespace dh {
 class TextLabel;
 
 class DialogBase : public Component {
-public:
+  public:
     using Action = std::function<void()>;
 
     ObjectRef dialogParent;  // shown while the dialog is open
@@ -22,7 +22,7 @@ public:
 
     bool isOpen() const;
 
-protected:
+  protected:
     // Fills in the texts and shows the panel.
     void Open(std::string_view title, std::string_view message);
     void Close();

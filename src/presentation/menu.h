@@ -25,7 +25,7 @@ inline constexpr float kLoadingSeconds = 3;
 inline constexpr float kShopExitRestoreSeconds = 0.3f;
 
 class Menu : public Component, public SingleInstance<Menu> {
-public:
+  public:
     // Each level panel's child holding its level buttons; each button has these children and a label.
     static constexpr const char* kButtonsName = "Buttons";
     static constexpr const char* kUnlockedImageName = "Image Unlocked";
@@ -65,7 +65,7 @@ public:
 
     bool loading() const { return loading_; }
 
-private:
+  private:
     void CheckForFirstTime();
     void ShowMuteState();
     void PlayClick();

@@ -15,12 +15,12 @@ namespace dh {
 class RectTransform;
 
 class ShopPanelSlide : public Component {
-public:
+  public:
     static constexpr const char* kSlideIn = "ShopSlideIn";
     static constexpr const char* kSlideOut = "ShopSlideOut";
 
     Ref<RectTransform> panel;
-    float shownX = 0;     // the panel's anchored x when in
+    float shownX = 0;      // the panel's anchored x when in
     float hiddenX = 2200;  // and when out, past the screen's right edge
     float duration = 0.35f;
 
@@ -32,7 +32,7 @@ public:
     const std::string& state() const { return state_; }
     bool sliding() const { return elapsed_ < duration; }
 
-private:
+  private:
     std::string state_ = kSlideOut;
     float from_ = 0;
     float to_ = 0;

@@ -6,7 +6,9 @@
 
 namespace dh {
 
-void MessageDialog::Awake() { RegisterInstance(this); }
+void MessageDialog::Awake() {
+    RegisterInstance(this);
+}
 
 void MessageDialog::Start() {
     if (Button* ok = okButton.Get()) ok->onClick.AddListener(this, &MessageDialog::OnOk);

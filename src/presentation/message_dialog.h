@@ -12,7 +12,7 @@ namespace dh {
 class Button;
 
 class MessageDialog : public DialogBase, public SingleInstance<MessageDialog> {
-public:
+  public:
     Ref<Button> okButton;
 
     void Awake() override;
@@ -21,7 +21,7 @@ public:
     // The action may be empty.
     void ShowDialog(std::string_view title, std::string_view message, Action okAction);
 
-private:
+  private:
     void OnOk() { Answer(okCbk); }
 
     Action okCbk;

@@ -8,7 +8,7 @@
 namespace dh {
 
 class PlayerMesh : public Component {
-public:
+  public:
     ObjectRef weaponsParent;
 
     // Hides every weapon model, then shows model `index` (none when no such child exists).

@@ -10,7 +10,7 @@ namespace dh {
 class Image;
 
 class ProgressBar : public Component {
-public:
+  public:
     Ref<Image> bar;  // a Filled image
 
     void Start() override;

@@ -12,7 +12,9 @@ constexpr const char* kTriggers[] = {"Anim1", "Anim2", "Anim3", "Anim4"};
 
 }  // namespace
 
-void ScreenshotAnimController::Start() { _anim = gameObject().GetComponent<Animator>(); }
+void ScreenshotAnimController::Start() {
+    _anim = gameObject().GetComponent<Animator>();
+}
 
 void ScreenshotAnimController::Update() {
     if (!InputSystem::Of(world()).state().GetKeyDown(Key::A)) return;

@@ -10,11 +10,11 @@ namespace dh {
 class Animator;
 
 class ScreenshotAnimController : public Component {
-public:
+  public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Ref<Animator> _anim;
 };
 

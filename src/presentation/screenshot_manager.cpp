@@ -9,7 +9,9 @@
 
 namespace dh {
 
-std::string ScreenshotManager::FileName(std::int32_t number) { return "Screenie " + std::to_string(number) + ".png"; }
+std::string ScreenshotManager::FileName(std::int32_t number) {
+    return "Screenie " + std::to_string(number) + ".png";
+}
 
 void ScreenshotManager::Start() {
     if (slowMotion) world().time().SetTimeScale(0.25f);

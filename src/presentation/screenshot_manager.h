@@ -14,8 +14,8 @@
 namespace dh {
 
 class ScreenshotManager : public Component {
-public:
-    std::int32_t index = 0;  // number of the next file
+  public:
+    std::int32_t index = 0;        // number of the next file
     std::filesystem::path folder;  // empty: the working directory
     bool slowMotion = true;        // quarter speed from the start
 
@@ -24,7 +24,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void TakeScreenshot();
 };
 

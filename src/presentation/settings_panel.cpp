@@ -111,6 +111,8 @@ void SettingsPanel::OnToggle(const ToggleRow& row, bool on) {
     ApplyGameSettings(world());
 }
 
-void SettingsPanel::PlayClick() { PlayUiClick(world()); }
+void SettingsPanel::PlayClick() {
+    PlayUiClick(world());
+}
 
 }  // namespace dh

@@ -9,7 +9,9 @@
 namespace dh {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string NonEmptyString(const JsonReader& json, std::string_view field) {
     std::string value = json.String(field);
@@ -20,18 +22,21 @@ std::string NonEmptyString(const JsonReader& json, std::string_view field) {
 AudioClip ClipNamed(const AudioClipLibrary& clips, const JsonReader& json) {
     const std::string name = json.String("clip");
     AudioClip clip = clips.Find(name);
-    if (!clip) json.Fail("clip", "expected the name of a clip listed in \"clips\" (found " + Quoted(name) + ")");
+    if (!clip)
+        json.Fail("clip", "expected the name of a clip listed in \"clips\" (found " + Quoted(name) + ")");
     return clip;
 }
 
-std::vector<SoundProperties> ReadList(const AudioClipLibrary& clips, const JsonReader& json, std::string_view field) {
+std::vector<SoundProperties> ReadList(const AudioClipLibrary& clips, const JsonReader& json,
+                                      std::string_view field) {
     std::vector<SoundProperties> list;
     std::set<std::string, std::less<>> seen;
     for (JsonReader entry : json.Array(field)) {
         entry.OnlyFields({"name", "clip"});
         std::string name = NonEmptyString(entry, "name");
         if (!seen.insert(name).second)
-            entry.Fail("name", "expected a name not used before in this list (found " + Quoted(name) + " again)");
+            entry.Fail("name",
+                       "expected a name not used before in this list (found " + Quoted(name) + " again)");
         list.push_back({std::move(name), ClipNamed(clips, entry)});
     }
     return list;

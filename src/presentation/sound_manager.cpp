@@ -9,7 +9,9 @@
 
 namespace dh {
 
-void SoundManager::Awake() { RegisterInstance(this); }
+void SoundManager::Awake() {
+    RegisterInstance(this);
+}
 
 void SoundManager::Start() {
     audioEnabled = world().prefs().GetInt(kMusicKey, 0) == 1;
@@ -35,9 +37,13 @@ void SoundManager::FillTable(SoundTable& table, const std::vector<SoundPropertie
     for (const SoundProperties& entry : list) table.emplace(entry.name, entry.sound);
 }
 
-void SoundManager::PlayPlayerSound(std::string_view name) { PlayWhenQuiet(playerSource.Get(), playerSounds, name); }
+void SoundManager::PlayPlayerSound(std::string_view name) {
+    PlayWhenQuiet(playerSource.Get(), playerSounds, name);
+}
 
-void SoundManager::PlayEnemySound(std::string_view name) { PlayWhenQuiet(enemySource.Get(), enemySounds, name); }
+void SoundManager::PlayEnemySound(std::string_view name) {
+    PlayWhenQuiet(enemySource.Get(), enemySounds, name);
+}
 
 void SoundManager::PlayWhenQuiet(AudioSource* source, const SoundTable& table, std::string_view name) const {
     // A character whose source is gone (or never handed in) is simply silent.

@@ -27,7 +27,7 @@ namespace dh {
 using SoundTable = std::map<std::string, AudioClip, std::less<>>;
 
 class SoundManager : public Component, public SingleInstance<SoundManager> {
-public:
+  public:
     static constexpr const char* kMusicKey = "Music";
 
     // Player-side sounds; the player character replaces it with its own source when it starts.

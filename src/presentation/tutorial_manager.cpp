@@ -14,7 +14,8 @@
 namespace dh {
 
 void TutorialManager::Start() {
-    if (SceneObject* panel = Startpanel.Get()) PunchScale(panel->transform(), {0.7f, 0.7f, 0.7f}, 0.8f, 10, 1);
+    if (SceneObject* panel = Startpanel.Get())
+        PunchScale(panel->transform(), {0.7f, 0.7f, 0.7f}, 0.8f, 10, 1);
     if (EventManager* hub = EventManager::Instance(world())) {
         hub->OnBattleWon.AddListener(this, &TutorialManager::CloseTutorial);
         hub->OnBattleLost.AddListener(this, &TutorialManager::CloseTutorial);

@@ -22,10 +22,10 @@ inline constexpr float kTutorialTimeScale = 0.1f;
 inline constexpr float kHandTargetX = 23.03f;
 
 class TutorialManager : public Component {
-public:
-    ObjectRef tutorial;             // the overlay
-    std::vector<ObjectRef> players; // demo characters, each with a NavMeshAgent and an Animator
-    std::vector<ObjectRef> Enemies; // demo targets, index-parallel to players
+  public:
+    ObjectRef tutorial;              // the overlay
+    std::vector<ObjectRef> players;  // demo characters, each with a NavMeshAgent and an Animator
+    std::vector<ObjectRef> Enemies;  // demo targets, index-parallel to players
     ObjectRef Startpanel;
     ObjectRef firstGesture;  // hidden until the first step
     ObjectRef Handtomove;
@@ -39,7 +39,7 @@ public:
     void first_Move();
     void CloseTutorial();
 
-private:
+  private:
     void HoldEnemies(bool hold);
     bool holding_ = false;
 };

@@ -8,12 +8,12 @@
 namespace dh {
 
 class UIFaceCamera : public Component {
-public:
+  public:
     void Start() override;
     // Late, so a camera turned during this frame's steps is already in place.
     void LateUpdate() override;
 
-private:
+  private:
     ObjectRef cameraPos;  // the main camera's object
 };
 

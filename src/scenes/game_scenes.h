@@ -1,8 +1,8 @@
 #pragma once
 // The game's scenes in build order: 0 "QX_SplashScreen", 1 "Menu", 2 "Gameplay".
 
-#include "battle/scene_names.h"
 #include <string_view>
+#include "battle/scene_names.h"
 
 namespace dh {
 

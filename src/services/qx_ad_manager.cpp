@@ -40,7 +40,8 @@ void QXAdManager::Awake() {
 
 void QXAdManager::Start() {
     if (Instance(world()) != this) return;
-    if (auto* hub = QXEventManager::Instance(world())) hub->InitializeServices.AddListener(this, &QXAdManager::InitializeAdNetworks);
+    if (auto* hub = QXEventManager::Instance(world()))
+        hub->InitializeServices.AddListener(this, &QXAdManager::InitializeAdNetworks);
 }
 
 const OperationTable* QXAdManager::Operations() const {

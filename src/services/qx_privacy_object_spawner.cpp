@@ -6,8 +6,8 @@
 #include "services/qx_event_manager.h"
 #include "services/qx_screen_data.h"
 #include "services/qx_sdk.h"
-#include "services/service_screens.h"
 #include "services/service_platform.h"
+#include "services/service_screens.h"
 
 namespace dh {
 
@@ -24,7 +24,8 @@ void QXPrivacyObjectSpawner::Awake() {
 }
 
 void QXPrivacyObjectSpawner::Start() {
-    if (auto* hub = QXEventManager::Instance(world())) hub->OpenPrivacyPolicy.AddListener(this, &QXPrivacyObjectSpawner::ShowPrivacyUI);
+    if (auto* hub = QXEventManager::Instance(world()))
+        hub->OpenPrivacyPolicy.AddListener(this, &QXPrivacyObjectSpawner::ShowPrivacyUI);
 }
 
 void QXPrivacyObjectSpawner::ShowPrivacyUI() {
@@ -42,7 +43,8 @@ void QXPrivacyObjectSpawner::SpawnPrivacyPolicy() {
     if (!tmpl) return;
     SceneObject& panel = PlaceScreen(world(), tmpl, gameObject());
     PrivacyPolicyUI = ObjectRef(&panel);
-    if (auto* data = panel.GetComponent<QXPrivacyDialogData>()) DressPrivacyDialog(*data, Qarvex::QXSDK::UISettings());
+    if (auto* data = panel.GetComponent<QXPrivacyDialogData>())
+        DressPrivacyDialog(*data, Qarvex::QXSDK::UISettings());
 }
 
 }  // namespace dh

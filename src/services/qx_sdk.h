@@ -36,7 +36,6 @@ class QXSDK : public KeepFirstServiceRoot {
     void DelayedStartCheck();
 
   private:
-
     QXSDK_Settings defaultSettings_;
     QXSDKUISettings defaultUISettings_;
 };

@@ -5,10 +5,16 @@
 namespace dh {
 
 QXSDK_Settings QXSDK_Settings::FromJson(const JsonReader& json) {
-    json.OnlyFields({"isPortrait", "GameName", "Platform", "gameID", "enableAds", "AccountKey", "enableBannerAds",
-                     "showBannerAdAtStart", "BannerPosition", "BannerID", "enableAppOpenAds", "appOpenCooldown",
-                     "AppOpenID", "enableInterstitialAds", "InterstitialID", "InterstitialRetries",
-                     "enableRewardedAds", "RewardedID", "RewardedRetries", "PrivacyPolicyURL"});
+    json.OnlyFields({"isPortrait",        "GameName",
+                     "Platform",          "gameID",
+                     "enableAds",         "AccountKey",
+                     "enableBannerAds",   "showBannerAdAtStart",
+                     "BannerPosition",    "BannerID",
+                     "enableAppOpenAds",  "appOpenCooldown",
+                     "AppOpenID",         "enableInterstitialAds",
+                     "InterstitialID",    "InterstitialRetries",
+                     "enableRewardedAds", "RewardedID",
+                     "RewardedRetries",   "PrivacyPolicyURL"});
     QXSDK_Settings s;
     s.isPortrait = json.BoolOr("isPortrait", s.isPortrait);
     s.GameName = json.StringOr("GameName", s.GameName);
@@ -18,7 +24,8 @@ QXSDK_Settings QXSDK_Settings::FromJson(const JsonReader& json) {
     s.AccountKey = json.StringOr("AccountKey", s.AccountKey);
     s.enableBannerAds = json.BoolOr("enableBannerAds", s.enableBannerAds);
     s.showBannerAdAtStart = json.BoolOr("showBannerAdAtStart", s.showBannerAdAtStart);
-    if (json.Has("BannerPosition")) s.BannerPosition = static_cast<dh::BannerPosition>(json.IntInRange("BannerPosition", 0, 8));
+    if (json.Has("BannerPosition"))
+        s.BannerPosition = static_cast<dh::BannerPosition>(json.IntInRange("BannerPosition", 0, 8));
     s.BannerID = json.StringOr("BannerID", s.BannerID);
     s.enableAppOpenAds = json.BoolOr("enableAppOpenAds", s.enableAppOpenAds);
     if (json.Has("appOpenCooldown")) s.appOpenCooldown = json.FloatAtLeast("appOpenCooldown", 0);

@@ -33,12 +33,12 @@ void NameField(const JsonReader& json, std::string_view name, std::string& out) 
 }  // namespace
 
 QXSDKUISettings QXSDKUISettings::FromJson(const JsonReader& json) {
-    json.OnlyFields({"PrivacyDialogBGSprite", "PrivacyDialogBGColor", "PrivacyTextColor", "PrivacyAcceptButtonSprite",
-                     "PrivacyAcceptButtonColor", "PrivacyAcceptButtonTextColor", "PrivacyLinkButtonTextColor",
-                     "PrivacyCloseButtonSprite", "PrivacyCloseButtonColor", "PrivacyFont", "SplashScreenBGSprite",
-                     "SplashScreenBGColor", "SplashScreenGameLogo", "SplashProgressBarBGSprite",
-                     "SplashProgressBarBGColor", "SplashProgressBarFillSprite", "SplashProgressBarFillColor",
-                     "SplashProgressBarTextColor", "SplashFont"});
+    json.OnlyFields({"PrivacyDialogBGSprite", "PrivacyDialogBGColor", "PrivacyTextColor",
+                     "PrivacyAcceptButtonSprite", "PrivacyAcceptButtonColor", "PrivacyAcceptButtonTextColor",
+                     "PrivacyLinkButtonTextColor", "PrivacyCloseButtonSprite", "PrivacyCloseButtonColor",
+                     "PrivacyFont", "SplashScreenBGSprite", "SplashScreenBGColor", "SplashScreenGameLogo",
+                     "SplashProgressBarBGSprite", "SplashProgressBarBGColor", "SplashProgressBarFillSprite",
+                     "SplashProgressBarFillColor", "SplashProgressBarTextColor", "SplashFont"});
     QXSDKUISettings s;
     NameField(json, "PrivacyDialogBGSprite", s.PrivacyDialogBGSprite);
     ColorField(json, "PrivacyDialogBGColor", s.PrivacyDialogBGColor);

@@ -7,8 +7,8 @@
 #include "services/qx_event_manager.h"
 #include "services/qx_screen_data.h"
 #include "services/qx_sdk.h"
-#include "services/service_screens.h"
 #include "services/service_platform.h"
+#include "services/service_screens.h"
 #include "services/service_time.h"
 
 namespace dh {

@@ -6,8 +6,8 @@
 // fills, before an app-open ad.
 //
 // With ads switched off (or no ad network on this host) the ad SDK is never started and never
-// reports, so loading mode does not wait for it. The timed splash runs on game time but on real time while the game is paused, so
-// it always ends.
+// reports, so loading mode does not wait for it. The timed splash runs on game time but on real time while
+// the game is paused, so it always ends.
 //
 // Nor does loading mode wait for ever: once the services have been started (InitializeServices),
 // it lets the next scene in after at most ServicesWaitSeconds of real time even if a service has

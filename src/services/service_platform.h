@@ -1,8 +1,8 @@
 #pragma once
 // The outside services the publisher layer talks to, handed over by the host as one world system:
 // the ad mediation SDK, the analytics SDK, the cross-promotion package and the engine's own
-// usage-analytics switches (web addresses go through the engine's opener, platform/input). Any of them may be missing; the service
-// components then skip what needs it.
+// usage-analytics switches (web addresses go through the engine's opener, platform/input). Any of them may be
+// missing; the service components then skip what needs it.
 
 #include "platform/core/world_system.h"
 

@@ -29,14 +29,17 @@ void PictureOrColor(Image& image, const std::string& picture, Color color) {
 
 void DressPrivacyDialog(QXPrivacyDialogData& data, const QXSDKUISettings& ui) {
     if (data.Background) PictureOrColor(*data.Background, ui.PrivacyDialogBGSprite, ui.PrivacyDialogBGColor);
-    if (data.AcceptButton) PictureOrColor(*data.AcceptButton, ui.PrivacyAcceptButtonSprite, ui.PrivacyAcceptButtonColor);
-    if (data.CloseButton) PictureOrColor(*data.CloseButton, ui.PrivacyCloseButtonSprite, ui.PrivacyCloseButtonColor);
+    if (data.AcceptButton)
+        PictureOrColor(*data.AcceptButton, ui.PrivacyAcceptButtonSprite, ui.PrivacyAcceptButtonColor);
+    if (data.CloseButton)
+        PictureOrColor(*data.CloseButton, ui.PrivacyCloseButtonSprite, ui.PrivacyCloseButtonColor);
     if (data.AcceptButtonText) data.AcceptButtonText->color = ui.PrivacyAcceptButtonTextColor;
     if (data.LinkButtonText) data.LinkButtonText->color = ui.PrivacyLinkButtonTextColor;
     if (data.TitleText) data.TitleText->color = ui.PrivacyTextColor;
     if (data.BodyText) data.BodyText->color = ui.PrivacyTextColor;
     if (!ui.PrivacyFont.empty())
-        for (const Ref<TextLabel>& label : {data.AcceptButtonText, data.LinkButtonText, data.TitleText, data.BodyText})
+        for (const Ref<TextLabel>& label :
+             {data.AcceptButtonText, data.LinkButtonText, data.TitleText, data.BodyText})
             if (label) label->fontName = ui.PrivacyFont;
 }
 
@@ -50,7 +53,8 @@ void DressSplashScreen(QXSplashScreenData& data, const QXSDKUISettings& ui) {
             data.Logo->gameObject().SetActive(false);
         }
     }
-    if (data.ProgressBGBar) PictureOrColor(*data.ProgressBGBar, ui.SplashProgressBarBGSprite, ui.SplashProgressBarBGColor);
+    if (data.ProgressBGBar)
+        PictureOrColor(*data.ProgressBGBar, ui.SplashProgressBarBGSprite, ui.SplashProgressBarBGColor);
     if (data.ProgressFillBar)
         PictureOrColor(*data.ProgressFillBar, ui.SplashProgressBarFillSprite, ui.SplashProgressBarFillColor);
     if (data.ProgressBarText) {

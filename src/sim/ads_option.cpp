@@ -11,7 +11,8 @@ namespace {
 bool Number(std::string_view text, float lo, float hi, float& out) {
     float v = 0;
     const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi) return false;
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+        return false;
     out = v;
     return true;
 }
@@ -53,9 +54,12 @@ bool ApplyPair(std::string_view key, std::string_view value, SimulatedAdConfig& 
         return true;
     }
     if (key == "rewarded") {
-        if (value == "granted") c.rewarded = RewardedOutcome::Granted;
-        else if (value == "closed") c.rewarded = RewardedOutcome::ClosedEarly;
-        else if (value == "failed") c.rewarded = RewardedOutcome::DisplayFailed;
+        if (value == "granted")
+            c.rewarded = RewardedOutcome::Granted;
+        else if (value == "closed")
+            c.rewarded = RewardedOutcome::ClosedEarly;
+        else if (value == "failed")
+            c.rewarded = RewardedOutcome::DisplayFailed;
         else {
             error = "--ads " + pair + ": a rewarded outcome is granted, closed or failed";
             return false;
@@ -63,9 +67,12 @@ bool ApplyPair(std::string_view key, std::string_view value, SimulatedAdConfig& 
         return true;
     }
     if (key == "geo") {
-        if (value == "gdpr") c.geography = UserGeography::Gdpr;
-        else if (value == "other") c.geography = UserGeography::Other;
-        else if (value == "unknown") c.geography = UserGeography::Unknown;
+        if (value == "gdpr")
+            c.geography = UserGeography::Gdpr;
+        else if (value == "other")
+            c.geography = UserGeography::Other;
+        else if (value == "unknown")
+            c.geography = UserGeography::Unknown;
         else {
             error = "--ads " + pair + ": a geography is gdpr, other or unknown";
             return false;

@@ -62,7 +62,8 @@ std::string Fixed(double value, int digits) {
 
 }  // namespace
 
-BattleResult PlayBattle(const std::string& assetsDir, int level, uint64_t seed, double maxSeconds, double dt) {
+BattleResult PlayBattle(const std::string& assetsDir, int level, uint64_t seed, double maxSeconds,
+                        double dt) {
     AssetLibrary assets(assetsDir);
     return Play(assets, level, seed, maxSeconds, dt);
 }
@@ -156,16 +157,17 @@ std::string BalanceChart(const BalanceReport& report) {
     auto ySeconds = [&](double s) { return kTop + kHeight * (1 - s / longest); };
 
     std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"880\" height=\"400\" font-family=\"sans-serif\" "
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"880\" height=\"400\" "
+           "font-family=\"sans-serif\" "
            "font-size=\"11\">\n<rect width=\"880\" height=\"400\" fill=\"white\"/>\n"
         << "<text x=\"440\" y=\"22\" text-anchor=\"middle\" font-size=\"14\">Bot win rate (bars) and median "
            "battle length (line) per level</text>\n";
     for (int tick = 0; tick <= 4; ++tick) {
         const double y = yRate(tick / 4.0);
         svg << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + kWidth << "\" y1=\"" << y << "\" y2=\"" << y
-            << "\" stroke=\"#ddd\"/>\n<text x=\"" << kLeft - 6 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">"
-            << tick * 25 << " %</text>\n<text x=\"" << kLeft + kWidth + 6 << "\" y=\"" << y + 4 << "\">"
-            << Fixed(longest * tick / 4.0, 0) << " s</text>\n";
+            << "\" stroke=\"#ddd\"/>\n<text x=\"" << kLeft - 6 << "\" y=\"" << y + 4
+            << "\" text-anchor=\"end\">" << tick * 25 << " %</text>\n<text x=\"" << kLeft + kWidth + 6
+            << "\" y=\"" << y + 4 << "\">" << Fixed(longest * tick / 4.0, 0) << " s</text>\n";
     }
     for (size_t i = 0; i < report.levels.size(); ++i) {
         const LevelFigures& f = report.levels[i];
@@ -180,8 +182,8 @@ std::string BalanceChart(const BalanceReport& report) {
         svg << Fixed(x(i), 1) << "," << Fixed(ySeconds(report.levels[i].medianSeconds), 1) << " ";
     svg << "\"/>\n";
     for (size_t i = 0; i < report.levels.size(); ++i)
-        svg << "<circle cx=\"" << Fixed(x(i), 1) << "\" cy=\"" << Fixed(ySeconds(report.levels[i].medianSeconds), 1)
-            << "\" r=\"3\" fill=\"#d8632a\"/>\n";
+        svg << "<circle cx=\"" << Fixed(x(i), 1) << "\" cy=\""
+            << Fixed(ySeconds(report.levels[i].medianSeconds), 1) << "\" r=\"3\" fill=\"#d8632a\"/>\n";
     svg << "<text x=\"" << kLeft + kWidth / 2 << "\" y=\"" << kTop + kHeight + 32
         << "\" text-anchor=\"middle\">level</text>\n</svg>\n";
     return svg.str();

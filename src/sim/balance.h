@@ -10,11 +10,11 @@
 namespace dh::sim {
 
 struct BattleResult {
-    int level = 0;         // index, 0 for the first level
+    int level = 0;  // index, 0 for the first level
     uint64_t seed = 0;
     bool won = false;
-    bool ended = false;    // false: still undecided when the time ran out (counted as not won)
-    double seconds = 0;    // unscaled seconds from the scene's first frame to the battle's end
+    bool ended = false;  // false: still undecided when the time ran out (counted as not won)
+    double seconds = 0;  // unscaled seconds from the scene's first frame to the battle's end
     int64_t frames = 0;
 };
 
@@ -36,11 +36,11 @@ struct LevelFigures {
 
 struct BalanceRequest {
     std::string assetsDir;
-    int runs = 20;                // battles per level, on seeds firstSeed .. firstSeed + runs - 1
+    int runs = 20;  // battles per level, on seeds firstSeed .. firstSeed + runs - 1
     uint64_t firstSeed = 1;
-    int firstLevel = 0;           // indices, inclusive
-    int lastLevel = -1;           // -1: the campaign's last
-    unsigned threads = 0;         // 0: one per core
+    int firstLevel = 0;    // indices, inclusive
+    int lastLevel = -1;    // -1: the campaign's last
+    unsigned threads = 0;  // 0: one per core
     double maxSeconds = 600;
 };
 

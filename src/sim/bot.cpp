@@ -40,7 +40,9 @@ constexpr float kThreatReach = 3.0f;
 constexpr float kStickStep = std::numbers::pi_v<float> / 12;
 constexpr double kKickGap = 1.0;  // seconds between kicks at the same guard
 
-float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float FlatDistance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 const Enemy* Nearest(const World& world, const Player& player) {
     const EnemyManager* roster = EnemyManager::Instance(world);
@@ -77,7 +79,7 @@ void Bot::Act(World& world, double now) {
         return Tap(world, "consent-accept");
     GameUIManager* screen = GameUIManager::Instance(world);
     if (!screen) return InMenu(world, now);  // not a battle: the menu is the one other screen it plays
-    if (screen_.Get() != screen) {  // a new battle scene: fingers from the last one are gone
+    if (screen_.Get() != screen) {           // a new battle scene: fingers from the last one are gone
         screen_ = Ref<GameUIManager>(screen);
         Forget();
     }
@@ -132,7 +134,8 @@ bool Bot::ThreatNear(const World& world, const Player& player) const {
     const Vec3 here = player.transform().position();
     for (const Ref<Enemy>& ref : roster->enemies) {
         const Enemy* enemy = ref.Get();
-        if (!enemy || !Showing(enemy->attackWarnSign) || FlatDistance(enemy->transform().position(), here) > kThreatReach)
+        if (!enemy || !Showing(enemy->attackWarnSign) ||
+            FlatDistance(enemy->transform().position(), here) > kThreatReach)
             continue;
         // The sign stays up for the whole attack; the blade is only dangerous until the swings
         // are over, and then a person strikes back.
@@ -171,7 +174,8 @@ void Bot::PlayBattle(World& world, Player& player, double now) {
     const bool walking = stick_.x != 0 || stick_.y != 0;
     if (distance > (walking ? kWalkUntil : kWalkFrom) && !player.isAttacking && !player.isHit)
         Steer(world, player, there - here);
-    else SetStick(world, {});
+    else
+        SetStick(world, {});
 
     if (enemy->stateName() == "Defense" && distance <= kFootReach) {
         if (now >= nextKickAt_) {
@@ -205,12 +209,17 @@ void Bot::SetStick(World& world, Vec2 deflection) {
     if (!stick) return;
     const bool held = UiSystem::Of(world).pressedControl(kStickPointer) == &stick->gameObject();
     const bool still = deflection.x == 0 && deflection.y == 0;
-    if (still ? !held : held && std::abs(deflection.x - stick_.x) < 1e-4f && std::abs(deflection.y - stick_.y) < 1e-4f)
+    if (still
+            ? !held
+            : held && std::abs(deflection.x - stick_.x) < 1e-4f && std::abs(deflection.y - stick_.y) < 1e-4f)
         return;
     Trace::Record r{{"action", "joystick"}, {"x", deflection.x}, {"y", deflection.y}, {"by", "bot"}};
-    if (held) r["reached"] = stick->gameObject().Path();
-    else if (still) r["reached"] = nullptr;
-    else NoteTouch(world, stick->centre(), r);
+    if (held)
+        r["reached"] = stick->gameObject().Path();
+    else if (still)
+        r["reached"] = nullptr;
+    else
+        NoteTouch(world, stick->centre(), r);
     world.trace().Emit("input", r);
     SetJoystickDeflection(world, deflection, kStickPointer);
     stick_ = deflection;
@@ -232,13 +241,18 @@ void Bot::HoldDefence(World& world, bool hold) {
     if (hold == defending_) return;
     const Vec2 at = ControlCentre(world, ResolveControl("defence"));
     Trace::Record r{{"action", hold ? "press" : "release"}, {"target", "defence"}, {"by", "bot"}};
-    if (hold) NoteTouch(world, at, r);
-    else if (const SceneObject* held = UiSystem::Of(world).pressedControl(kDefencePointer)) r["reached"] = held->Path();
-    else r["reached"] = nullptr;
+    if (hold)
+        NoteTouch(world, at, r);
+    else if (const SceneObject* held = UiSystem::Of(world).pressedControl(kDefencePointer))
+        r["reached"] = held->Path();
+    else
+        r["reached"] = nullptr;
     world.trace().Emit("input", r);
     InputSystem& input = InputSystem::Of(world);
-    if (hold) input.QueuePointerDown(kDefencePointer, at);
-    else input.QueuePointerUp(kDefencePointer, at);
+    if (hold)
+        input.QueuePointerDown(kDefencePointer, at);
+    else
+        input.QueuePointerUp(kDefencePointer, at);
     defending_ = hold;
     ++touches_;
 }

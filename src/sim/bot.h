@@ -30,14 +30,14 @@ namespace dh::sim {
 struct BotSkill {
     float reactionMin = 0.18f;  // seconds from a warning showing to the shield going up
     float reactionMax = 0.40f;
-    float missChance = 0.12f;   // a warning the bot does not notice at all
-    float tapGapMin = 0.25f;    // seconds between two attack taps
+    float missChance = 0.12f;  // a warning the bot does not notice at all
+    float tapGapMin = 0.25f;   // seconds between two attack taps
     float tapGapMax = 0.45f;
-    float panelDelay = 0.6f;    // seconds from an end panel showing to the tap on it
+    float panelDelay = 0.6f;  // seconds from an end panel showing to the tap on it
 };
 
 class Bot {
-public:
+  public:
     explicit Bot(uint64_t seed, BotSkill skill = {});
 
     // Touches for the coming frame, decided at `now` (unscaled seconds of the run).
@@ -46,7 +46,7 @@ public:
     // How many touches it has made (taps, presses, releases, joystick moves).
     int64_t touches() const { return touches_; }
 
-private:
+  private:
     void PlayBattle(World& world, Player& player, double now);
     void OnEndPanel(World& world, std::string_view control, double now);
     void Steer(World& world, const Player& player, Vec3 towards);
@@ -68,15 +68,15 @@ private:
     // rest of the bot.
     Ref<Player> player_;
     Ref<Joystick> joystick_;
-    Vec2 stick_{};               // deflection last set
+    Vec2 stick_{};  // deflection last set
     bool defending_ = false;
     bool threatSeen_ = false;
     bool ignoringThreat_ = false;
-    double shieldAt_ = 0;        // when the shield goes up for the threat in view
+    double shieldAt_ = 0;  // when the shield goes up for the threat in view
     double nextAttackAt_ = 0;
     double nextKickAt_ = 0;
     double panelSeenAt_ = -1;
-    double menuSeenAt_ = -1;     // when the menu's play button was first seen, -1: not in view
+    double menuSeenAt_ = -1;  // when the menu's play button was first seen, -1: not in view
 };
 
 }  // namespace dh::sim

@@ -27,9 +27,12 @@ void RunTally::Observe(const Trace::Record& record) {
         if (record.value("event", "") == "activated") scenes_.push_back(record.value("name", ""));
     } else if (*type == "event") {
         const std::string name = record.value("name", "");
-        if (name == "OnBattleWon") won_.push_back(LevelNumberNow());
-        else if (name == "OnBattleLost") lost_.push_back(LevelNumberNow());
-        else if (name == "OnWaveEnded") ++waves_;
+        if (name == "OnBattleWon")
+            won_.push_back(LevelNumberNow());
+        else if (name == "OnBattleLost")
+            lost_.push_back(LevelNumberNow());
+        else if (name == "OnWaveEnded")
+            ++waves_;
     } else if (*type == "prefs" && countingCoins_ && record.value("key", "") == kCoinsKey) {
         const auto value = record.find("value");
         const int32_t now = value != record.end() && value->is_number_integer() ? value->get<int32_t>() : 0;

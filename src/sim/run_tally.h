@@ -12,7 +12,7 @@
 namespace dh::sim {
 
 class RunTally {
-public:
+  public:
     void Observe(const Trace::Record& record);
     // Coins count from here on, from this saved balance (presets are not earnings).
     void StartCountingCoins(int32_t balance);
@@ -23,7 +23,7 @@ public:
     int wavesCleared() const { return waves_; }
     int64_t coinsBanked() const { return coinsBanked_; }
 
-private:
+  private:
     std::vector<std::string> scenes_;
     std::vector<int> won_, lost_;
     int waves_ = 0;

@@ -28,9 +28,12 @@ std::vector<int> EntryLines(const std::string& text) {
     for (char c : text) {
         if (c == '\n') ++line;
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -52,7 +55,9 @@ std::vector<int> EntryLines(const std::string& text) {
 }
 
 int LineOfOffset(const std::string& text, size_t offset) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+    return 1 + static_cast<int>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())),
+                   '\n'));
 }
 
 // The token the parser stopped on: it ends at `end` (the parser's byte count).
@@ -64,8 +69,8 @@ std::string OffendingToken(const std::string& text, size_t end) {
         while (begin > 0 && text[begin - 1] != '"') --begin;
         if (begin > 0) --begin;
     } else {
-        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '.' ||
-                             text[begin - 1] == '-'))
+        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(text[begin - 1])) ||
+                             text[begin - 1] == '.' || text[begin - 1] == '-'))
             --begin;
     }
     std::string token = text.substr(begin, end - begin);
@@ -112,14 +117,16 @@ struct EntryParser {
     }
     float Axis(const char* field) const {
         double v = Number(field);
-        if (v < -1 || v > 1) Fail(std::string("\"") + field + "\" must be in -1..1, not " + entry[field].dump());
+        if (v < -1 || v > 1)
+            Fail(std::string("\"") + field + "\" must be in -1..1, not " + entry[field].dump());
         return static_cast<float>(v);
     }
 };
 
 ScriptAction ParseEntry(const Json& entry, const std::string& file, int line) {
     EntryParser p{file, line, entry};
-    if (!entry.is_object()) p.Fail("an entry must be an object like {\"t\": 1.0, \"action\": \"key\"}, not " + entry.dump());
+    if (!entry.is_object())
+        p.Fail("an entry must be an object like {\"t\": 1.0, \"action\": \"key\"}, not " + entry.dump());
     ScriptAction a;
     a.line = line;
     a.t = p.Number("t");
@@ -176,15 +183,17 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
     try {
         doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        throw ScriptError(file + ": line " + std::to_string(LineOfOffset(text, e.byte)) + ": not valid JSON at " +
-                          OffendingToken(text, e.byte) + ParserReason(e.what()));
+        throw ScriptError(file + ": line " + std::to_string(LineOfOffset(text, e.byte)) +
+                          ": not valid JSON at " + OffendingToken(text, e.byte) + ParserReason(e.what()));
     } catch (const Json::out_of_range& e) {
         // A number beyond double range (1e400): the parser names the number but not where it is.
         const std::string what = e.what();
         const size_t open = what.find('\''), close = what.rfind('\'');
-        const std::string token = open < close ? what.substr(open + 1, close - open - 1) : std::string("a number");
+        const std::string token =
+            open < close ? what.substr(open + 1, close - open - 1) : std::string("a number");
         const size_t at = text.find(token);
-        throw ScriptError(file + ": line " + std::to_string(at == std::string::npos ? 1 : LineOfOffset(text, at)) +
+        throw ScriptError(file + ": line " +
+                          std::to_string(at == std::string::npos ? 1 : LineOfOffset(text, at)) +
                           ": not valid JSON at \"" + token + "\": number beyond double range");
     }
     if (!doc.is_array()) throw ScriptError(file + ": line 1: a script must be a JSON list of entries");

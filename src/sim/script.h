@@ -28,7 +28,7 @@ struct ScriptAction {
 
 // "<file>: line N: <what is wrong>", naming the offending word.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

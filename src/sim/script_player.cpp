@@ -134,8 +134,10 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& a) {
                 break;
             }
             case ActionKind::Debug: {
-                if (a.killAll) r["kill"] = "all";
-                else r["kill"] = a.killIndex;
+                if (a.killAll)
+                    r["kill"] = "all";
+                else
+                    r["kill"] = a.killIndex;
                 const std::vector<Ref<Enemy>> targets = DebugKillTargets(a);
                 r["enemies"] = targets.size();
                 record();
@@ -149,7 +151,7 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& a) {
         Fail(a, std::string("cannot \"") + a.name + "\" here: " + e.what());
     } catch (const std::logic_error& e) {
         Fail(a, a.kind == ActionKind::Debug ? std::string(e.what())
-                                             : std::string("cannot \"") + a.name + "\" here: " + e.what());
+                                            : std::string("cannot \"") + a.name + "\" here: " + e.what());
     }
 }
 

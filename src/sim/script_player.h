@@ -15,7 +15,7 @@ class World;
 namespace dh::sim {
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(std::vector<ScriptAction> actions, std::string file)
         : actions_(std::move(actions)), file_(std::move(file)) {}
 
@@ -25,7 +25,7 @@ public:
     void ApplyDue(World& world, double now);
     bool finished() const { return next_ >= actions_.size(); }
 
-private:
+  private:
     void Apply(World& world, const ScriptAction& action);
     void AdvanceDrags(World& world, double now);
     [[noreturn]] void Fail(const ScriptAction& action, const std::string& what) const;

@@ -17,16 +17,16 @@ struct SimOptions {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double seconds = 120;
-    std::string until;       // stop right after the hub event of this name
-    std::string prefsFile;   // empty: a fresh in-memory store
-    std::string assetsDir;   // empty: the built-in default
+    std::string until;      // stop right after the hub event of this name
+    std::string prefsFile;  // empty: a fresh in-memory store
+    std::string assetsDir;  // empty: the built-in default
     std::string scriptFile;
     std::string traceFile;
     std::vector<std::pair<std::string, int32_t>> presets;  // --set KEY=VALUE
-    bool summary = false;    // human-readable lines on stderr at the end
-    bool quiet = false;      // the game's warnings and errors stay out of stderr
-    bool bot = false;        // a simulated player plays the battles (sim/bot.h)
-    SimulatedAdConfig ads;   // --ads: how the simulated ad network behaves (sim/ads_option.h)
+    bool summary = false;                                  // human-readable lines on stderr at the end
+    bool quiet = false;     // the game's warnings and errors stay out of stderr
+    bool bot = false;       // a simulated player plays the battles (sim/bot.h)
+    SimulatedAdConfig ads;  // --ads: how the simulated ad network behaves (sim/ads_option.h)
     bool help = false;
     bool version = false;
 };

@@ -64,13 +64,18 @@ SimOutcome Refusal(int status, std::string message) {
 
 const char* SignalName(int signal) {
     switch (signal) {
-        case SIGINT: return "SIGINT";
-        case SIGTERM: return "SIGTERM";
-        default: return "a signal";
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        default:
+            return "a signal";
     }
 }
 
-double Rounded(double value, double scale) { return std::round(value * scale) / scale; }
+double Rounded(double value, double scale) {
+    return std::round(value * scale) / scale;
+}
 
 // The game's warnings and errors for a person; the trace has every line.
 Log::Sink MessageSink(std::ostream& out) {
@@ -131,8 +136,10 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
     World* world = nullptr;
     std::vector<std::pair<LogLevel, std::string>> earlyLines;
     log.AddSink([&](LogLevel level, std::string_view text) {
-        if (world) world->trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
-        else earlyLines.emplace_back(level, text);
+        if (world)
+            world->trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
+        else
+            earlyLines.emplace_back(level, text);
     });
 
     std::unique_ptr<KeyValueStore> prefs;
@@ -156,11 +163,14 @@ SimOutcome RunSimulation(const SimOptions& options, const SimIo& io) {
         if (!options.until.empty() && r.value("type", "") == "event" && r.value("name", "") == options.until)
             untilSeen = true;
     });
-    for (const auto& [level, text] : earlyLines) w.trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
+    for (const auto& [level, text] : earlyLines)
+        w.trace().Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
     prefs->SetObserver([&](std::string_view key, std::optional<int32_t> value) {
         Trace::Record r{{"key", key}};
-        if (value) r["value"] = *value;
-        else r["value"] = nullptr;
+        if (value)
+            r["value"] = *value;
+        else
+            r["value"] = nullptr;
         w.trace().Emit("prefs", r);
     });
     RegisterGameScenes(w);

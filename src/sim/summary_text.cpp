@@ -37,9 +37,9 @@ std::string Levels(const Json& list) {
 
 std::string SummaryText(const Json& s, const SimOptions& options) {
     std::ostringstream out;
-    out << "Duelhall headless run (seed " << options.seed << "): " << s.value("frames", int64_t{0}) << " frames, "
-        << s.value("seconds", 0.0) << " s (" << s.value("gameSeconds", 0.0) << " s of game time); stopped because "
-        << Why(s) << ".\n";
+    out << "Duelhall headless run (seed " << options.seed << "): " << s.value("frames", int64_t{0})
+        << " frames, " << s.value("seconds", 0.0) << " s (" << s.value("gameSeconds", 0.0)
+        << " s of game time); stopped because " << Why(s) << ".\n";
 
     out << "Scenes visited:";
     const Json& scenes = Field(s, "scenes");
@@ -47,9 +47,10 @@ std::string SummaryText(const Json& s, const SimOptions& options) {
     for (size_t i = 0; i < scenes.size(); ++i) out << (i ? " > " : " ") << scenes[i].get<std::string>();
     out << ".\n";
 
-    out << "Battles won: " << Levels(Field(Field(s, "battles"), "won")) << "; lost: " << Levels(Field(Field(s, "battles"), "lost"))
-        << ". Waves cleared: " << s.value("wavesCleared", 0) << ". Coins banked: " << s.value("coinsBanked", int64_t{0})
-        << ".\n";
+    out << "Battles won: " << Levels(Field(Field(s, "battles"), "won"))
+        << "; lost: " << Levels(Field(Field(s, "battles"), "lost"))
+        << ". Waves cleared: " << s.value("wavesCleared", 0)
+        << ". Coins banked: " << s.value("coinsBanked", int64_t{0}) << ".\n";
 
     if (const Json& player = Field(s, "player"); player.is_object())
         out << "The player stands at (" << player.value("x", 0.0) << ", " << player.value("z", 0.0)

@@ -20,6 +20,8 @@ void TraceWriter::FrameDone(int64_t frames) {
     Flush();
 }
 
-void TraceWriter::Flush() { out_.flush(); }
+void TraceWriter::Flush() {
+    out_.flush();
+}
 
 }  // namespace dh::sim

@@ -12,7 +12,7 @@
 namespace dh::sim {
 
 class TraceWriter {
-public:
+  public:
     TraceWriter(std::ostream& out, double dt) : out_(out), dt_(dt) {}
     ~TraceWriter() { Flush(); }
     TraceWriter(const TraceWriter&) = delete;
@@ -25,7 +25,7 @@ public:
     // A write or flush failed (a full disk): the trace on disk is missing records.
     bool failed() const { return out_.fail(); }
 
-private:
+  private:
     std::ostream& out_;
     double dt_;
     int64_t flushedSecond_ = 0;

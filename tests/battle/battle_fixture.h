@@ -27,7 +27,7 @@
 namespace dh::testing {
 
 class RecordingAnalytics : public AnalyticsSdk {
-public:
+  public:
     std::vector<std::string> levelStarts;
     void RecordProgression(ProgressionStatus status, std::string_view levelId) override {
         if (status == ProgressionStatus::Start) levelStarts.emplace_back(levelId);
@@ -37,7 +37,7 @@ public:
 
 // Counts interstitial requests; never has an ad ready, so nothing is shown.
 class CountingAdNetwork : public AdNetwork {
-public:
+  public:
     int interstitialRequests = 0;
     bool IsAdReady(AdKind kind, std::string_view) override {
         if (kind == AdKind::Interstitial) ++interstitialRequests;
@@ -89,7 +89,8 @@ inline void BuildTestBattle(World& world, const TestBattle& shape) {
     manager.torchTemplate = NamedTemplate("Torch");
     const int current = world.prefs().GetInt(kCurrentLevelKey);
     if (current >= 0 && current < shape.levelCount)
-        manager.firePlaceholdersParent = ObjectRef(manager.levels[static_cast<size_t>(current)].levelObject->Find("Fire Places"));
+        manager.firePlaceholdersParent =
+            ObjectRef(manager.levels[static_cast<size_t>(current)].levelObject->Find("Fire Places"));
     SceneObject& start = world.CreateObject("Player Start");
     start.transform().SetPosition(kStart);
     manager.playerStartPos = ObjectRef(&start);

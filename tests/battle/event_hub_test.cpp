@@ -17,12 +17,12 @@ namespace {
 
 // Listens to OnLevelLoad from its start, like the scene's managers do, and notes its scene.
 class SceneListener : public Component {
-public:
+  public:
     SceneListener(std::vector<int>& calls, int scene) : calls_(calls), scene_(scene) {}
     void Start() override { EventManager::Instance()->OnLevelLoad.AddListener(this, &SceneListener::Heard); }
     void Heard() { calls_.push_back(scene_); }
 
-private:
+  private:
     std::vector<int>& calls_;
     int scene_;
 };

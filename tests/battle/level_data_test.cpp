@@ -62,7 +62,8 @@ TEST(LevelData, BadContentNamesFileAndField) {
          R"({"chapter": "C", "levels": [{"name": "L", "arena": "../a", "waves": []}]})",
          "levels/c.json: levels[0].arena:"},
         {"levels/c.json", Loader<ChapterData>(),
-         R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "wave": []}]})", "levels/c.json: levels[0]"},
+         R"({"chapter": "C", "levels": [{"name": "L", "arena": "arenas/a", "wave": []}]})",
+         "levels/c.json: levels[0]"},
         {"levels/campaign.json", Loader<CampaignData>(), R"({"chapters": ["levels/one", 2]})",
          "levels/campaign.json: chapters[1]:"},
         {"battle/ground.json", Loader<GroundLook>(),
@@ -85,7 +86,8 @@ TEST(LevelData, BadContentNamesFileAndField) {
          "arenas/a.json: dressing.props: expected banners, rubble, ruins or rails (found \"statues\")"},
         {"battle/torch.json", Loader<PropData>(),
          R"({"name": "Torch", "parts": [{"name": "P", "mesh": "cube", "size": [1, 1, 1], "color": [1, 1, 1, 1]}]})",
-         "battle/torch.json: parts[0].mesh: expected plane, box, capsule, sphere or cylinder (found \"cube\")"},
+         "battle/torch.json: parts[0].mesh: expected plane, box, capsule, sphere or cylinder (found "
+         "\"cube\")"},
         {"battle/gameplay.json", Loader<BattleSetup>(),
          R"({"campaign": "levels/campaign", "ground": "battle/ground", "torch": "battle/torch", "groundSize": [40, 40],
              "playerStart": [0, 0, 0], "enemySpawn": [0, 0, 8], "playerSkins": []})",
@@ -104,10 +106,9 @@ TEST(LevelData, BadContentNamesFileAndField) {
 
 // A throw-away asset folder with one chapter fought in one arena.
 struct LevelFiles : ::testing::Test {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("dh_level_data_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("dh_level_data_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Log log;
     MemoryKeyValueStore prefs;
     std::unique_ptr<AssetLibrary> assets;
@@ -122,7 +123,8 @@ struct LevelFiles : ::testing::Test {
         Write("enemies/kinds", R"({"kinds": [{"name": "Grunt", "maxHealth": 5, "walkSpeed": 1, "runSpeed": 2,
             "bodyColor": [170, 50, 40, 255], "bodyDiameter": 0.8, "bodyHeight": 1.8}]})");
         // Enemies are built with the game's own animation graph.
-        std::filesystem::copy_file(DUELHALL_SOURCE_DIR "/assets/enemies/animation.json", root / "enemies/animation.json");
+        std::filesystem::copy_file(DUELHALL_SOURCE_DIR "/assets/enemies/animation.json",
+                                   root / "enemies/animation.json");
         Write("arenas/a", std::string(R"({"name": "A", "wallHeight": 2, )") + kSquare +
                               R"(, "firePlaces": [{"position": [1, 0, 1]}]})");
         assets = std::make_unique<AssetLibrary>(root);
@@ -132,7 +134,9 @@ struct LevelFiles : ::testing::Test {
         world.reset();
         std::filesystem::remove_all(root);
     }
-    std::vector<Level> Build() { return BuildLevelList(*world, assets->Get<CampaignData>("levels/campaign")); }
+    std::vector<Level> Build() {
+        return BuildLevelList(*world, assets->Get<CampaignData>("levels/campaign"));
+    }
 };
 
 TEST_F(LevelFiles, KindsResolveAndALevelWithNoWavesIsKept) {
@@ -164,8 +168,9 @@ TEST_F(LevelFiles, AWaveWithNoEnemiesIsADataErrorNotAStalledBattle) {
         Build();
         FAIL() << "built";
     } catch (const AssetError& e) {
-        EXPECT_STREQ(e.what(), "levels/one.json: levels[1].waves[1].enemies: expected at least 1 enemy kind name "
-                               "(found none)");
+        EXPECT_STREQ(e.what(),
+                     "levels/one.json: levels[1].waves[1].enemies: expected at least 1 enemy kind name "
+                     "(found none)");
     }
 }
 
@@ -176,8 +181,9 @@ TEST_F(LevelFiles, AMisspeltKindIsADataError) {
         Build();
         FAIL() << "built";
     } catch (const AssetError& e) {
-        EXPECT_STREQ(e.what(), "levels/one.json: levels[0].waves[1].enemies[1]: expected an enemy kind that exists "
-                               "(found \"Gruntt\")");
+        EXPECT_STREQ(e.what(),
+                     "levels/one.json: levels[0].waves[1].enemies[1]: expected an enemy kind that exists "
+                     "(found \"Gruntt\")");
     }
 }
 

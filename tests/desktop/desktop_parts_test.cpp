@@ -23,16 +23,16 @@ TEST(GlfwKeys, MapsTheKeysTheGameReads) {
         int glfw;
         std::optional<Key> key;
     };
-    for (const Case& c : {Case{GLFW_KEY_A, Key::A}, Case{GLFW_KEY_Z, Key::Z}, Case{GLFW_KEY_0, Key::Alpha0},
-                          Case{GLFW_KEY_9, Key::Alpha9}, Case{GLFW_KEY_ESCAPE, Key::Escape},
-                          Case{GLFW_KEY_SPACE, Key::Space}, Case{GLFW_KEY_ENTER, Key::Return},
-                          Case{GLFW_KEY_UP, Key::UpArrow}, Case{GLFW_KEY_RIGHT, Key::RightArrow},
-                          Case{GLFW_KEY_F11, std::nullopt}})
+    for (const Case& c :
+         {Case{GLFW_KEY_A, Key::A}, Case{GLFW_KEY_Z, Key::Z}, Case{GLFW_KEY_0, Key::Alpha0},
+          Case{GLFW_KEY_9, Key::Alpha9}, Case{GLFW_KEY_ESCAPE, Key::Escape}, Case{GLFW_KEY_SPACE, Key::Space},
+          Case{GLFW_KEY_ENTER, Key::Return}, Case{GLFW_KEY_UP, Key::UpArrow},
+          Case{GLFW_KEY_RIGHT, Key::RightArrow}, Case{GLFW_KEY_F11, std::nullopt}})
         EXPECT_EQ(KeyFromGlfw(c.glfw), c.key) << c.glfw;
 }
 
 class WindowGeometryFile : public testing::Test {
-protected:
+  protected:
     // One folder per test: ctest runs the tests of this fixture side by side in separate processes.
     std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                  (std::string("duelhall-desktop-test-") +
@@ -67,9 +67,10 @@ TEST(Utf8, DecodesCodePointsAndReplacesBadBytes) {
         std::string text;
         std::u32string expected;
     };
-    for (const Case& c : {Case{"Ab", U"Ab"}, Case{"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"}, Case{"\xE2\x82\xAC", U"\u20AC"},
-                          Case{"\xF0\x9F\x97\xA1", U"\U0001F5E1"}, Case{"\xC3", U"\uFFFD"},
-                          Case{"\xE2\x82", U"\uFFFD\uFFFD"}, Case{"\x80x", U"\uFFFDx"}}) {
+    for (const Case& c :
+         {Case{"Ab", U"Ab"}, Case{"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"}, Case{"\xE2\x82\xAC", U"\u20AC"},
+          Case{"\xF0\x9F\x97\xA1", U"\U0001F5E1"}, Case{"\xC3", U"\uFFFD"}, Case{"\xE2\x82", U"\uFFFD\uFFFD"},
+          Case{"\x80x", U"\uFFFDx"}}) {
         std::u32string got;
         for (size_t i = 0; i < c.text.size();) got += gl::NextCodePoint(c.text, i);
         EXPECT_EQ(got, c.expected) << c.text;
@@ -130,11 +131,12 @@ TEST(ViewMatrix, ACameraSeesWhatLiesAlongItsForward) {
         Quat rotation;
         Vec3 ahead, right;
     };
-    for (const Case& c : {Case{Quat::Identity(), {0, 0, 5}, {1, 0, 5}},
-                          Case{Quat::Euler(0, 90, 0), {5, 0, 0}, {5, 0, -1}},
-                          Case{Quat::Euler(30, 0, 0), Quat::Euler(30, 0, 0) * Vec3{0, 0, 5},
-                               Quat::Euler(30, 0, 0) * Vec3{1, 0, 5}}}) {
-        const gl::Mat4 vp = gl::Mat4::Perspective(60, 16.0f / 9, 0.1f, 100) * gl::Mat4::View({0, 0, 0}, c.rotation);
+    for (const Case& c :
+         {Case{Quat::Identity(), {0, 0, 5}, {1, 0, 5}}, Case{Quat::Euler(0, 90, 0), {5, 0, 0}, {5, 0, -1}},
+          Case{Quat::Euler(30, 0, 0), Quat::Euler(30, 0, 0) * Vec3{0, 0, 5},
+               Quat::Euler(30, 0, 0) * Vec3{1, 0, 5}}}) {
+        const gl::Mat4 vp =
+            gl::Mat4::Perspective(60, 16.0f / 9, 0.1f, 100) * gl::Mat4::View({0, 0, 0}, c.rotation);
         const auto ahead = vp.Apply(c.ahead), right = vp.Apply(c.right);
         ASSERT_GT(ahead[3], 0);
         EXPECT_NEAR(ahead[0] / ahead[3], 0, 1e-4);

@@ -21,7 +21,6 @@ Vec3 At(const gl::MeshData& m, uint16_t i, int offset) {
     return {v[0], v[1], v[2]};
 }
 
-
 TEST(UnitMeshes, FacesTurnOutwardsAndReachTheScreenClockwise) {
     // Seen from several sides: a face towards the camera must wind clockwise on the screen, one
     // turned away anticlockwise, or culling would drop the visible side.
@@ -35,18 +34,21 @@ TEST(UnitMeshes, FacesTurnOutwardsAndReachTheScreenClockwise) {
         for (uint16_t i : mesh.indices) ASSERT_LT(i, vertexCount) << k;
         for (size_t v = 0; v < vertexCount; ++v) {
             const Vec3 p = At(mesh, static_cast<uint16_t>(v), 0);
-            ASSERT_LE(std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}), 0.5f + 1e-5f) << "unit size: " << k;
+            ASSERT_LE(std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}), 0.5f + 1e-5f)
+                << "unit size: " << k;
         }
         int front = 0, back = 0;
         for (const Vec3 eye : eyes) {
             const Vec3 forward = (Vec3{0, 0, 0} - eye) / (Vec3{0, 0, 0} - eye).Length();
-            const gl::Mat4 vp = gl::Mat4::Perspective(60, 1, 0.1f, 100) * gl::Mat4::View(eye, Quat::LookRotation(forward));
+            const gl::Mat4 vp =
+                gl::Mat4::Perspective(60, 1, 0.1f, 100) * gl::Mat4::View(eye, Quat::LookRotation(forward));
             for (size_t t = 0; t < mesh.indices.size(); t += 3) {
                 const uint16_t ids[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
                 const Vec3 a = At(mesh, ids[0], 0), b = At(mesh, ids[1], 0), c = At(mesh, ids[2], 0);
                 const Vec3 normal = At(mesh, ids[0], 3) + At(mesh, ids[1], 3) + At(mesh, ids[2], 3);
                 const Vec3 turn = Cross(b - a, c - a);
-                ASSERT_GT(Dot(turn, normal), 0) << "winding against the normals: mesh " << k << " triangle " << t / 3;
+                ASSERT_GT(Dot(turn, normal), 0)
+                    << "winding against the normals: mesh " << k << " triangle " << t / 3;
                 // Whether the triangle's own plane faces the eye, which fixes how it projects.
                 const float facing = Dot(turn, eye - (a + b + c) / 3);
                 if (std::abs(facing) < 1e-3f) continue;  // edge-on
@@ -61,10 +63,12 @@ TEST(UnitMeshes, FacesTurnOutwardsAndReachTheScreenClockwise) {
                 if (std::abs(area) < 1e-7f) continue;
                 if (facing > 0) {
                     ++front;
-                    EXPECT_LT(area, 0) << "a face towards the camera winds anticlockwise: mesh " << k << " triangle " << t / 3;
+                    EXPECT_LT(area, 0) << "a face towards the camera winds anticlockwise: mesh " << k
+                                       << " triangle " << t / 3;
                 } else {
                     ++back;
-                    EXPECT_GT(area, 0) << "a face turned away winds clockwise: mesh " << k << " triangle " << t / 3;
+                    EXPECT_GT(area, 0)
+                        << "a face turned away winds clockwise: mesh " << k << " triangle " << t / 3;
                 }
             }
         }
@@ -75,16 +79,19 @@ TEST(UnitMeshes, FacesTurnOutwardsAndReachTheScreenClockwise) {
 
 TEST(ViewVolume, SkipsOnlyShapesWhollyOutsideTheView) {
     // A camera at the origin looking along +z (the world's forward) with a 60 degree view.
-    const gl::ViewVolume volume(gl::Mat4::Perspective(60, 16.0f / 9, 0.1f, 100) * gl::Mat4::View({0, 0, 0}, Quat::Identity()));
+    const gl::ViewVolume volume(gl::Mat4::Perspective(60, 16.0f / 9, 0.1f, 100) *
+                                gl::Mat4::View({0, 0, 0}, Quat::Identity()));
     struct Case {
         Vec3 centre;
         float radius;
         bool seen;
     };
-    for (const Case& c : {Case{{0, 0, 5}, 0.5f, true}, Case{{0, 0, -5}, 0.5f, false}, Case{{0, 0, -5}, 6, true},
-                          Case{{20, 0, 5}, 1, false}, Case{{6, 0, 5}, 2, true},  // straddles the right edge
-                          Case{{0, 10, 5}, 1, false}, Case{{0, 0, 150}, 1, false}, Case{{0, 0, 99}, 2, true}})
-        EXPECT_EQ(volume.SeesSphere(c.centre, c.radius), c.seen) << c.centre.x << " " << c.centre.y << " " << c.centre.z;
+    for (const Case& c :
+         {Case{{0, 0, 5}, 0.5f, true}, Case{{0, 0, -5}, 0.5f, false}, Case{{0, 0, -5}, 6, true},
+          Case{{20, 0, 5}, 1, false}, Case{{6, 0, 5}, 2, true},  // straddles the right edge
+          Case{{0, 10, 5}, 1, false}, Case{{0, 0, 150}, 1, false}, Case{{0, 0, 99}, 2, true}})
+        EXPECT_EQ(volume.SeesSphere(c.centre, c.radius), c.seen)
+            << c.centre.x << " " << c.centre.y << " " << c.centre.z;
 }
 
 TEST(ViewVolume, BoundsHoldTheScaledAndTurnedMesh) {

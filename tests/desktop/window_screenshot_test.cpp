@@ -20,16 +20,21 @@ struct SceneShot {
     int minColours;    // distinct colours, 4 bits per channel
 };
 
-void PrintTo(const SceneShot& shot, std::ostream* out) { *out << shot.name; }
+void PrintTo(const SceneShot& shot, std::ostream* out) {
+    *out << shot.name;
+}
 
 class WindowScreenshot : public testing::TestWithParam<SceneShot> {};
 
 // Runs the game with `args` under Xvfb for `frames` frames; its output goes to NAME.log.
 void RunGame(const std::string& name, const std::string& args, int frames) {
-    xvfb::RunGameIn(DUELHALL_GAME_EXE, name, "--memory-prefs " + args + " --frames " + std::to_string(frames));
+    xvfb::RunGameIn(DUELHALL_GAME_EXE, name,
+                    "--memory-prefs " + args + " --frames " + std::to_string(frames));
 }
 
-std::string ShotPath(const std::string& name) { return xvfb::ScreenshotPath(name); }
+std::string ShotPath(const std::string& name) {
+    return xvfb::ScreenshotPath(name);
+}
 
 // Many colours (4 bits per channel), and none covering more than `maxShare` of the frame.
 void ExpectDrawn(const std::string& png, int minColours, double maxShare) {
@@ -43,7 +48,8 @@ void ExpectDrawn(const std::string& png, int minColours, double maxShare) {
     for (const auto& [colour, count] : colours) most = std::max(most, count);
     const size_t pixels = p.rgb.size() / 3;
     EXPECT_GE(static_cast<int>(colours.size()), minColours) << png;
-    EXPECT_LT(static_cast<double>(most) / static_cast<double>(pixels), maxShare) << "one colour covers the frame: " << png;
+    EXPECT_LT(static_cast<double>(most) / static_cast<double>(pixels), maxShare)
+        << "one colour covers the frame: " << png;
 }
 
 TEST_P(WindowScreenshot, DrawsTheScene) {
@@ -87,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
                          testing::Values(SceneShot{"battle", "--scene Gameplay", 40},
                                          // The first run opens on the splash with its privacy panel.
                                          SceneShot{"first_run", "", 8}),
-                         [](const testing::TestParamInfo<SceneShot>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<SceneShot>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace

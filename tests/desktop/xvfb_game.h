@@ -23,7 +23,9 @@ Picture LoadPicture(const std::string& path);
 // The share of pixels within `tolerance` (per channel) of the colour.
 double ColourShare(const Picture& p, int r, int g, int b, int tolerance = 12);
 
-inline bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+inline bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 inline std::string ScreenshotPath(const std::string& name, const char* extension = ".png") {
     std::filesystem::create_directories(DUELHALL_SCREENSHOT_DIR);
@@ -38,8 +40,9 @@ inline void RunGameIn(const char* exe, const std::string& name, const std::strin
     // A missing display, a hung driver or a stuck frame loop must fail the test, not hang it.
     // Under the address sanitizer the GL driver's own allocations (strings of modules it loads and
     // never unloads) count as leaks; they are not the game's, so leak checks are off for this run.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
-                                exe + " --size 1280x720 --dt 0.02 --mute --seed 7 " + args + " >" + log + " 2>&1";
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 timeout -k 5 240 xvfb-run -a -s '-screen 0 1280x720x24' ") +
+        exe + " --size 1280x720 --dt 0.02 --mute --seed 7 " + args + " >" + log + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << "the game failed; its output is in " << log;
 }

@@ -19,24 +19,31 @@ using nlohmann::ordered_json;
 constexpr const char* kFile = "catalogue/shop.json";
 
 ordered_json Weapon(const char* name, int cost, int ads, bool unlocked, float damage, float cooldown) {
-    return {{"itemName", name},      {"cost", cost},           {"adsToWatch", ads},
-            {"sprite", "ui/sword"},  {"isUnlocked", unlocked}, {"damageAmount", damage},
+    return {{"itemName", name},
+            {"cost", cost},
+            {"adsToWatch", ads},
+            {"sprite", "ui/sword"},
+            {"isUnlocked", unlocked},
+            {"damageAmount", damage},
             {"weaponCooldownTime", cooldown}};
 }
 
 ordered_json Skin(const char* name, int cost, int ads, bool unlocked, float health, float stamina) {
-    return {{"itemName", name},     {"cost", cost},           {"adsToWatch", ads}, {"sprite", "ui/skin"},
+    return {{"itemName", name},       {"cost", cost},     {"adsToWatch", ads}, {"sprite", "ui/skin"},
             {"isUnlocked", unlocked}, {"health", health}, {"stamina", stamina}};
 }
 
 ordered_json ValidCatalogue() {
-    return {{"weapons", {Weapon("Iron Sword", 0, 0, true, 1.5f, 0.6f), Weapon("Rune Blade", 0, 3, false, 3, 0.5f)}},
+    return {{"weapons",
+             {Weapon("Iron Sword", 0, 0, true, 1.5f, 0.6f), Weapon("Rune Blade", 0, 3, false, 3, 0.5f)}},
             {"skins",
              {Skin("Knight", 0, 0, true, 10, 10), Skin("Ranger", 300, 0, false, 9, 14),
               Skin("Paladin", 800, 5, false, 15, 12)}}};
 }
 
-ShopCatalogue Load(const ordered_json& json) { return ShopCatalogue::FromJson(JsonReader::Parse(json.dump(), kFile)); }
+ShopCatalogue Load(const ordered_json& json) {
+    return ShopCatalogue::FromJson(JsonReader::Parse(json.dump(), kFile));
+}
 
 TEST(CatalogueLoader, EntryIsItemAtItsPositionWithItsStats) {
     ordered_json json = ValidCatalogue();
@@ -83,18 +90,21 @@ TEST(CatalogueLoader, BadDataNamesFileFieldAndWhatWasExpected) {
         {"negative cost", [](ordered_json& j) { j["skins"][1]["cost"] = -300; }, "skins[1].cost", ">= 0"},
         {"negative ads", [](ordered_json& j) { j["weapons"][1]["adsToWatch"] = -1; }, "weapons[1].adsToWatch",
          ">= 0"},
-        {"weapon 0 locked", [](ordered_json& j) { j["weapons"][0]["isUnlocked"] = false; }, "weapons[0].isUnlocked",
-         "expected true"},
+        {"weapon 0 locked", [](ordered_json& j) { j["weapons"][0]["isUnlocked"] = false; },
+         "weapons[0].isUnlocked", "expected true"},
         {"skin 0 locked", [](ordered_json& j) { j["skins"][0]["isUnlocked"] = false; }, "skins[0].isUnlocked",
          "expected true"},
-        {"no skins", [](ordered_json& j) { j["skins"] = ordered_json::array(); }, "skins", "at least one item"},
+        {"no skins", [](ordered_json& j) { j["skins"] = ordered_json::array(); }, "skins",
+         "at least one item"},
         {"no weapons list", [](ordered_json& j) { j.erase("weapons"); }, "weapons", "missing"},
-        {"missing stat", [](ordered_json& j) { j["skins"][2].erase("stamina"); }, "skins[2].stamina", "missing"},
+        {"missing stat", [](ordered_json& j) { j["skins"][2].erase("stamina"); }, "skins[2].stamina",
+         "missing"},
         {"weapon stat on a skin", [](ordered_json& j) { j["skins"][1]["damageAmount"] = 2; },
          "skins[1].damageAmount", "unknown field"},
         {"misspelt field", [](ordered_json& j) { j["weapons"][1]["adsToWach"] = 2; }, "weapons[1].adsToWach",
          "unknown field"},
-        {"cost as text", [](ordered_json& j) { j["weapons"][1]["cost"] = "250"; }, "weapons[1].cost", "integer"},
+        {"cost as text", [](ordered_json& j) { j["weapons"][1]["cost"] = "250"; }, "weapons[1].cost",
+         "integer"},
         {"unlock as number", [](ordered_json& j) { j["skins"][1]["isUnlocked"] = 1; }, "skins[1].isUnlocked",
          "true or false"},
         {"sprite outside the assets", [](ordered_json& j) { j["weapons"][0]["sprite"] = "../secret"; },
@@ -138,7 +148,8 @@ TEST(ShippedCatalogue, OffersEveryUnlockRouteAndStartsWithItemZeroUnlocked) {
             EXPECT_FALSE(item.itemName.empty());
             EXPECT_FALSE(item.sprite.empty());
             // A locked item must have some way to be unlocked.
-            EXPECT_TRUE(item.isUnlocked || item.buyableWithCoins() || item.unlockableByAds()) << item.itemName;
+            EXPECT_TRUE(item.isUnlocked || item.buyableWithCoins() || item.unlockableByAds())
+                << item.itemName;
             if (!item.isUnlocked && !item.buyableWithCoins() && item.unlockableByAds()) adsOnly = true;
             if (!item.isUnlocked && item.buyableWithCoins() && item.unlockableByAds()) coinsOrAds = true;
         }

@@ -3,8 +3,8 @@
 // the kept "Managers" object (hub, then coin manager) built by the first battle as the game
 // builds it; "Menu" is empty. Enemies are "defeated" by raising OnEnemyDied on the hub.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <string_view>
@@ -19,9 +19,9 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_driver.h"
 #include "presentation/game_ui_manager.h"
+#include "scenes/battle/battle_hud_builder.h"
 #include "scenes/coin_builder.h"
 #include "scenes/control_names.h"
-#include "scenes/battle/battle_hud_builder.h"
 
 namespace dh::testing {
 

@@ -4,8 +4,8 @@
 // to a simulated network with a rewarded ad ready; a test plays the SDK's report of how the ad
 // ended through SendRewardStatus. Controls are tapped by their short names.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <string_view>
@@ -42,10 +42,13 @@ inline ShopCatalogue SmallCatalogue() {
         d.isUnlocked = unlocked;
         return d;
     };
-    c.weaponsShopData = {item(ItemType::Weapon, 0, "Stick", 0, 0, true), item(ItemType::Weapon, 1, "Blade", 100, 0, false),
-                         item(ItemType::Weapon, 2, "Rune", 0, 3, false), item(ItemType::Weapon, 3, "Fang", 250, 0, false)};
-    c.weaponsData = {{"Stick", 0, 1, 0.5f}, {"Blade", 1, 2.5f, 0.5f}, {"Rune", 2, 5, 0.5f}, {"Fang", 3, 4, 0.5f}};
-    c.charactersShopData = {item(ItemType::Skin, 0, "Squire", 0, 0, true), item(ItemType::Skin, 1, "Ranger", 300, 0, false),
+    c.weaponsShopData = {
+        item(ItemType::Weapon, 0, "Stick", 0, 0, true), item(ItemType::Weapon, 1, "Blade", 100, 0, false),
+        item(ItemType::Weapon, 2, "Rune", 0, 3, false), item(ItemType::Weapon, 3, "Fang", 250, 0, false)};
+    c.weaponsData = {
+        {"Stick", 0, 1, 0.5f}, {"Blade", 1, 2.5f, 0.5f}, {"Rune", 2, 5, 0.5f}, {"Fang", 3, 4, 0.5f}};
+    c.charactersShopData = {item(ItemType::Skin, 0, "Squire", 0, 0, true),
+                            item(ItemType::Skin, 1, "Ranger", 300, 0, false),
                             item(ItemType::Skin, 2, "Monk", 50, 2, false)};
     c.characterData = {{10, 10}, {7.5f, 15}, {15, 3}};
     return c;
@@ -103,8 +106,12 @@ struct ShopFixture : ::testing::Test {
     ShopCatalogue& catalogue() { return ShopCatalogue::Of(world); }
     SceneObject& Control(std::string_view name) { return *world.FindObject(ControlPath(name)); }
     bool Shown(std::string_view name) { return Control(name).activeInHierarchy(); }
-    std::string Caption(std::string_view name) { return Control(name).GetComponentInChildren<TextLabel>(true)->text; }
-    std::string Text(std::string_view path) { return world.FindObject(path)->GetComponent<TextLabel>()->text; }
+    std::string Caption(std::string_view name) {
+        return Control(name).GetComponentInChildren<TextLabel>(true)->text;
+    }
+    std::string Text(std::string_view path) {
+        return world.FindObject(path)->GetComponent<TextLabel>()->text;
+    }
     bool Locked(ItemType type, int index) {
         return shop().Tile(type, index)->Find(ShopItem::kLockImageName)->activeSelf();
     }

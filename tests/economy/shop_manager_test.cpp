@@ -40,7 +40,8 @@ TEST_F(Shop, LockedSkinIsPreviewedAndTheSavedOneComesBack03sAfterClosing) {
     Tap("item:skin:1");
     EXPECT_EQ(ShownModel(), shop().characters[1].Get());
     EXPECT_EQ(Text("Menu Canvas/Shop Panel/Details/Selected Item Text"), "Ranger");
-    const auto* health = world.FindObject("Menu Canvas/Shop Panel/Details/Character Stats/Health")->GetComponent<ShopItemAttribute>();
+    const auto* health = world.FindObject("Menu Canvas/Shop Panel/Details/Character Stats/Health")
+                             ->GetComponent<ShopItemAttribute>();
     EXPECT_FLOAT_EQ(health->image->fillAmount(), 0.5f);  // 7.5 of 15
     EXPECT_TRUE(Shown("buy"));
     EXPECT_EQ(Caption("buy"), "300");
@@ -63,7 +64,9 @@ struct PurchaseCase {
     int32_t balance;
     bool bought;
 };
-void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.item << " with " << c.balance; }
+void PrintTo(const PurchaseCase& c, std::ostream* os) {
+    *os << c.item << " with " << c.balance;
+}
 
 struct Purchase : Shop, ::testing::WithParamInterface<PurchaseCase> {};
 
@@ -83,16 +86,16 @@ TEST_P(Purchase, NeedsTheCostAndMakesTheItemTheChoiceOfItsKind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shop, Purchase,
-    ::testing::Values(PurchaseCase{"item:weapon:3", ItemType::Weapon, 3, 250, true},
-                      PurchaseCase{"item:weapon:3", ItemType::Weapon, 3, 249, false},
-                      PurchaseCase{"item:weapon:1", ItemType::Weapon, 1, 1000, true},
-                      PurchaseCase{"item:skin:1", ItemType::Skin, 1, 300, true}),
-    [](const auto& test) {
-        return std::string(test.param.type == ItemType::Skin ? "Skin" : "Weapon") + std::to_string(test.param.index) +
-               "With" + std::to_string(test.param.balance);
-    });
+INSTANTIATE_TEST_SUITE_P(Shop, Purchase,
+                         ::testing::Values(PurchaseCase{"item:weapon:3", ItemType::Weapon, 3, 250, true},
+                                           PurchaseCase{"item:weapon:3", ItemType::Weapon, 3, 249, false},
+                                           PurchaseCase{"item:weapon:1", ItemType::Weapon, 1, 1000, true},
+                                           PurchaseCase{"item:skin:1", ItemType::Skin, 1, 300, true}),
+                         [](const auto& test) {
+                             return std::string(test.param.type == ItemType::Skin ? "Skin" : "Weapon") +
+                                    std::to_string(test.param.index) + "With" +
+                                    std::to_string(test.param.balance);
+                         });
 
 TEST_F(Shop, BuyingTwiceChargesOnce) {
     CoinManager::Instance(world)->SetTotalCoins(1000);

@@ -11,8 +11,8 @@
 #include "platform/core/trace.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/ui/text_label.h"
-#include "presentation/progress_bar.h"
 #include "player/player.h"
+#include "presentation/progress_bar.h"
 #include "roster_fixture.h"
 #include "scenes/battle/enemy_templates.h"
 

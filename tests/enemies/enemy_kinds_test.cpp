@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <string>
 
 #include "battle/level_data.h"
@@ -96,7 +95,8 @@ TEST(EnemyKinds, EveryOutOfRangeValueOfAFieldGetsTheSameMessage) {
         {R"("maxHealth": 0, "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + " (found 0)"},
         {R"("maxHealth": 100001, "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth",
          health + " (found 100001)"},
-        {R"("maxHealth": "6", "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + R"( (found "6"))"},
+        {R"("maxHealth": "6", "walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth",
+         health + R"( (found "6"))"},
         {R"("walkSpeed": 1, "runSpeed": 2)", "kinds[0].maxHealth", health + " (missing)"},
         {R"("maxHealth": 6, "walkSpeed": 0, "runSpeed": 2)", "kinds[0].walkSpeed", speed + " (found 0)"},
         {R"("maxHealth": 6, "walkSpeed": 1, "runSpeed": -1)", "kinds[0].runSpeed", speed + " (found -1)"},
@@ -165,7 +165,6 @@ TEST(EnemyKinds, EveryKindTheLevelsNameSpawnsAnEnemyOfThatKind) {
             }
     EXPECT_GT(spawned, 0u);
 }
-
 
 }  // namespace
 }  // namespace dh

@@ -1,8 +1,8 @@
 // The behaviour states in a battle: the places on the half circle around the player, the time
 // line of one attack, and the slow motion that attacks and deaths schedule.
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -23,9 +23,9 @@ TEST(HalfCircle, RosterPlacesSpreadFromPiDownToPiOverN) {
         float theta;
     };
     const Case cases[] = {
-        {0, 4, kPi}, {1, 4, 3 * kPi / 4}, {2, 4, kPi / 2}, {3, 4, kPi / 4},
-        {0, 1, kPi},  // a lone enemy heads for the player's -x side
-        {0, 0, kPi},  // outside the roster: the first place, not a division by 0
+        {0, 4, kPi},     {1, 4, 3 * kPi / 4}, {2, 4, kPi / 2},
+        {3, 4, kPi / 4}, {0, 1, kPi},  // a lone enemy heads for the player's -x side
+        {0, 0, kPi},                   // outside the roster: the first place, not a division by 0
     };
     const Vec3 center{2, 0.5f, -3};
     const float radius = 2;
@@ -162,7 +162,9 @@ struct SlowMotionCase {
     double slowsAt, recoversAt;
 };
 // Test lists show the case by name, not as a dump of its bytes.
-void PrintTo(const SlowMotionCase& c, std::ostream* os) { *os << c.state; }
+void PrintTo(const SlowMotionCase& c, std::ostream* os) {
+    *os << c.state;
+}
 
 class SlowMotion : public EnemyFixture, public ::testing::WithParamInterface<SlowMotionCase> {};
 
@@ -199,7 +201,8 @@ TEST_P(SlowMotion, StartsAndRecoversOnSchedule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyStatesInBattle, SlowMotion,
-                         ::testing::Values(SlowMotionCase{"Attack", 1.0, 1.4}, SlowMotionCase{"Die", 0.2, 1.0}),
+                         ::testing::Values(SlowMotionCase{"Attack", 1.0, 1.4},
+                                           SlowMotionCase{"Die", 0.2, 1.0}),
                          [](const auto& param) { return std::string(param.param.state); });
 
 }  // namespace

@@ -25,9 +25,15 @@ class Recorded : public IState {
     std::vector<std::string>& log_;
 };
 // Distinct classes, so transitions keyed by class can be told apart.
-struct StateA : Recorded { using Recorded::Recorded; };
-struct StateB : Recorded { using Recorded::Recorded; };
-struct StateC : Recorded { using Recorded::Recorded; };
+struct StateA : Recorded {
+    using Recorded::Recorded;
+};
+struct StateB : Recorded {
+    using Recorded::Recorded;
+};
+struct StateC : Recorded {
+    using Recorded::Recorded;
+};
 
 struct Machine : ::testing::Test {
     std::vector<std::string> log;
@@ -101,7 +107,12 @@ TEST_F(Machine, TheFirstTrueConditionWinsAndTheRestAreNotEvaluated) {
         SCOPED_TRACE(k.name);
         StateMachine m;
         int calls = 0;
-        auto counted = [&calls](bool value) { return [&calls, value] { ++calls; return value; }; };
+        auto counted = [&calls](bool value) {
+            return [&calls, value] {
+                ++calls;
+                return value;
+            };
+        };
         m.AddAnyTransition(c, counted(k.anyToC));
         m.AddAnyTransition(b, counted(k.anyToB));
         m.AddTransition(a, b, counted(k.ownToB));
@@ -117,7 +128,10 @@ TEST_F(Machine, AnAnyTransitionToTheCurrentStateHoldsItThere) {
     bool hold = true;
     int ownChecked = 0;
     machine.AddAnyTransition(b, Flag(hold));
-    machine.AddTransition(b, a, [&ownChecked] { ++ownChecked; return true; });
+    machine.AddTransition(b, a, [&ownChecked] {
+        ++ownChecked;
+        return true;
+    });
     machine.SetState(b);
     // Chosen, re-enters nothing, and the state's own transitions are not looked at.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(TickLog(), (Log{"b.tick"}));

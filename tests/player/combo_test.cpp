@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A booked step 2 is paid and played.
         CheckCase{"Attack1", 2, true, 2, 2, true, 1}, CheckCase{"Attack1", 3, true, 2, 3, true, 1},
         // Booked but not payable: nothing changes but canClick; the callbacks end it later.
-        CheckCase{"Attack1", 2, false, 1, 2, false, 0},
-        CheckCase{"Attack2", 2, true, 0, 0, true, 0}, CheckCase{"Attack2", 3, true, 3, 3, true, 1},
-        CheckCase{"Attack2", 4, true, 3, 4, true, 1}, CheckCase{"Attack2", 3, false, 2, 3, false, 0},
+        CheckCase{"Attack1", 2, false, 1, 2, false, 0}, CheckCase{"Attack2", 2, true, 0, 0, true, 0},
+        CheckCase{"Attack2", 3, true, 3, 3, true, 1}, CheckCase{"Attack2", 4, true, 3, 4, true, 1},
+        CheckCase{"Attack2", 3, false, 2, 3, false, 0},
         // Step 3 always ends the combo.
         CheckCase{"Attack3", 3, true, 0, 0, true, 0}, CheckCase{"Attack3", 5, false, 0, 0, true, 0},
         // A check from any other state only closes booking.
@@ -119,7 +119,9 @@ struct PlayCase {
     std::vector<std::string> states;
     int paid;
 };
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComboPlay : public PlayerFixture, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -151,12 +153,13 @@ TEST_P(ComboPlay, PlaysTheBookedStepsAndPaysForEach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, ComboPlay,
-    ::testing::Values(PlayCase{"OneTap", {0}, {"Attack1", "Idle"}, 1},
-                      PlayCase{"TwoTaps", {0, 0.2f}, {"Attack1", "Attack2", "Idle"}, 2},
-                      PlayCase{"ThreeTapsDuringStepOne", {0, 0.2f, 0.3f}, {"Attack1", "Attack2", "Attack3", "Idle"}, 3},
-                      PlayCase{"ThirdTapDuringStepTwo", {0, 0.2f, 0.8f}, {"Attack1", "Attack2", "Attack3", "Idle"}, 3},
-                      // A tap after step 1's check starts a new combo once step 1 has ended.
-                      PlayCase{"TapAfterTheCheck", {0, 0.65f}, {"Attack1", "Idle", "Attack1", "Idle"}, 2}),
+    ::testing::Values(
+        PlayCase{"OneTap", {0}, {"Attack1", "Idle"}, 1},
+        PlayCase{"TwoTaps", {0, 0.2f}, {"Attack1", "Attack2", "Idle"}, 2},
+        PlayCase{"ThreeTapsDuringStepOne", {0, 0.2f, 0.3f}, {"Attack1", "Attack2", "Attack3", "Idle"}, 3},
+        PlayCase{"ThirdTapDuringStepTwo", {0, 0.2f, 0.8f}, {"Attack1", "Attack2", "Attack3", "Idle"}, 3},
+        // A tap after step 1's check starts a new combo once step 1 has ended.
+        PlayCase{"TapAfterTheCheck", {0, 0.65f}, {"Attack1", "Idle", "Attack1", "Idle"}, 2}),
     [](const ::testing::TestParamInfo<PlayCase>& row) { return std::string(row.param.name); });
 
 using ComboEnds = PlayerFixture;

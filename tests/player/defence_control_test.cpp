@@ -8,9 +8,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/pointer_trigger.h"
 #include "player/shield.h"
+#include "player_fixture.h"
 #include "presentation/camera_rig_setup.h"
 #include "scenes/control_names.h"
-#include "player_fixture.h"
 
 namespace dh::testing {
 namespace {
@@ -24,7 +24,8 @@ struct DefenceControl : PlayerFixture {
         const double before = world.time().time();
         const int64_t frames = world.time().frameCount();
         do Frame();
-        while (world.time().time() - before < Time::kFixedDeltaTime - 1e-6 && world.time().frameCount() - frames < 100);
+        while (world.time().time() - before < Time::kFixedDeltaTime - 1e-6 &&
+               world.time().frameCount() - frames < 100);
     }
 };
 

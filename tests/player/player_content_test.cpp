@@ -97,8 +97,10 @@ TEST(PlayerAnimationGraph, TheComboStepsSwitchTheSwordAndCheckNearTheirEnd) {
         EXPECT_LT(check, 1.0f);
         EXPECT_TRUE(HasCallback(*graph, step, "ResetCombo"));
     }
-    EXPECT_EQ(Calls(StateOf(base, "Kick")), (std::vector<std::string>{"DisableCollider", "EnableKickCollider", "DisableKickCollider"}));
-    for (const char* name : {"Kick", "Hit", "ShieldHit", "Death"}) EXPECT_TRUE(HasCallback(*graph, StateOf(base, name), "ResetVars")) << name;
+    EXPECT_EQ(Calls(StateOf(base, "Kick")),
+              (std::vector<std::string>{"DisableCollider", "EnableKickCollider", "DisableKickCollider"}));
+    for (const char* name : {"Kick", "Hit", "ShieldHit", "Death"})
+        EXPECT_TRUE(HasCallback(*graph, StateOf(base, name), "ResetVars")) << name;
 }
 
 using PlayerTemplateTree = PlayerFixture;
@@ -110,7 +112,8 @@ TEST_F(PlayerTemplateTree, EverySkinBuildsTheFullCharacter) {
     const ShopCatalogue& catalogue = ShopCatalogue::Of(world);
     for (size_t skin = 0; skin < templates.size(); ++skin) {
         SCOPED_TRACE(templates[skin].name);
-        SceneObject& root = world.Instantiate(templates[skin], Vec3{20.0f + 5.0f * static_cast<float>(skin), 0, 20}, Quat::Identity());
+        SceneObject& root = world.Instantiate(
+            templates[skin], Vec3{20.0f + 5.0f * static_cast<float>(skin), 0, 20}, Quat::Identity());
         Player& p = *root.GetComponent<Player>();
         EXPECT_TRUE(root.CompareTag("Player"));
         EXPECT_EQ(root.components().front().get(), &p) << "Player starts first";
@@ -125,7 +128,8 @@ TEST_F(PlayerTemplateTree, EverySkinBuildsTheFullCharacter) {
             SceneObject& sword = *rack.Child(w);
             EXPECT_TRUE(sword.CompareTag("Weapon"));
             EXPECT_EQ(sword.GetComponent<Weapon>()->possesion, Possesion::Player);
-            EXPECT_FLOAT_EQ(sword.GetComponent<Weapon>()->weaponData.damageAmount, catalogue.weaponsData[w].damageAmount);
+            EXPECT_FLOAT_EQ(sword.GetComponent<Weapon>()->weaponData.damageAmount,
+                            catalogue.weaponsData[w].damageAmount);
             EXPECT_TRUE(sword.GetComponent<CapsuleCollider>()->isTrigger);
         }
         ASSERT_TRUE(p.shield);

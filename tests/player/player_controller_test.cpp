@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/input_system.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
-#include "presentation/progress_bar.h"
 #include "player/input_manager.h"
 #include "player/shield.h"
 #include "player/weapon_collision_handler.h"
 #include "player_fixture.h"
+#include "presentation/progress_bar.h"
 
 namespace dh::testing {
 namespace {
@@ -69,7 +69,9 @@ struct TargetCase {
     int expected;               // roster index, -1 for none
 };
 // Test lists show the case by name, not as a dump of its bytes.
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Targeting : public PlayerFixture, public ::testing::WithParamInterface<TargetCase> {};
 
@@ -84,15 +86,16 @@ TEST_P(Targeting, TheNearestEnemyIsTheTargetAndTheEarlierWinsATie) {
     EXPECT_EQ(player().FindNearestTarget(EnemyManager::Instance()->enemies).Get(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, Targeting,
-    ::testing::Values(TargetCase{"None", {}, -1}, TargetCase{"One", {{3, 0, 3}}, 0},
-                      TargetCase{"SecondNearer", {{0, 0, 5}, {0, 0, -2}}, 1},
-                      TargetCase{"EqualDistance", {{4, 0, 0}, {-4, 0, 0}}, 0},
-                      TargetCase{"EqualDistanceReversed", {{-4, 0, 0}, {4, 0, 0}}, 0},
-                      // Height counts: the distance is measured in 3-D.
-                      TargetCase{"HeightCounts", {{3, 2, 0}, {0, 0, 3.2f}}, 1}),
-    [](const ::testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, Targeting,
+                         ::testing::Values(TargetCase{"None", {}, -1}, TargetCase{"One", {{3, 0, 3}}, 0},
+                                           TargetCase{"SecondNearer", {{0, 0, 5}, {0, 0, -2}}, 1},
+                                           TargetCase{"EqualDistance", {{4, 0, 0}, {-4, 0, 0}}, 0},
+                                           TargetCase{"EqualDistanceReversed", {{-4, 0, 0}, {4, 0, 0}}, 0},
+                                           // Height counts: the distance is measured in 3-D.
+                                           TargetCase{"HeightCounts", {{3, 2, 0}, {0, 0, 3.2f}}, 1}),
+                         [](const ::testing::TestParamInfo<TargetCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // Without a lock the walk step runs every frame, input or not, and its facing (the camera's
 // forward) replaces the turn towards the target.
@@ -131,7 +134,9 @@ struct WalkCase {
     Key key;
     bool move;
 };
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Walking : public PlayerFixture, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -155,7 +160,9 @@ TEST_P(Walking, MoveFollowsTheSidewaysVelocityOnly) {
 INSTANTIATE_TEST_SUITE_P(Directions, Walking,
                          ::testing::Values(WalkCase{"AlongZ", Key::UpArrow, false},
                                            WalkCase{"AlongX", Key::RightArrow, true}),
-                         [](const ::testing::TestParamInfo<WalkCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<WalkCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(PlayerFrame, WalkingEasesTowardsWalkSpeedAndMovesRelativeToTheCameraYaw) {
     Open();
@@ -288,7 +295,9 @@ struct WeaponChoice {
     size_t chosen;
     bool warned;
 };
-void PrintTo(const WeaponChoice& c, std::ostream* os) { *os << "Stored" << c.stored; }
+void PrintTo(const WeaponChoice& c, std::ostream* os) {
+    *os << "Stored" << c.stored;
+}
 
 class StartingWeapon : public PlayerFixture, public ::testing::WithParamInterface<WeaponChoice> {};
 
@@ -316,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, StartingWeapon,
                                            WeaponChoice{2, 0, true}, WeaponChoice{-1, 0, true}),
                          [](const ::testing::TestParamInfo<WeaponChoice>& row) {
                              const int stored = row.param.stored;
-                             return stored < 0 ? "StoredMinus" + std::to_string(-stored) : "Stored" + std::to_string(stored);
+                             return stored < 0 ? "StoredMinus" + std::to_string(-stored)
+                                               : "Stored" + std::to_string(stored);
                          });
 
 TEST_F(PlayerFrame, StartWiresTheCharacterToTheBattleScreenAndTheSoundManager) {

@@ -7,8 +7,8 @@
 // Test enemies are bodies tagged "Enemy" with a solid capsule and an Enemy whose own steps are
 // off, so they stand where they are put and only take blows.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -36,10 +36,10 @@
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_manager_builder.h"
-#include "scenes/battle/battle_hud_builder.h"
 #include "scenes/battle/battle_camera_builder.h"
-#include "scenes/managers_builder.h"
+#include "scenes/battle/battle_hud_builder.h"
 #include "scenes/battle/player_builder.h"
+#include "scenes/managers_builder.h"
 #include "scenes/services/service_root_builder.h"
 #include "services/qx_analytics_manager.h"
 

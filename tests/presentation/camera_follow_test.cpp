@@ -35,8 +35,8 @@ void BuildCameraBattle(World& world) {
 
 ::testing::AssertionResult Near(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
     if (Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
 }
 
 struct FollowCamera : ::testing::Test {

@@ -3,8 +3,8 @@
 // a level manager with three bare arenas, the game state and BuildBattleHud. "Menu" is an empty
 // scene. Controls are driven through their short names, the way the simulator drives them.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <string_view>
@@ -20,9 +20,9 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_driver.h"
 #include "presentation/game_ui_manager.h"
+#include "scenes/battle/battle_hud_builder.h"
 #include "scenes/coin_builder.h"
 #include "scenes/control_names.h"
-#include "scenes/battle/battle_hud_builder.h"
 
 namespace dh::testing {
 

@@ -1,8 +1,8 @@
 // A level whose waves give nothing to fight is won in the battle's first frame, inside the wave
 // manager's start, before the battle screen has started: it must still end like any won battle.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <ostream>
 #include <string>
@@ -11,8 +11,8 @@
 #include "battle/game_state_manager.h"
 #include "hud_fixture.h"
 #include "platform/assets/asset_library.h"
-#include "scenes/battle/enemy_roster_builder.h"
 #include "scenes/battle/battle_hud_builder.h"
+#include "scenes/battle/enemy_roster_builder.h"
 
 namespace dh::testing {
 namespace {
@@ -36,10 +36,10 @@ struct InstantWin : ::testing::TestWithParam<InstantWinCase> {
         LevelManager& levels = w.CreateObject("Level Manager").AddComponent<LevelManager>();
         Level level{"Level 1", ObjectRef(&w.CreateObject("Level 1")), {}};
         for (int count : GetParam().waves)
-            level.waves.push_back({std::vector<SceneTemplate>(static_cast<size_t>(count),
-                                                              {"Enemy", [](World& x, SceneObject* parent) -> SceneObject& {
-                                                                   return x.CreateObject("Enemy", parent);
-                                                               }})});
+            level.waves.push_back({std::vector<SceneTemplate>(
+                static_cast<size_t>(count), {"Enemy", [](World& x, SceneObject* parent) -> SceneObject& {
+                                                 return x.CreateObject("Enemy", parent);
+                                             }})});
         levels.levels.push_back(std::move(level));
         levels.players.push_back({"Player", [](World& x, SceneObject* parent) -> SceneObject& {
                                       return x.CreateObject("Player", parent);
@@ -75,7 +75,8 @@ TEST_P(InstantWin, ShowsTheVictoryPanelTwoSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, InstantWin,
-                         ::testing::Values(InstantWinCase{"NoWaves", {}}, InstantWinCase{"OnlyEmptyWaves", {0, 0}}),
+                         ::testing::Values(InstantWinCase{"NoWaves", {}},
+                                           InstantWinCase{"OnlyEmptyWaves", {0, 0}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

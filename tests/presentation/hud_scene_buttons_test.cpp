@@ -14,7 +14,9 @@ namespace {
 // which announces the new level on the kept hub. Counting those tells the two buttons apart.
 struct SceneButtons : HudFixture {
     int levelLoads = 0;
-    void CountLevelLoads() { hub().OnLevelLoad.AddListener([this] { ++levelLoads; }); }
+    void CountLevelLoads() {
+        hub().OnLevelLoad.AddListener([this] { ++levelLoads; });
+    }
 };
 
 TEST_F(SceneButtons, RetryFightsTheSameLevelAgainAtFullSpeed) {
@@ -58,7 +60,9 @@ TEST_P(MainMenuFrom, LoadsTheMenuAtFullSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPanel, MainMenuFrom, ::testing::Values("pause", "victory", "defeat"),
-                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param);
+                         });
 
 TEST_F(SceneButtons, NextLevelReloadsTheBattleForTheAdvancedLevel) {
     OpenBattle();

@@ -109,10 +109,13 @@ struct EndPanelCase {
     float timeScale;  // during the wait
 };
 std::string CaseName(const EndPanelCase& c) {
-    return std::string(c.won ? "Won" : "Lost") + "AtScale" + std::to_string(static_cast<int>(c.timeScale * 10));
+    return std::string(c.won ? "Won" : "Lost") + "AtScale" +
+           std::to_string(static_cast<int>(c.timeScale * 10));
 }
 // Test lists show the case by name, not as a dump of the struct's bytes.
-void PrintTo(const EndPanelCase& c, std::ostream* os) { *os << CaseName(c); }
+void PrintTo(const EndPanelCase& c, std::ostream* os) {
+    *os << CaseName(c);
+}
 
 struct EndPanels : HudFixture, ::testing::WithParamInterface<EndPanelCase> {
     void End() { GetParam().won ? hub().OnBattleWon.Invoke() : hub().OnBattleLost.Invoke(); }

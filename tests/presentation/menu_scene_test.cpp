@@ -1,7 +1,7 @@
 // The "Menu" scene as the game builds it from its assets, driven through its short control names.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <algorithm>
 #include <filesystem>
@@ -61,9 +61,11 @@ struct MenuScene : ::testing::Test {
 
 TEST_F(MenuScene, EveryMenuControlNameLeadsToAControl) {
     Open();
-    for (const char* name : {"play", "close", "shop-open", "shop-close", "tab:weapons", "tab:skins", "buy", "watch-ad",
-                             "music", "privacy", "quit", "dialog-yes", "dialog-no", "chapter:1", "chapter:3", "level:1",
-                             "level:11", "level:30", "item:weapon:0", "item:weapon:3", "item:skin:0", "item:skin:3"}) {
+    for (const char* name :
+         {"play",          "close",         "shop-open",   "shop-close", "tab:weapons", "tab:skins",
+          "buy",           "watch-ad",      "music",       "privacy",    "quit",        "dialog-yes",
+          "dialog-no",     "chapter:1",     "chapter:3",   "level:1",    "level:11",    "level:30",
+          "item:weapon:0", "item:weapon:3", "item:skin:0", "item:skin:3"}) {
         const SceneObject* o = world.FindObject(ControlPath(name));
         ASSERT_NE(o, nullptr) << name << " at \"" << ControlPath(name) << "\"";
         EXPECT_NE(o->GetComponent<Button>(), nullptr) << name;
@@ -75,7 +77,8 @@ TEST_F(MenuScene, ControlNamesListsEveryKnownNameOnce) {
     Open();
     const std::vector<std::string> names = ControlNames();
     for (const std::string& name : names) EXPECT_NE(ControlPath(name), "") << name;
-    for (const char* wanted : {"pause", "joystick", "consent-accept", "play", "chapter:3", "level:30", "item:skin:3"})
+    for (const char* wanted :
+         {"pause", "joystick", "consent-accept", "play", "chapter:3", "level:30", "item:skin:3"})
         EXPECT_EQ(std::count(names.begin(), names.end(), wanted), 1) << wanted;
 }
 
@@ -149,17 +152,22 @@ TEST_F(MenuScene, MusicButtonSwitchesTheSavedSetting) {
 
 // A copy of the game's assets with one change to the shop catalogue.
 class BrokenCatalogue : public ::testing::Test {
-protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("duelhall-menu-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+  protected:
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("duelhall-menu-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     void SetUp() override {
         std::filesystem::copy(DUELHALL_SOURCE_DIR "/assets", root, std::filesystem::copy_options::recursive);
     }
     void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const nlohmann::ordered_json& json) { std::ofstream(root / "catalogue/shop.json") << json.dump(2); }
-    nlohmann::ordered_json Read() { return nlohmann::ordered_json::parse(std::ifstream(root / "catalogue/shop.json")); }
+    void Write(const nlohmann::ordered_json& json) {
+        std::ofstream(root / "catalogue/shop.json") << json.dump(2);
+    }
+    nlohmann::ordered_json Read() {
+        return nlohmann::ordered_json::parse(std::ifstream(root / "catalogue/shop.json"));
+    }
 
-private:
+  private:
     static inline int counter_ = 0;
 };
 
@@ -168,7 +176,9 @@ struct CatalogueFault {
     const char* field;
     void (*spoil)(nlohmann::ordered_json&);
 };
-void PrintTo(const CatalogueFault& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CatalogueFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct BrokenCatalogueCase : BrokenCatalogue, ::testing::WithParamInterface<CatalogueFault> {};
 
@@ -192,11 +202,12 @@ TEST_P(BrokenCatalogueCase, StopsTheMenuWithAnErrorNamingFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, BrokenCatalogueCase,
-    ::testing::Values(
-        CatalogueFault{"NegativeCost", "weapons[1].cost", [](nlohmann::ordered_json& j) { j["weapons"][1]["cost"] = -5; }},
-        CatalogueFault{"CostIsAWord", "skins[2].cost", [](nlohmann::ordered_json& j) { j["skins"][2]["cost"] = "free"; }},
-        CatalogueFault{"MissingName", "skins[1].itemName",
-                       [](nlohmann::ordered_json& j) { j["skins"][1].erase("itemName"); }}),
+    ::testing::Values(CatalogueFault{"NegativeCost", "weapons[1].cost",
+                                     [](nlohmann::ordered_json& j) { j["weapons"][1]["cost"] = -5; }},
+                      CatalogueFault{"CostIsAWord", "skins[2].cost",
+                                     [](nlohmann::ordered_json& j) { j["skins"][2]["cost"] = "free"; }},
+                      CatalogueFault{"MissingName", "skins[1].itemName",
+                                     [](nlohmann::ordered_json& j) { j["skins"][1].erase("itemName"); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A host that cannot end the app (a browser page) shows no Quit button; one that can, does.

@@ -1,8 +1,8 @@
 // The menu controller on a small hand-made menu: first start, level buttons by chapter, loading a
 // battle, chapters, the music switch, the shop panel and the quit question.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <stdexcept>
 #include <string>
@@ -146,7 +146,9 @@ struct UnlockCase {
     int reached;  // saved "Level"
     int lastOpen;
 };
-void PrintTo(const UnlockCase& c, std::ostream* os) { *os << "Level" << c.reached; }
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << "Level" << c.reached;
+}
 
 struct LevelButtons : MenuFixture, ::testing::WithParamInterface<UnlockCase> {};
 
@@ -177,7 +179,8 @@ TEST_F(MenuFixture, SecondOfTwoTenButtonPanelsStartsAtLevel11) {
     prefs.SetInt("Level", 10);
     menu().OpenChapter(1);  // opening a chapter sets its buttons from the saved "Level" again
     EXPECT_TRUE(first->GetComponent<Button>()->interactable);
-    EXPECT_FALSE(menu().levelPanels[1]->Find(Menu::kButtonsName)->Child(1)->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(
+        menu().levelPanels[1]->Find(Menu::kButtonsName)->Child(1)->GetComponent<Button>()->interactable);
 }
 
 TEST_F(MenuFixture, LoadLevelStoresItAndLoadsTheBattle3sLater) {

@@ -45,7 +45,8 @@ TEST_P(EveryScene, SetsTheDragThresholdForTheScreensDensity) {
     EXPECT_EQ(UiSystem::Of(world).dragThreshold(), 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, ::testing::Values(kSplashSceneName, kMenuSceneName, kGameplaySceneName),
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
+                         ::testing::Values(kSplashSceneName, kMenuSceneName, kGameplaySceneName),
                          [](const auto& test) { return std::string(test.param); });
 
 struct WobbleCase {
@@ -53,7 +54,9 @@ struct WobbleCase {
     bool click;
 };
 // Test lists show the case by name, not as a dump of its bytes.
-void PrintTo(const WobbleCase& c, std::ostream* os) { *os << "Travel" << static_cast<int>(c.travel); }
+void PrintTo(const WobbleCase& c, std::ostream* os) {
+    *os << "Travel" << static_cast<int>(c.travel);
+}
 
 struct WobblingTap : DenseScreen, ::testing::WithParamInterface<WobbleCase> {};
 

@@ -35,7 +35,9 @@ ordered_json Valid() {
     })");
 }
 
-SoundLists Load(const ordered_json& json) { return SoundLists::FromJson(JsonReader::Parse(json.dump(), kFile)); }
+SoundLists Load(const ordered_json& json) {
+    return SoundLists::FromJson(JsonReader::Parse(json.dump(), kFile));
+}
 
 TEST(SoundLists, EntriesShareTheClipsTheyName) {
     const SoundLists lists = Load(Valid());

@@ -82,7 +82,8 @@ TEST_P(MusicNotOn, KeepsEverySoundOffUntilSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, MusicNotOn, ::testing::Values(-1, 0, 2),
                          [](const ::testing::TestParamInfo<int>& row) {
-                             return row.param < 0 ? std::string("NothingStored") : "Stored" + std::to_string(row.param);
+                             return row.param < 0 ? std::string("NothingStored")
+                                                  : "Stored" + std::to_string(row.param);
                          });
 
 TEST_F(SoundManagerTest, MusicOnPlaysMusicAndServesEachTableThroughItsSource) {
@@ -192,7 +193,9 @@ TEST_P(BattleEnd, SilencesCharactersAndLeavesTheMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WonOrLost, BattleEnd, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& row) { return row.param ? "Won" : "Lost"; });
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return row.param ? "Won" : "Lost";
+                         });
 
 TEST_F(SoundManagerTest, CharactersHandInTheirSourcesAndMissingOnesStaySilent) {
     Begin(true);

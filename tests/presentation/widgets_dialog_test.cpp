@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/ui/button.h"
-#include "platform/input/input_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/rect_transform.h"
@@ -67,7 +67,8 @@ TEST_F(Dialogs, ShowFillsTextsAndOpensUntilAButtonRunsItsAction) {
 TEST_F(Dialogs, ATapOnTheShownYesButtonAnswers) {
     dialog->ShowDialog("Exit", "?", Note("yes"), Note("no"));
     world.Step(1.0f / 60.0f);  // the shown panel's controls come alive
-    const Vec2 at = dialog->yesButton.Get()->gameObject().GetComponent<RectTransform>()->ScreenRect().center();
+    const Vec2 at =
+        dialog->yesButton.Get()->gameObject().GetComponent<RectTransform>()->ScreenRect().center();
     InputSystem::Of(world).QueuePointerDown(0, at);
     InputSystem::Of(world).QueuePointerUp(0, at);
     world.Step(1.0f / 60.0f);
@@ -83,7 +84,8 @@ TEST_F(Dialogs, EmptyActionOnlyCloses) {
 }
 
 TEST_F(Dialogs, DialogShownFromAYesActionIsClosedByTheCloseThatFollows) {
-    dialog->ShowDialog("First", "1", [this] { dialog->ShowDialog("Second", "2", Note("second yes"), {}); }, {});
+    dialog->ShowDialog("First", "1", [this] { dialog->ShowDialog("Second", "2", Note("second yes"), {}); },
+                       {});
     dialog->yesButton.Get()->onClick.Invoke();
     EXPECT_FALSE(dialog->isOpen());
     EXPECT_EQ(dialog->titleText.Get()->text, "Second");

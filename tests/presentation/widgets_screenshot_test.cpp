@@ -28,7 +28,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // Writes a small file for each capture, as a window's renderer writes the picture.
 class FileRenderer final : public Renderer {
-public:
+  public:
     bool CaptureToPng(const std::string& path, std::string&) override {
         std::ofstream(path) << "new";
         return true;
@@ -64,7 +64,8 @@ struct Screenshots : ::testing::Test {
     }
     std::set<std::string> Files() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
         return names;
     }
 };
@@ -98,7 +99,8 @@ TEST_F(Screenshots, AFiresOneOfTheFourPoseTriggersAtRandom) {
     auto graph = std::make_shared<const AnimatorGraph>(AnimatorGraph::Parse(R"({
       "parameters": {"Anim1": "trigger", "Anim2": "trigger", "Anim3": "trigger", "Anim4": "trigger"},
       "layers": [{"name": "Base", "defaultState": "Idle", "states": {"Idle": {"length": 1, "loop": true}}}]
-    })", "anim/poses.json"));
+    })",
+                                                                            "anim/poses.json"));
     SceneObject& model = world.CreateObject("Model");
     Animator& animator = model.AddComponent<Animator>(graph);
     model.AddComponent<ScreenshotAnimController>();

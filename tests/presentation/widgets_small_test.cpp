@@ -29,8 +29,8 @@ struct Widgets : ::testing::Test {
 
 ::testing::AssertionResult Near(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
     if (Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST_F(Widgets, ProgressBarStartsFullThenShowsTheRatioWithinEmptyAndFull) {
@@ -98,7 +98,8 @@ TEST_F(Widgets, AutoRotateMovesAlongItsOwnOrTheWorldAxes) {
         mover.moveScale = {{0, 0, 2}, space};
         Frames(30);
         const Vec3 expected = space == RotData::Space::Self ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
-        EXPECT_TRUE(Near(object.transform().position(), expected)) << (space == RotData::Space::Self ? "self" : "world");
+        EXPECT_TRUE(Near(object.transform().position(), expected))
+            << (space == RotData::Space::Self ? "self" : "world");
         world.Destroy(object);
     }
 }
@@ -120,7 +121,8 @@ TEST_F(Widgets, DragThresholdFollowsPixelDensityRoundingHalvesToEven) {
         float dpi;
         int pixels;
     };
-    for (Case c : {Case{0, 0}, Case{100, 8}, Case{125, 10}, Case{131.25f, 10}, Case{143.75f, 12}, Case{400, 32}}) {
+    for (Case c :
+         {Case{0, 0}, Case{100, 8}, Case{125, 10}, Case{131.25f, 10}, Case{143.75f, 12}, Case{400, 32}}) {
         adaptive.ApplyForDensity(c.dpi);
         EXPECT_EQ(UiSystem::Of(world).dragThreshold(), c.pixels) << c.dpi << " dpi";
     }

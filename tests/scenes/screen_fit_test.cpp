@@ -3,8 +3,8 @@
 // enough for a fingertip and never overlap; labels stay inside the panel or button they belong to
 // and off the buttons beside them.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <functional>
 #include <string>

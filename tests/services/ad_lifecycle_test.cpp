@@ -29,7 +29,8 @@ struct AdLifecycleTest : StartupFixture {
         std::vector<std::string> out;
         for (const AnalyticsEvent& e : analytics.events())
             if (e.kind == AnalyticsEvent::Kind::Ad)
-                out.push_back(std::string(AdActionName(e.action)) + " " + std::string(AnalyticsAdTypeName(e.adType)));
+                out.push_back(std::string(AdActionName(e.action)) + " " +
+                              std::string(AnalyticsAdTypeName(e.adType)));
         return out;
     }
 };
@@ -42,7 +43,8 @@ TEST_F(AdLifecycleTest, AdsSwitchedOffNeverStartTheSdk) {
     EXPECT_EQ(Count("InitializeServices"), 1);
     EXPECT_TRUE(network.calls().empty());
     EXPECT_EQ(Count("AdNetworkLoaded"), 0);
-    EXPECT_EQ(world.activeSceneName(), "Menu") << "the loading splash does not wait for an ad SDK that never starts";
+    EXPECT_EQ(world.activeSceneName(), "Menu")
+        << "the loading splash does not wait for an ad SDK that never starts";
 }
 
 TEST_F(AdLifecycleTest, StartUpOrderAndReportsArriveInLaterFrames) {
@@ -65,7 +67,8 @@ TEST_F(AdLifecycleTest, StartUpOrderAndReportsArriveInLaterFrames) {
 }
 
 TEST_F(AdLifecycleTest, RetryDelayDoublesUpToSixtyFourSeconds) {
-    const std::pair<int, float> table[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {10, 64}, {11, 64}};
+    const std::pair<int, float> table[] = {{1, 2},  {2, 4},  {3, 8},   {4, 16}, {5, 32},
+                                           {6, 64}, {7, 64}, {10, 64}, {11, 64}};
     for (auto [n, delay] : table) EXPECT_EQ(QXAdManager::RetryDelay(n), delay) << "n = " << n;
 }
 
@@ -153,9 +156,12 @@ TEST_P(AppOpenResumeTest, StartsOnlyStrictlyAfterTheCooldown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppOpenResumeTest,
-                         ::testing::Values(ResumeCase{"within", 100s, false}, ResumeCase{"exactly_at", 150s, false},
+                         ::testing::Values(ResumeCase{"within", 100s, false},
+                                           ResumeCase{"exactly_at", 150s, false},
                                            ResumeCase{"just_after", 150001ms, true}),
-                         [](const ::testing::TestParamInfo<ResumeCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<ResumeCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(AdLifecycleTest, ResumeSoonAfterStartStartsNothing) {
     StartServices();
@@ -177,7 +183,8 @@ TEST_F(AdLifecycleTest, ReadyAppOpenShowsBehindATimedSplash) {
     EXPECT_EQ(Calls("ShowAd(app_open"), 1);
     EXPECT_THAT(AdReports(), ElementsAre("clicked offer_wall", "show offer_wall"));
     Seconds(1);
-    EXPECT_THAT(network.calls(), Contains("LoadAd(app_open, duelhall-app-open)")) << "closing loads the next one";
+    EXPECT_THAT(network.calls(), Contains("LoadAd(app_open, duelhall-app-open)"))
+        << "closing loads the next one";
 }
 
 TEST_F(AdLifecycleTest, ResumeWithoutAReadyAppOpenReportsFailureAndLoads) {

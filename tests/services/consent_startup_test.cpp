@@ -158,8 +158,8 @@ TEST_F(MenuPanelTest, TwoRequestsBuildOnePanel) {
 TEST_F(MenuPanelTest, PolicyLinkOpensOnlyWebAddresses) {
     Tap(kLink);
     EXPECT_THAT(Opened(), ElementsAre(Qarvex::QXSDK::Settings().PrivacyPolicyURL));
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b", "; rm -rf ~",
-                            "http://"}) {
+    for (const char* bad :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b", "; rm -rf ~", "http://"}) {
         Qarvex::QXSDK::Settings().PrivacyPolicyURL = bad;
         Tap(kLink);
     }
@@ -181,8 +181,8 @@ struct CmpCase {
     const char* name;
     UserGeography geography;
     bool flowFails;
-    int flowsShown;       // over two creations of the manager
-    int storedShown;      // "QX_CMP_shown" afterwards
+    int flowsShown;   // over two creations of the manager
+    int storedShown;  // "QX_CMP_shown" afterwards
 };
 
 struct CmpTest : StartupFixture, ::testing::WithParamInterface<CmpCase> {};
@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CmpTest,
                                            CmpCase{"gdpr_failing", UserGeography::Gdpr, true, 2, 0},
                                            CmpCase{"other_region", UserGeography::Other, false, 0, 0},
                                            CmpCase{"undetermined", UserGeography::Unknown, false, 0, 0}),
-                         [](const ::testing::TestParamInfo<CmpCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<CmpCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace dh::testing

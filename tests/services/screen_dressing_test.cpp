@@ -66,7 +66,8 @@ TEST_F(ScreenDressingTest, PrivacyPanelTakesColoursAndKeepsItsFontWithoutOne) {
     EXPECT_EQ(menuData->Background->color, Color::White());
     EXPECT_EQ(menuData->Background->sprite, "ui/parchment");
     EXPECT_EQ(menuData->CloseButton->color, ui.PrivacyCloseButtonColor);
-    for (const Ref<TextLabel>& label : {menuData->AcceptButtonText, menuData->LinkButtonText, menuData->TitleText, menuData->BodyText})
+    for (const Ref<TextLabel>& label :
+         {menuData->AcceptButtonText, menuData->LinkButtonText, menuData->TitleText, menuData->BodyText})
         EXPECT_EQ(label->fontName, "fonts/serif");
 }
 

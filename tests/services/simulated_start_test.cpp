@@ -19,9 +19,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 struct SimulatedStartTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("duelhall-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("duelhall-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -48,7 +49,8 @@ TEST_F(SimulatedStartTest, BotPassesTheFirstRunPanelThenLaterRunsSkipIt) {
     EXPECT_THAT(first, HasSubstr(R"("type":"event","hub":"service","name":"AllSDKsLoaded")"));
     EXPECT_THAT(first, HasSubstr(R"("type":"scene","name":"Menu","event":"activated")"));
     EXPECT_THAT(first, HasSubstr(R"("type":"ad","call":"Initialize","args":[])"));
-    EXPECT_THAT(first, HasSubstr(R"("type":"ad","call":"SetSdkKey","args":[])")) << "the key itself is never traced";
+    EXPECT_THAT(first, HasSubstr(R"("type":"ad","call":"SetSdkKey","args":[])"))
+        << "the key itself is never traced";
     EXPECT_THAT(first, HasSubstr(R"("type":"analytics","kind":"ad","action":"show","adType":"banner")"));
 
     const std::string second = Run();
@@ -89,7 +91,8 @@ TEST(AdsOptionTest, RefusesBadSettingsNamingThePair) {
 TEST(AdsOptionTest, AppliesEachKey) {
     SimulatedAdConfig config;
     std::string error;
-    ASSERT_TRUE(sim::ParseAdsSettings("fill=0.5,fill.banner=1,latency=2,init=0.25,rewarded=failed,geo=gdpr", config, error))
+    ASSERT_TRUE(sim::ParseAdsSettings("fill=0.5,fill.banner=1,latency=2,init=0.25,rewarded=failed,geo=gdpr",
+                                      config, error))
         << error;
     EXPECT_EQ(config.fillRate, (std::array<float, 4>{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(config.loadLatency, 2);

@@ -53,7 +53,9 @@ TEST_P(SplashOrderTest, WaitsForTheSecondReportThenActivatesSceneOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SplashOrderTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& row) { return std::string(row.param ? "ads_first" : "analytics_first"); });
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "ads_first" : "analytics_first");
+                         });
 
 TEST_F(SplashScreenTest, AppOpenRequestDuringTheLoadingSplashStartsNoTimedSplash) {
     QXEventManager::Instance()->ShowSplashScreenForInterval.Invoke(5);

@@ -22,7 +22,8 @@ TEST(BotMenu, TapsPlayOnceAndTheBattleLoadsAfterTheLoadingScreen) {
     int plays = 0;
     double tappedAt = -1, battleAt = -1;
     for (const Json& line : lines) {
-        if (line.value("type", "") == "input" && line.value("target", "") == "play" && line.value("by", "") == "bot") {
+        if (line.value("type", "") == "input" && line.value("target", "") == "play" &&
+            line.value("by", "") == "bot") {
             ++plays;
             tappedAt = line.value("t", -1.0);
         }

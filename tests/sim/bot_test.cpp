@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "sim_fixture.h"
 #include "sim/simulation.h"
+#include "sim_fixture.h"
 
 namespace dh::sim::test {
 namespace {
 
 std::string BotTrace(uint64_t seed, double seconds, SimOutcome* outcome = nullptr) {
     std::ostringstream trace;
-    SimOutcome out = RunSimulation(
-        Parse({"--scene", "Gameplay", "--bot", "--seed", std::to_string(seed), "--seconds", std::to_string(seconds)}),
-        {&trace, nullptr, nullptr});
+    SimOutcome out = RunSimulation(Parse({"--scene", "Gameplay", "--bot", "--seed", std::to_string(seed),
+                                          "--seconds", std::to_string(seconds)}),
+                                   {&trace, nullptr, nullptr});
     EXPECT_EQ(out.status, 0) << out.error;
     if (outcome) *outcome = std::move(out);
     return trace.str();
@@ -31,7 +31,8 @@ std::string BotTrace(uint64_t seed, double seconds, SimOutcome* outcome = nullpt
 size_t Find(const std::vector<Json>& trace, size_t from, const Json& fields) {
     for (size_t i = from; i < trace.size(); ++i) {
         bool all = true;
-        for (const auto& [key, value] : fields.items()) all = all && trace[i].contains(key) && trace[i][key] == value;
+        for (const auto& [key, value] : fields.items())
+            all = all && trace[i].contains(key) && trace[i][key] == value;
         if (all) return i;
     }
     return trace.size();
@@ -63,7 +64,8 @@ TEST(BotTest, WinsTheFirstLevelThroughTheControlsAndMovesOn) {
     const size_t next = Find(trace, won, {{"type", "input"}, {"by", "bot"}, {"target", "next-level"}});
     ASSERT_LT(next, trace.size());
     EXPECT_EQ(trace[next]["reached"], "Battle Canvas/Victory Panel/Next Level Button");
-    EXPECT_LT(Find(trace, next, {{"type", "scene"}, {"name", "Gameplay"}, {"event", "loaded"}}), trace.size());
+    EXPECT_LT(Find(trace, next, {{"type", "scene"}, {"name", "Gameplay"}, {"event", "loaded"}}),
+              trace.size());
 
     // It played with every kind of touch, and every touch went down on a control.
     int taps = 0, sticks = 0;
@@ -95,9 +97,9 @@ TEST(BotTest, AfterADefeatRetriesTheSameLevel) {
     std::ofstream(kinds, std::ios::binary | std::ios::trunc) << deadly;
 
     std::ostringstream out;
-    const SimOutcome run = RunSimulation(
-        Parse({"--scene", "Gameplay", "--bot", "--seed", "3", "--seconds", "120", "--assets", assets.string()}),
-        {&out, nullptr, nullptr});
+    const SimOutcome run = RunSimulation(Parse({"--scene", "Gameplay", "--bot", "--seed", "3", "--seconds",
+                                                "120", "--assets", assets.string()}),
+                                         {&out, nullptr, nullptr});
     ASSERT_EQ(run.status, 0) << run.error;
     const std::vector<Json> trace = TraceLines(out.str());
 
@@ -108,7 +110,8 @@ TEST(BotTest, AfterADefeatRetriesTheSameLevel) {
     const size_t retry = Find(trace, lost, {{"type", "input"}, {"by", "bot"}, {"target", "retry"}});
     ASSERT_LT(retry, trace.size());
     EXPECT_EQ(trace[retry]["reached"], "Battle Canvas/Defeat Panel/Retry Button");
-    EXPECT_LT(Find(trace, retry, {{"type", "scene"}, {"name", "Gameplay"}, {"event", "loaded"}}), trace.size());
+    EXPECT_LT(Find(trace, retry, {{"type", "scene"}, {"name", "Gameplay"}, {"event", "loaded"}}),
+              trace.size());
     // The retried battle is played too: the bot walks again after the reload.
     const size_t reload = Find(trace, retry, {{"type", "scene"}, {"event", "loaded"}});
     EXPECT_LT(Find(trace, reload, {{"type", "input"}, {"action", "joystick"}}), trace.size());

@@ -94,7 +94,8 @@ TEST(DocsExamples, ListsTheUntilNamesAndEveryTraceTypeItShows) {
     for (const std::string& block : CodeBlocks(doc, "json")) {
         if (block.empty() || block[0] != '{' || block.find("\"type\"") == std::string::npos) continue;
         for (const Json& record : TraceLines(block))
-            EXPECT_NE(doc.find("| `" + record["type"].get<std::string>() + "` |"), std::string::npos) << record.dump();
+            EXPECT_NE(doc.find("| `" + record["type"].get<std::string>() + "` |"), std::string::npos)
+                << record.dump();
     }
 }
 

@@ -33,7 +33,8 @@ TEST(Program, ARefusedRunTouchesNoFile) {
         {{"--trace", "@/old.jsonl", "--scene", "Moon"}, 2, "unknown scene \"Moon\""},
         {{"--trace", "@/old.jsonl", "--script", "@/bad.json"}, 1, "bad.json: line 1: unknown action"},
         {{"--trace", "@/old.jsonl", "--script", "@/huge.json"}, 1, "huge.json: line 1: "},
-        {{"--trace", "@/old.jsonl", "--prefs", "@/saves.json", "--set", "Coins=1", "--set", "\xff\xfe=1"}, 2,
+        {{"--trace", "@/old.jsonl", "--prefs", "@/saves.json", "--set", "Coins=1", "--set", "\xff\xfe=1"},
+         2,
          "--set key \"\\xFF\\xFE\" is not valid UTF-8"},
         {{"--trace", "@/old.jsonl", "--seconds", "1e300"}, 2, "frames; at most"},
         {{"--trace", "@/old.jsonl", "--dt", "1e-300"}, 2, "frames; at most"},
@@ -157,9 +158,9 @@ TEST(Program, ARunStoppedBySignalLeavesItsTraceAndSummary) {
 ])");
     for (int signal : {SIGTERM, SIGINT}) {
         const std::string trace = dir / ("t" + std::to_string(signal) + ".jsonl");
-        const int pid = StartProgram({"--scene", "Gameplay", "--script", script, "--trace", trace, "--seconds",
-                                      "1e9", "--quiet"},
-                                     dir / "out");
+        const int pid = StartProgram(
+            {"--scene", "Gameplay", "--script", script, "--trace", trace, "--seconds", "1e9", "--quiet"},
+            dir / "out");
         // The won battle is on disk long before the run ends.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (ReadFile(trace).find("OnBattleWon") == std::string::npos &&

@@ -52,7 +52,8 @@ TEST(RunOutcome, AScriptLineThatFailsMidRunEndsWithASummaryAndTheTraceSoFar) {
         SCOPED_TRACE(c.failingEntry);
         ScratchDir dir;
         const std::string script =
-            dir.Write("s.json", std::string("[\n{\"t\": 0.2, \"action\": \"key\", \"key\": \"Z\"},\n") + c.failingEntry + "\n]");
+            dir.Write("s.json", std::string("[\n{\"t\": 0.2, \"action\": \"key\", \"key\": \"Z\"},\n") +
+                                    c.failingEntry + "\n]");
         const TracedRun run = RunTraced({"--scene", c.scene, "--script", script, "--seconds", "5"});
         EXPECT_EQ(run.outcome.status, 1);
         EXPECT_EQ(run.outcome.error.rfind(dir / c.message, 0), 0u) << run.outcome.error;
@@ -79,7 +80,7 @@ TEST(RunOutcome, ASaveThatCannotBeWrittenStopsTheRunWithSaveFailed) {
         int64_t frames;  // where the run stopped
     };
     const Case cases[] = {
-        {{"--set", "Coins=5"}, 0},                       // before the first frame
+        {{"--set", "Coins=5"}, 0},  // before the first frame
         // A fresh install's first battle records at its start that the tutorial was shown.
         {{"--scene", "Gameplay", "--script", script}, 1},
     };
@@ -90,7 +91,8 @@ TEST(RunOutcome, ASaveThatCannotBeWrittenStopsTheRunWithSaveFailed) {
         EXPECT_EQ(run.outcome.status, 1);
         EXPECT_EQ(run.outcome.summary["exit"], "save-failed");
         EXPECT_EQ(run.outcome.summary["frames"], c.frames);
-        EXPECT_NE(run.outcome.error.find("saved settings could not be written"), std::string::npos) << run.outcome.error;
+        EXPECT_NE(run.outcome.error.find("saved settings could not be written"), std::string::npos)
+            << run.outcome.error;
         EXPECT_NE(run.messages.find("duelhall-sim: error: could not save settings"), std::string::npos)
             << run.messages;
     }
@@ -104,7 +106,9 @@ TEST(RunOutcome, WarningsAndErrorsOfTheGameReachStderrUnlessQuiet) {
     };
     const Case cases[] = {
         {"{\"Coins\": ", {}, "duelhall-sim: warning: saved settings '"},
-        {nullptr, {"--scene", "Gameplay", "--set", "CurrentLevel=99"}, "duelhall-sim: warning: Saved \"CurrentLevel\" 99"},
+        {nullptr,
+         {"--scene", "Gameplay", "--set", "CurrentLevel=99"},
+         "duelhall-sim: warning: Saved \"CurrentLevel\" 99"},
     };
     for (const Case& c : cases) {
         for (bool quiet : {false, true}) {

@@ -60,13 +60,15 @@ TEST_F(ScriptedBattle, JoystickActionAndDragDeflectTheStick) {
 }
 
 TEST_F(ScriptedBattle, AMissingControlFailsWithItsName) {
-    ScriptPlayer player(ParseScript("[\n{\"t\": 0, \"action\": \"tap\", \"target\": \"Battle Canvas/Nope\"}]", "s.json"),
-                        "s.json");
+    ScriptPlayer player(
+        ParseScript("[\n{\"t\": 0, \"action\": \"tap\", \"target\": \"Battle Canvas/Nope\"}]", "s.json"),
+        "s.json");
     try {
         Run(player, 1);
         FAIL() << "tapped nothing";
     } catch (const ScriptError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("s.json: line 2: no control \"Battle Canvas/Nope\"", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("s.json: line 2: no control \"Battle Canvas/Nope\"", 0), 0u)
+            << e.what();
     }
 }
 

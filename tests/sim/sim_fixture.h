@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 
 // A fresh folder per test process (ctest runs tests side by side), removed at the end.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -28,7 +28,7 @@ public:
     // Writes `text` to `name` and returns its path.
     std::string Write(const std::string& name, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

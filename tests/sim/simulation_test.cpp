@@ -29,10 +29,9 @@ TEST(SimOptionsTest, DefaultsAndBadUsage) {
     EXPECT_EQ(s.seed, 9u);
 
     // A key may not hold '=', so "Weapon=2=3" is a key with a bad value.
-    const std::vector<std::vector<std::string>> bad = {{"--seed", "-1"},       {"--dt", "0"},
-                                                       {"--seconds"},          {"--set", "Coins"},
-                                                       {"--set", "Coins=1e3"}, {"--set", "Weapon=2=3"},
-                                                       {"--fly"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed", "-1"},       {"--dt", "0"},           {"--seconds"}, {"--set", "Coins"},
+        {"--set", "Coins=1e3"}, {"--set", "Weapon=2=3"}, {"--fly"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseOptions(args, error).has_value()) << args[0];
@@ -49,7 +48,8 @@ TEST(SimulationTest, SummaryCountsUnscaledTimeAndStoresPresets) {
     EXPECT_EQ(out.summary["frames"], 30);
     EXPECT_DOUBLE_EQ(out.summary["seconds"].get<double>(), 1.5);
     EXPECT_EQ(out.summary["prefs"]["Level"], 4);
-    for (const char* field : {"scene", "gameSeconds", "wallSeconds"}) EXPECT_TRUE(out.summary.contains(field));
+    for (const char* field : {"scene", "gameSeconds", "wallSeconds"})
+        EXPECT_TRUE(out.summary.contains(field));
 }
 
 // The service hub's events stop a run as the game hub's do: a fresh start from the splash, which

@@ -8,7 +8,8 @@
 
 namespace dh {
 
-Hit::Hit(Enemy& enemy, Ref<Animator> anim, Ref<NavMeshAgent> agent, ObjectRef target, Ref<WeaponCollisionHandler> wch)
+Hit::Hit(Enemy& enemy, Ref<Animator> anim, Ref<NavMeshAgent> agent, ObjectRef target,
+         Ref<WeaponCollisionHandler> wch)
     : _anim(anim), _enemy(enemy), _agent(agent), _target(target), _wch(wch) {}
 
 void Hit::OnEnter() {

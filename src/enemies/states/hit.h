@@ -16,7 +16,8 @@ class Hit : public IState {
   public:
     static constexpr float kSeconds = 0.1f;
 
-    Hit(Enemy& enemy, Ref<Animator> anim, Ref<NavMeshAgent> agent, ObjectRef target, Ref<WeaponCollisionHandler> wch);
+    Hit(Enemy& enemy, Ref<Animator> anim, Ref<NavMeshAgent> agent, ObjectRef target,
+        Ref<WeaponCollisionHandler> wch);
 
     void Tick() override;
     void OnEnter() override;

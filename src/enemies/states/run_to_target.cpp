@@ -22,7 +22,7 @@ constexpr float kMinRadius = 1.5f, kMaxRadius = 2.5f;
 // the part of the range that lies inside the reach, so the places keep their spread.
 constexpr float kMaxReachableRadius = Enemy::kAttackReach - 0.1f;
 constexpr float kTopRadius = std::min(kMaxRadius, kMaxReachableRadius);
-}
+}  // namespace
 
 RunToTarget::RunToTarget(Enemy& enemy, Ref<NavMeshAgent> agent, ObjectRef target, Ref<Player> player,
                          Ref<Animator> anim)
@@ -46,7 +46,8 @@ RunToTarget::Heading RunToTarget::HeadingOf(int32_t index, int32_t count) {
         count = 1;
         index = 0;
     }
-    const float theta = static_cast<float>(count - index) * std::numbers::pi_v<float> / static_cast<float>(count);
+    const float theta =
+        static_cast<float>(count - index) * std::numbers::pi_v<float> / static_cast<float>(count);
     return {askedIndex, askedCount, std::cos(theta), std::sin(theta)};
 }
 

@@ -20,7 +20,8 @@ class RunToTarget : public IState {
   public:
     static constexpr float kAlertRadius = 15;
 
-    RunToTarget(Enemy& enemy, Ref<NavMeshAgent> agent, ObjectRef target, Ref<Player> player, Ref<Animator> anim);
+    RunToTarget(Enemy& enemy, Ref<NavMeshAgent> agent, ObjectRef target, Ref<Player> player,
+                Ref<Animator> anim);
 
     void Tick() override;
     void OnEnter() override;

@@ -40,7 +40,8 @@ class AdNetwork {
     // --- banner ---
     // Creates the banner and starts loading it; its reports go to the banner handler.
     virtual void CreateBanner(std::string_view /*adUnitId*/, BannerPosition /*position*/) {}
-    virtual void SetBannerExtraParameter(std::string_view /*adUnitId*/, std::string_view /*key*/, std::string_view /*value*/) {}
+    virtual void SetBannerExtraParameter(std::string_view /*adUnitId*/, std::string_view /*key*/,
+                                         std::string_view /*value*/) {}
     virtual void SetBannerBackgroundColor(std::string_view /*adUnitId*/, Color /*color*/) {}
     virtual void ShowBanner(std::string_view adUnitId) = 0;
     virtual void HideBanner(std::string_view adUnitId) = 0;

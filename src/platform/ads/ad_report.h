@@ -39,9 +39,12 @@ enum class UserGeography : unsigned char { Unknown, Gdpr, Other };
 // The report source of a full-screen ad kind.
 constexpr AdReportSource AdReportSourceOf(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return AdReportSource::Interstitial;
-        case AdKind::Rewarded: return AdReportSource::Rewarded;
-        case AdKind::AppOpen: return AdReportSource::AppOpen;
+        case AdKind::Interstitial:
+            return AdReportSource::Interstitial;
+        case AdKind::Rewarded:
+            return AdReportSource::Rewarded;
+        case AdKind::AppOpen:
+            return AdReportSource::AppOpen;
     }
     return AdReportSource::Interstitial;
 }

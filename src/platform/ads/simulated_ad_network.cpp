@@ -35,7 +35,8 @@ void SimulatedAdNetwork::Queue(float after, std::function<void()> deliver) {
     queue_.push_back({now_ + std::max(0.0f, after), nextOrder_++, std::move(deliver)});
 }
 
-void SimulatedAdNetwork::Report(AdReportSource source, AdReportKind kind, std::string_view adUnitId, float after) {
+void SimulatedAdNetwork::Report(AdReportSource source, AdReportKind kind, std::string_view adUnitId,
+                                float after) {
     Queue(after, [this, source, kind, id = std::string(adUnitId)] {
         if (const AdReportHandler& h = handlers_[static_cast<size_t>(source)]) h(AdReport{source, kind, id});
     });
@@ -135,7 +136,8 @@ void SimulatedAdNetwork::CreateBanner(std::string_view adUnitId, BannerPosition 
     Queue(config_.loadLatency, [this, id = std::string(adUnitId)] {
         const bool arrived = Draw(config_.fillRate[kBannerSlot]);
         if (const AdReportHandler& h = handlers_[kBannerSlot])
-            h(AdReport{AdReportSource::Banner, arrived ? AdReportKind::Loaded : AdReportKind::LoadFailed, id});
+            h(AdReport{AdReportSource::Banner, arrived ? AdReportKind::Loaded : AdReportKind::LoadFailed,
+                       id});
     });
 }
 
@@ -145,8 +147,9 @@ void SimulatedAdNetwork::SetBannerExtraParameter(std::string_view adUnitId, std:
 }
 
 void SimulatedAdNetwork::SetBannerBackgroundColor(std::string_view adUnitId, Color color) {
-    Note("SetBannerBackgroundColor", {adUnitId, std::to_string(color.r) + " " + std::to_string(color.g) + " " +
-                                                    std::to_string(color.b) + " " + std::to_string(color.a)});
+    Note("SetBannerBackgroundColor",
+         {adUnitId, std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b) +
+                        " " + std::to_string(color.a)});
 }
 
 void SimulatedAdNetwork::ShowBanner(std::string_view adUnitId) {

@@ -43,14 +43,17 @@ class SimulatedAdNetwork : public AdNetwork, public WorldSystem {
 
     void SetHasUserConsent(bool consent) override;
     void SetSdkKey(std::string_view key) override;
-    void SetInitializedHandler(std::function<void()> handler) override { onInitialized_ = std::move(handler); }
+    void SetInitializedHandler(std::function<void()> handler) override {
+        onInitialized_ = std::move(handler);
+    }
     void Initialize() override;
     bool IsAdReady(AdKind kind, std::string_view adUnitId) override;
     void LoadAd(AdKind kind, std::string_view adUnitId) override;
     void ShowAd(AdKind kind, std::string_view adUnitId) override;
     void SetReportHandler(AdReportSource source, AdReportHandler handler) override;
     void CreateBanner(std::string_view adUnitId, BannerPosition position) override;
-    void SetBannerExtraParameter(std::string_view adUnitId, std::string_view key, std::string_view value) override;
+    void SetBannerExtraParameter(std::string_view adUnitId, std::string_view key,
+                                 std::string_view value) override;
     void SetBannerBackgroundColor(std::string_view adUnitId, Color color) override;
     void ShowBanner(std::string_view adUnitId) override;
     void HideBanner(std::string_view adUnitId) override;

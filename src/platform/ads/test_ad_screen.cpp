@@ -26,8 +26,8 @@ constexpr Color kBanner = Color::FromBytes(250, 204, 21, 255);
 constexpr Color kInk = Color::FromBytes(20, 12, 30, 255);
 constexpr Color kCloseColour = Color::FromBytes(200, 40, 48, 255);
 
-TextLabel& Label(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text,
-                 float fontSize, Color colour) {
+TextLabel& Label(World& world, SceneObject& parent, std::string name, Vec2 position, Vec2 size,
+                 std::string text, float fontSize, Color colour) {
     return ui::Label(world, parent, std::move(name), ui::kCentre, position, size, std::move(text), fontSize,
                      TextAlignment::Center, colour);
 }

@@ -8,7 +8,7 @@
 namespace dh {
 
 class AssetError : public std::runtime_error {
-public:
+  public:
     AssetError(std::string file, std::string field, std::string expected);
 
     // The resource's file relative to the asset root, e.g. "levels/chapter1.json".
@@ -18,7 +18,7 @@ public:
     const std::string& Field() const { return field_; }
     const std::string& Expected() const { return expected_; }
 
-private:
+  private:
     std::string file_;
     std::string field_;
     std::string expected_;

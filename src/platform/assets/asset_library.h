@@ -21,7 +21,7 @@
 namespace dh {
 
 class AssetLibrary {
-public:
+  public:
     explicit AssetLibrary(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
@@ -33,7 +33,7 @@ public:
     template <class T>
     T& Get(std::string_view resourceName);
 
-private:
+  private:
     struct Slot {
         virtual ~Slot() = default;
     };

@@ -26,7 +26,7 @@ namespace dh {
 class JsonArray;
 
 class JsonReader {
-public:
+  public:
     // Parses a whole file's text. `file` is the name used in errors. Syntax errors, numbers beyond
     // double range (1e400) and keys given twice in one object (JSON would silently keep one of them)
     // throw AssetError; nothing else escapes.
@@ -85,7 +85,7 @@ public:
     std::int32_t AsIntInRange(std::int32_t lo, std::int32_t hi) const;
     float AsFloatInRange(float lo, float hi) const;
 
-private:
+  private:
     friend class JsonArray;
     struct Document;
 
@@ -108,20 +108,27 @@ private:
 
 // The elements of a JSON array, each a JsonReader whose path ends in "[index]".
 class JsonArray {
-public:
+  public:
     class Iterator {
-    public:
+      public:
         using iterator_category = std::input_iterator_tag;
         using value_type = JsonReader;
         using difference_type = std::ptrdiff_t;
 
         Iterator(const JsonArray* array, std::size_t index) : array_(array), index_(index) {}
         JsonReader operator*() const { return (*array_)[index_]; }
-        Iterator& operator++() { ++index_; return *this; }
-        Iterator operator++(int) { Iterator old = *this; ++index_; return old; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++index_;
+            return old;
+        }
         friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
 
-    private:
+      private:
         const JsonArray* array_;
         std::size_t index_;
     };
@@ -135,7 +142,7 @@ public:
     // The array node itself, e.g. to Fail at it ("expected 2 to 5 waves").
     const JsonReader& Reader() const { return array_; }
 
-private:
+  private:
     friend class JsonReader;
     explicit JsonArray(JsonReader array) : array_(std::move(array)) {}
 

@@ -27,7 +27,7 @@ struct VoiceStart {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void StartVoice(const VoiceStart& start) = 0;
     // The model says when a clip has run out, so this also comes for voices the device has already

@@ -9,7 +9,7 @@
 namespace dh {
 
 class AudioClip {
-public:
+  public:
     // No clip: empty name, zero length; playing it does nothing.
     AudioClip() = default;
     // Throws std::invalid_argument for a negative or non-finite length.
@@ -21,7 +21,7 @@ public:
 
     friend bool operator==(const AudioClip& a, const AudioClip& b) { return a.data_ == b.data_; }
 
-private:
+  private:
     struct Data {
         std::string name;
         float duration;

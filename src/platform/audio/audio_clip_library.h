@@ -13,7 +13,7 @@
 namespace dh {
 
 class AudioClipLibrary {
-public:
+  public:
     // Throws std::invalid_argument when the name is already taken (a name means one sound) or the
     // length is invalid.
     const AudioClip& Add(std::string name, float durationSeconds);
@@ -22,7 +22,7 @@ public:
     bool Contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
     std::size_t size() const { return clips_.size(); }
 
-private:
+  private:
     std::map<std::string, AudioClip, std::less<>> clips_;
 };
 

@@ -15,7 +15,9 @@ AudioSource::~AudioSource() {
     for (int i = 0; i < oneShotCount_; ++i) system_->backend().StopVoice(oneShots_[i].voice);
 }
 
-void AudioSource::Awake() { System(); }
+void AudioSource::Awake() {
+    System();
+}
 
 AudioSystem& AudioSource::System() {
     if (!system_) {
@@ -112,7 +114,9 @@ void AudioSource::UnPause() {
     for (int i = 0; i < oneShotCount_; ++i) system_->backend().SetVoicePaused(oneShots_[i].voice, false);
 }
 
-bool AudioSource::isPlaying() const { return sounding() && !paused_ && isActiveAndEnabled(); }
+bool AudioSource::isPlaying() const {
+    return sounding() && !paused_ && isActiveAndEnabled();
+}
 
 void AudioSource::StopClip() {
     if (clipVoice_) System().backend().StopVoice(clipVoice_);

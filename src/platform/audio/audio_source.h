@@ -24,7 +24,7 @@ namespace dh {
 class AudioSystem;
 
 class AudioSource : public Component {
-public:
+  public:
     // When all are in use, a new one-shot cuts off the oldest.
     static constexpr int kMaxOneShots = 8;
 
@@ -63,7 +63,7 @@ public:
     float time() const { return time_; }
     int oneShotCount() const { return oneShotCount_; }
 
-private:
+  private:
     friend class AudioSystem;
 
     struct OneShot {

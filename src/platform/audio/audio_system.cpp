@@ -23,7 +23,9 @@ void AudioSystem::SetPaused(bool paused) {
     backend_->SetAllPaused(paused);
 }
 
-void AudioSystem::Register(AudioSource& source) { sources_.emplace_back(&source); }
+void AudioSystem::Register(AudioSource& source) {
+    sources_.emplace_back(&source);
+}
 
 void AudioSystem::AfterUpdate(World& world) {
     const float dt = world.time().unscaledDeltaTime();

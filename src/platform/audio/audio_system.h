@@ -22,7 +22,7 @@ namespace dh {
 class World;
 
 class AudioSystem final : public WorldSystem {
-public:
+  public:
     AudioSystem();
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
 
@@ -39,7 +39,7 @@ public:
 
     void AfterUpdate(World& world) override;
 
-private:
+  private:
     friend class AudioSource;
     void Register(AudioSource& source);
     VoiceId NewVoice() { return nextVoice_++; }

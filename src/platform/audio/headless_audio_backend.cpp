@@ -5,7 +5,9 @@
 namespace dh {
 
 // Enough for a busy battle; beyond it the list grows once and then stays.
-HeadlessAudioBackend::HeadlessAudioBackend() { voices_.reserve(32); }
+HeadlessAudioBackend::HeadlessAudioBackend() {
+    voices_.reserve(32);
+}
 
 void HeadlessAudioBackend::StartVoice(const VoiceStart& start) {
     voices_.push_back(

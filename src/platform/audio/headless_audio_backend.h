@@ -12,7 +12,7 @@
 namespace dh {
 
 class HeadlessAudioBackend final : public AudioBackend {
-public:
+  public:
     struct Voice {
         VoiceId id = 0;
         ComponentId source;
@@ -43,7 +43,7 @@ public:
     std::size_t AudibleCount() const;
     std::uint64_t startedCount() const { return started_; }
 
-private:
+  private:
     Voice* FindMutable(VoiceId voice);
 
     std::vector<Voice> voices_;

@@ -6,7 +6,9 @@
 
 namespace dh {
 
-void Camera::Awake() { CameraRigSystem::Of(world()).Register(*this); }
+void Camera::Awake() {
+    CameraRigSystem::Of(world()).Register(*this);
+}
 
 const Transform& Camera::viewTransform() const {
     if (const SceneObject* mount = viewPoint.Get()) return mount->transform();

@@ -11,7 +11,7 @@ class Transform;
 class World;
 
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     void Awake() override;

@@ -15,7 +15,7 @@ namespace dh {
 class World;
 
 class CameraRigSystem final : public WorldSystem {
-public:
+  public:
     CameraRigSystem();
 
     // The world's camera rig, added on first use.
@@ -27,7 +27,7 @@ public:
 
     void AfterLateUpdate(World& world) override;
 
-private:
+  private:
     friend class Camera;
     friend class VirtualCamera;
     void Register(Camera& camera) { cameras_.emplace_back(&camera); }

@@ -6,7 +6,7 @@
 namespace dh {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Saves what the screen shows now as a PNG file at `path`. On failure returns false and says
     // why in `error`.
@@ -15,7 +15,7 @@ public:
 
 // No screen: nothing is drawn and nothing can be captured.
 class HeadlessRenderer final : public Renderer {
-public:
+  public:
     bool CaptureToPng(const std::string& path, std::string& error) override;
 };
 

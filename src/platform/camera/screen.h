@@ -13,13 +13,13 @@ namespace dh {
 class World;
 
 struct ScreenMetrics {
-    int width = 1280;   // pixels
-    int height = 720;   // pixels
-    float dpi = 160;    // pixel density, dots per inch; 0 when the platform cannot tell
+    int width = 1280;  // pixels
+    int height = 720;  // pixels
+    float dpi = 160;   // pixel density, dots per inch; 0 when the platform cannot tell
 };
 
 class Screen final : public WorldSystem {
-public:
+  public:
     Screen();  // headless
     Screen(ScreenMetrics metrics, std::unique_ptr<Renderer> renderer);
 
@@ -38,7 +38,7 @@ public:
         return renderer_->CaptureToPng(path, error);
     }
 
-private:
+  private:
     ScreenMetrics metrics_;
     std::unique_ptr<Renderer> renderer_;
 };

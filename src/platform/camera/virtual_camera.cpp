@@ -13,7 +13,9 @@ namespace {
 constexpr float kNegligibleResidualLog = 4.60517019f;
 }  // namespace
 
-void VirtualCamera::Awake() { CameraRigSystem::Of(world()).Register(*this); }
+void VirtualCamera::Awake() {
+    CameraRigSystem::Of(world()).Register(*this);
+}
 
 void VirtualCamera::UpdatePose(float dt, bool cut) {
     Transform& self = transform();

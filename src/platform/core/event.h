@@ -27,7 +27,7 @@ namespace dh {
 
 template <class... Args>
 class EventOf {
-public:
+  public:
     using Function = std::function<void(Args...)>;
 
     template <class T>
@@ -110,7 +110,7 @@ public:
         return n;
     }
 
-private:
+  private:
     using AnyMember = void (Component::*)();
     static constexpr size_t kOpSize = sizeof(AnyMember);
     struct OpBytes {
@@ -149,7 +149,8 @@ private:
         // Amortised clean-up for events that are rarely raised: each pass at least halves the
         // work left before the next one.
         if (listeners_.size() >= compactAt_) {
-            std::erase_if(listeners_, [](const Listener& x) { return x.removed || (x.hasOwner && !x.owner); });
+            std::erase_if(listeners_,
+                          [](const Listener& x) { return x.removed || (x.hasOwner && !x.owner); });
             compactAt_ = std::max(kMinCompactAt, 2 * listeners_.size());
         }
         listeners_.push_back(std::move(l));

@@ -12,7 +12,7 @@ namespace dh {
 class Component;
 
 class OperationTable {
-public:
+  public:
     using Fn = void (*)(Component&);
     struct Entry {
         std::string_view name;
@@ -29,7 +29,7 @@ public:
         return base_ ? base_->Find(name) : nullptr;
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
     const OperationTable* base_;
 };
@@ -40,7 +40,6 @@ template <class C>
 struct MemberClass<void (C::*)()> {
     using type = C;
 };
-
 
 // Adapts a member function to an OperationTable entry:
 //   static const OperationTable table{{"Reset", Op<&Enemy::Reset>}};

@@ -6,7 +6,7 @@
 namespace dh {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -20,7 +20,7 @@ public:
     // The fraction in [0, 1] a 32-bit draw maps to: the lowest draw gives 0, the highest 1.
     static float UnitFromBits(uint32_t bits);
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
 };

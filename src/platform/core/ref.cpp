@@ -5,7 +5,8 @@
 
 namespace dh {
 
-ObjectRef::ObjectRef(const SceneObject* object) : id_(object && object->IsAlive() ? object->id() : ObjectId{}) {}
+ObjectRef::ObjectRef(const SceneObject* object)
+    : id_(object && object->IsAlive() ? object->id() : ObjectId{}) {}
 
 ComponentRef::ComponentRef(const Component* component)
     : id_(component && component->IsAlive() ? component->id() : ComponentId{}) {}

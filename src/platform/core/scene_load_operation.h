@@ -5,13 +5,13 @@
 namespace dh {
 
 class SceneLoadOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     int buildIndex() const { return buildIndex_; }
 
-private:
+  private:
     friend class World;
     int buildIndex_ = 0;
     float progress_ = 0;

@@ -8,7 +8,8 @@ namespace dh {
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale)) {
-        if (log_ && !saidBadScale_) log_->Error("time scale must be a finite number; kept the previous scale");
+        if (log_ && !saidBadScale_)
+            log_->Error("time scale must be a finite number; kept the previous scale");
         saidBadScale_ = true;
         return;
     }

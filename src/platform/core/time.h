@@ -8,7 +8,7 @@ namespace dh {
 class Log;
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
@@ -26,7 +26,7 @@ public:
     int64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-private:
+  private:
     friend class World;
     Log* log_ = nullptr;
     bool saidBadScale_ = false;

@@ -12,7 +12,7 @@ namespace dh {
 class Time;
 
 class Trace {
-public:
+  public:
     using Record = nlohmann::ordered_json;
     using Sink = std::function<void(const Record&)>;
 
@@ -22,7 +22,7 @@ public:
     // Adds `t` (unscaled seconds since the world began), `frame` and `type` before the fields.
     void Emit(std::string_view type, const Record& fields = Record::object());
 
-private:
+  private:
     const Time& time_;
     Sink sink_;
 };

@@ -43,7 +43,9 @@ void Transform::GetWorldPose(Vec3& position, Quat& rotation, Vec3& scale) const 
     scale = Scale(parentScale, localScale_);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return position() + rotation() * Scale(lossyScale(), local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return position() + rotation() * Scale(lossyScale(), local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 s = lossyScale();

@@ -11,7 +11,7 @@
 namespace dh::gl {
 
 class Batch2D {
-public:
+  public:
     // Starts the program's compile; Finish waits for it (see StartProgram).
     void Create();
     void Finish();
@@ -38,11 +38,13 @@ public:
     // Draws what was collected.
     void End();
 
-private:
+  private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
-    void Push(float x, float y, float u, float v, Color c) { vertices_.push_back({x, y, u, v, c.r, c.g, c.b, c.a}); }
+    void Push(float x, float y, float u, float v, Color c) {
+        vertices_.push_back({x, y, u, v, c.r, c.g, c.b, c.a});
+    }
 
     const Font* font_ = nullptr;
     std::vector<Vertex> vertices_;

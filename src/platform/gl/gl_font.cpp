@@ -13,7 +13,8 @@ bool Font::Load(const std::string& ttfPath, std::string& error) {
     // stream took ten times as long as baking it.
     std::vector<unsigned char> ttf;
     {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(ttfPath.c_str(), "rb"), &std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(ttfPath.c_str(), "rb"),
+                                                                 &std::fclose);
         const long size = in && std::fseek(in.get(), 0, SEEK_END) == 0 ? std::ftell(in.get()) : -1;
         if (size > 0) ttf.resize(static_cast<size_t>(size));
         const bool read = size > 0 && std::fseek(in.get(), 0, SEEK_SET) == 0 &&
@@ -32,7 +33,8 @@ bool Font::Load(const std::string& ttfPath, std::string& error) {
         return false;
     }
     for (size_t i = 0; i < baked.size(); ++i)
-        chars_[i] = {baked[i].x0, baked[i].y0, baked[i].x1, baked[i].y1, baked[i].xoff, baked[i].yoff, baked[i].xadvance};
+        chars_[i] = {baked[i].x0,   baked[i].y0,   baked[i].x1,      baked[i].y1,
+                     baked[i].xoff, baked[i].yoff, baked[i].xadvance};
     stbtt_fontinfo info;
     stbtt_InitFont(&info, ttf.data(), 0);
     int ascent = 0, descent = 0, gap = 0;
@@ -42,12 +44,14 @@ bool Font::Load(const std::string& ttfPath, std::string& error) {
     lineGap_ = static_cast<float>(ascent - descent + gap) * scale;
     // The solid patch: the bottom rows of the atlas, kept free above.
     for (int y = kAtlasHeight - 4; y < kAtlasHeight; ++y)
-        for (int x = 0; x < 4; ++x) atlas_[static_cast<size_t>(y) * kAtlasWidth + static_cast<size_t>(x)] = 255;
+        for (int x = 0; x < 4; ++x)
+            atlas_[static_cast<size_t>(y) * kAtlasWidth + static_cast<size_t>(x)] = 255;
     return true;
 }
 
 int Font::Index(char32_t codePoint) const {
-    if (codePoint >= static_cast<char32_t>(kFirstChar) && codePoint < static_cast<char32_t>(kFirstChar + kCharCount))
+    if (codePoint >= static_cast<char32_t>(kFirstChar) &&
+        codePoint < static_cast<char32_t>(kFirstChar + kCharCount))
         return static_cast<int>(codePoint) - kFirstChar;
     return '?' - kFirstChar;
 }

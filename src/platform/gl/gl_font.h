@@ -17,7 +17,7 @@ struct GlyphQuad {
 };
 
 class Font {
-public:
+  public:
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 224;  // up to U+00FF
     // Latin-1 at 56 pixels fills about 300 rows of 1024 columns: the upper half holds the glyphs.
@@ -40,7 +40,7 @@ public:
     float LineHeight(float pixels) const { return lineGap_ * pixels / kBakePixels; }
     float Ascent(float pixels) const { return ascent_ * pixels / kBakePixels; }
 
-private:
+  private:
     struct Baked {
         unsigned short x0, y0, x1, y1;
         float xoff, yoff, xadvance;

@@ -13,12 +13,13 @@ MeshBuffer Upload(const MeshData& mesh) {
     glGenBuffers(1, &b.ibo);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     // The element buffer binding belongs to the vertex array, so binding the VAO brings it.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
@@ -31,7 +32,8 @@ MeshBuffer Upload(const MeshData& mesh) {
 }  // namespace
 
 void UnitMeshes::Create() {
-    for (size_t i = 0; i < buffers_.size(); ++i) buffers_[i] = Upload(BuildUnitMesh(static_cast<UnitMesh>(i)));
+    for (size_t i = 0; i < buffers_.size(); ++i)
+        buffers_[i] = Upload(BuildUnitMesh(static_cast<UnitMesh>(i)));
 }
 
 void UnitMeshes::Destroy() {

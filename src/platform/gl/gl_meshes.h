@@ -16,13 +16,13 @@ struct MeshBuffer {
 };
 
 class UnitMeshes {
-public:
+  public:
     // Needs a current GL context.
     void Create();
     void Destroy();
     const MeshBuffer& Get(UnitMesh mesh) const { return buffers_[static_cast<size_t>(mesh)]; }
 
-private:
+  private:
     std::array<MeshBuffer, static_cast<size_t>(UnitMesh::Count)> buffers_{};
 };
 

@@ -10,7 +10,9 @@
 
 namespace dh::gl {
 
-void FinishGl() { glFinish(); }
+void FinishGl() {
+    glFinish();
+}
 
 GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world) {
     // The programs compile (in a browser, in the GPU process) while the font bakes here.
@@ -20,7 +22,9 @@ GlRenderer::GlRenderer(World& world, const std::string& fontPath) : world_(world
     FinishGpuState();
 }
 
-GlRenderer::~GlRenderer() { DestroyGpuState(); }
+GlRenderer::~GlRenderer() {
+    DestroyGpuState();
+}
 
 // Every GPU object the renderer has is made here and in FinishGpuState, and dropped in
 // DestroyGpuState: the one path for both the first start and a lost context's restore.

@@ -75,7 +75,9 @@ void main() {
 }
 )";
 
-Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 Mul(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 // The line of sight stops this far short of the followed fighter, is this much wider than a
 // line, and what stands in it is cut down to this height.
@@ -183,10 +185,13 @@ void ScenePass::DrawQueued(int lightCount) {
         const MeshBuffer& b = meshes_.Get(item.mesh);
         glUniformMatrix4fv(program->model, 1, GL_FALSE, item.model.m.data());
         glUniform3f(program->colour, item.colour.x, item.colour.y, item.colour.z);
-        if (const int g = item.glow; g != glowing) glUniform1f(program->glow, static_cast<float>(glowing = g));
-        if (item.texture && item.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
+        if (const int g = item.glow; g != glowing)
+            glUniform1f(program->glow, static_cast<float>(glowing = g));
+        if (item.texture && item.texture != boundTexture)
+            glBindTexture(GL_TEXTURE_2D, boundTexture = item.texture);
         // The view's z flip mirrors the world, so outward faces reach the screen clockwise.
-        if (const int mirror = item.mirrored; mirror != mirrored) glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
+        if (const int mirror = item.mirrored; mirror != mirrored)
+            glFrontFace((mirrored = mirror) ? GL_CCW : GL_CW);
         if (item.mesh != boundMesh) {
             glBindVertexArray(b.vao);
             boundMesh = item.mesh;
@@ -224,7 +229,8 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
         if (!r || !r->visible() || lightCount >= kMaxLights || r->gameObject().name() != lightName_) continue;
         const Vec3 p = r->transform().position();
         const float phase = p.x * 1.7f + p.z * 2.3f;
-        const float flicker = 0.85f + 0.1f * std::sin(t * 11 + phase) + 0.06f * std::sin(t * 23.7f + phase * 3);
+        const float flicker =
+            0.85f + 0.1f * std::sin(t * 11 + phase) + 0.06f * std::sin(t * 23.7f + phase * 3);
         const Color c = r->material.color();
         lights_[lightCount * 4 + 0] = p.x;
         lights_[lightCount * 4 + 1] = p.y;
@@ -304,22 +310,25 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             case PrimitiveMesh::Box: {
                 const Vec3 extent = Mul(scale, s);
                 const bool big = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)}) > 3;
-                Queue(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture, glow);
+                Queue(big ? UnitMesh::CubeFine : UnitMesh::Cube, Model(pos, rot, extent), colour, texture,
+                      glow);
                 break;
             }
             case PrimitiveMesh::Sphere:
                 Queue(UnitMesh::Sphere, Model(pos, rot, scale * s.x), colour, texture, glow);
                 break;
             case PrimitiveMesh::Cylinder:
-                Queue(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture, glow);
+                Queue(UnitMesh::Cylinder, Model(pos, rot, Mul(scale, {s.x, s.y, s.x})), colour, texture,
+                      glow);
                 break;
             case PrimitiveMesh::Capsule: {
                 const float d = s.x, h = std::max(s.y, s.x);
                 const Mat4 base = Model(pos, rot, scale);
                 Queue(UnitMesh::Cylinder, base * Mat4::Scale({d, h - d, d}), colour, texture, glow);
                 for (float end : {-1.0f, 1.0f})
-                    Queue(UnitMesh::Sphere, base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
-                             colour, texture, glow);
+                    Queue(UnitMesh::Sphere,
+                          base * Mat4::Translation({0, end * (h - d) * 0.5f, 0}) * Mat4::Scale({d, d, d}),
+                          colour, texture, glow);
                 break;
             }
         }

@@ -35,14 +35,14 @@ struct DrawPose {
 };
 
 class PoseSource {
-public:
+  public:
     virtual ~PoseSource() = default;
     // False to draw the renderer as it is.
     virtual bool PoseOf(const MeshRenderer& renderer, DrawPose& pose) = 0;
 };
 
 class ScenePass {
-public:
+  public:
     // Not owned; null draws every renderer as it is.
     void SetPoseSource(PoseSource* poses) { poses_ = poses; }
     // Not owned; shapes added by code each frame (figures, shadows, trails); null for none.
@@ -60,7 +60,7 @@ public:
     // False when there is no camera to see through (the screen is only cleared).
     bool Draw(World& world, int width, int height, Mat4& viewProjOut);
 
-private:
+  private:
     void Refresh(World& world);
     unsigned TextureFor(const std::string& name);
     struct DrawItem {
@@ -85,7 +85,8 @@ private:
     ShapeBatch shapes_;
     struct Program {
         unsigned id = 0;
-        int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1, lightCount = -1;
+        int viewProj = -1, model = -1, colour = -1, glow = -1, lights = -1, lightColours = -1,
+            lightCount = -1;
         // Waits for the link and looks up the uniforms.
         void Find();
     };

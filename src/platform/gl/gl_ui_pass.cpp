@@ -28,7 +28,8 @@ Color ControlTint(const Graphic& g, Color c) {
     if (!s) return c;
     if (!s->interactable) {
         const float grey = (c.r + c.g + c.b) / 3;
-        return {0.5f * (grey + c.r) * 0.6f, 0.5f * (grey + c.g) * 0.6f, 0.5f * (grey + c.b) * 0.6f, c.a * 0.7f};
+        return {0.5f * (grey + c.r) * 0.6f, 0.5f * (grey + c.g) * 0.6f, 0.5f * (grey + c.b) * 0.6f,
+                c.a * 0.7f};
     }
     if (s->pressed()) return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
     return c;
@@ -52,7 +53,8 @@ void StripTags(std::string_view text, std::string& out) {
             const size_t nameAt = text[i + 1] == '/' ? i + 2 : i + 1;
             const char c = nameAt < text.size() ? text[nameAt] : ' ';
             const size_t close = text.find('>', i);
-            if (close != std::string_view::npos && (std::isalpha(static_cast<unsigned char>(c)) || c == '#')) {
+            if (close != std::string_view::npos &&
+                (std::isalpha(static_cast<unsigned char>(c)) || c == '#')) {
                 i = close;
                 continue;
             }
@@ -61,15 +63,23 @@ void StripTags(std::string_view text, std::string& out) {
     }
 }
 
-bool Skips(char32_t c) { return c == U'\r'; }
+bool Skips(char32_t c) {
+    return c == U'\r';
+}
 
 }  // namespace
 
-void UiPass::Create() { batch_.Create(); }
+void UiPass::Create() {
+    batch_.Create();
+}
 
-void UiPass::SetFont(const Font* font) { batch_.SetFont(font); }
+void UiPass::SetFont(const Font* font) {
+    batch_.SetFont(font);
+}
 
-void UiPass::Finish() { batch_.Finish(); }
+void UiPass::Finish() {
+    batch_.Finish();
+}
 
 void UiPass::BakePictures(World& world) {
     const PictureLibrary& library = PictureLibrary::Of(world);
@@ -281,7 +291,8 @@ void UiPass::Draw(World& world, int width, int height, const Mat4& viewProj, boo
         }
         if (const auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, box, unitsToPixels);
-        else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) DrawLabel(*label, box, unitsToPixels);
+        else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic))
+            DrawLabel(*label, box, unitsToPixels);
     }
     batch_.End();
 }

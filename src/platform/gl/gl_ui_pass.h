@@ -22,7 +22,7 @@ class TextLabel;
 namespace dh::gl {
 
 class UiPass {
-public:
+  public:
     // Starts the program's compile; the font comes next, then Finish waits for the program.
     void Create();
     void SetFont(const Font* font);
@@ -34,7 +34,7 @@ public:
     // `viewProj` places world canvases; `hasView` is false when the scene has no camera.
     void Draw(World& world, int width, int height, const Mat4& viewProj, bool hasView);
 
-private:
+  private:
     struct Box {
         float x0, y0, x1, y1;
     };

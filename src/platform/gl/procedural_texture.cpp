@@ -8,7 +8,9 @@ namespace dh::gl {
 
 namespace {
 
-bool Has(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
+bool Has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
 
 uint32_t Hash(uint32_t x) {
     x ^= x >> 16;
@@ -23,11 +25,13 @@ uint32_t Hash(uint32_t x) {
 // once per picture rather than four times per sample: hashing them was most of the time a ground
 // texture took at start.
 class ValueNoise {
-public:
-    ValueNoise(int cells, uint32_t seed) : cells_(cells), lattice_(static_cast<size_t>(cells) * static_cast<size_t>(cells)) {
+  public:
+    ValueNoise(int cells, uint32_t seed)
+        : cells_(cells), lattice_(static_cast<size_t>(cells) * static_cast<size_t>(cells)) {
         for (int cy = 0; cy < cells; ++cy)
             for (int cx = 0; cx < cells; ++cx) {
-                const uint32_t h = Hash(seed ^ (static_cast<uint32_t>(cx) * 73856093u + static_cast<uint32_t>(cy) * 19349663u));
+                const uint32_t h = Hash(
+                    seed ^ (static_cast<uint32_t>(cx) * 73856093u + static_cast<uint32_t>(cy) * 19349663u));
                 lattice_[Slot(cx, cy)] = static_cast<float>(h & 0xffff) / 65535.0f;
             }
     }
@@ -43,9 +47,11 @@ public:
         return a + (b - a) * sy;
     }
 
-private:
+  private:
     int Wrap(int c) const { return ((c % cells_) + cells_) % cells_; }
-    size_t Slot(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(cells_) + static_cast<size_t>(cx); }
+    size_t Slot(int cx, int cy) const {
+        return static_cast<size_t>(cy) * static_cast<size_t>(cells_) + static_cast<size_t>(cx);
+    }
     float At(int cx, int cy) const { return lattice_[Slot(cx, cy)]; }
 
     int cells_;
@@ -85,15 +91,21 @@ std::vector<uint8_t> MakePattern(std::string_view name, int size) {
                     l = mortar ? 0.35f : 0.7f + 0.2f * coarse + 0.1f * fine;
                     break;
                 }
-                case TexturePattern::Sand: l = 0.78f + 0.12f * coarse + 0.1f * fine; break;
-                case TexturePattern::Grass: l = 0.6f + 0.25f * fine + 0.15f * coarse; break;
+                case TexturePattern::Sand:
+                    l = 0.78f + 0.12f * coarse + 0.1f * fine;
+                    break;
+                case TexturePattern::Grass:
+                    l = 0.6f + 0.25f * fine + 0.15f * coarse;
+                    break;
                 case TexturePattern::Planks: {
                     const float plank = v * 6;
                     const float ey = std::abs(plank - std::round(plank));
                     l = ey < 0.05f ? 0.3f : 0.65f + 0.2f * grainNoise(u * 0.25f, v) + 0.1f * fine;
                     break;
                 }
-                case TexturePattern::Noise: l = 0.7f + 0.2f * coarse + 0.1f * fine; break;
+                case TexturePattern::Noise:
+                    l = 0.7f + 0.2f * coarse + 0.1f * fine;
+                    break;
             }
             out[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
                 static_cast<uint8_t>(std::clamp(l, 0.0f, 1.0f) * 255.0f);

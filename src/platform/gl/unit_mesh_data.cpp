@@ -45,8 +45,10 @@ void Face(Builder& b, int axis, float sign, int cells) {
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
             // u x w is +axis (cyclic order), so this winding faces +axis; mirror it for -axis.
-            if (sign > 0) b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
-            else b.Quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+            if (sign > 0)
+                b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+            else
+                b.Quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
         }
 }
 
@@ -72,7 +74,8 @@ MeshData Sphere() {
         for (int s = 0; s <= kSegments; ++s) {
             const float theta = kPi * static_cast<float>(r) / kRings;
             const float phi = 2 * kPi * static_cast<float>(s) / kSegments;
-            const float x = std::sin(theta) * std::cos(phi), y = std::cos(theta), z = std::sin(theta) * std::sin(phi);
+            const float x = std::sin(theta) * std::cos(phi), y = std::cos(theta),
+                        z = std::sin(theta) * std::sin(phi);
             b.Vertex(0.5f * x, 0.5f * y, 0.5f * z, x, y, z);
         }
     const auto at = [](int r, int s) { return static_cast<uint16_t>(r * (kSegments + 1) + s); };
@@ -106,8 +109,10 @@ MeshData Cylinder() {
         }
         for (int s = 0; s < kSegments; ++s) {
             const auto rim = static_cast<uint16_t>(centre + 1 + s);
-            if (y > 0) b.Triangle(centre, static_cast<uint16_t>(rim + 1), rim);
-            else b.Triangle(centre, rim, static_cast<uint16_t>(rim + 1));
+            if (y > 0)
+                b.Triangle(centre, static_cast<uint16_t>(rim + 1), rim);
+            else
+                b.Triangle(centre, rim, static_cast<uint16_t>(rim + 1));
         }
     }
     return b.data;
@@ -117,12 +122,18 @@ MeshData Cylinder() {
 
 MeshData BuildUnitMesh(UnitMesh mesh) {
     switch (mesh) {
-        case UnitMesh::Plane: return Plane();
-        case UnitMesh::Cube: return Cube(1);
-        case UnitMesh::CubeFine: return Cube(kFaceCells);
-        case UnitMesh::Sphere: return Sphere();
-        case UnitMesh::Cylinder: return Cylinder();
-        case UnitMesh::Count: break;
+        case UnitMesh::Plane:
+            return Plane();
+        case UnitMesh::Cube:
+            return Cube(1);
+        case UnitMesh::CubeFine:
+            return Cube(kFaceCells);
+        case UnitMesh::Sphere:
+            return Sphere();
+        case UnitMesh::Cylinder:
+            return Cylinder();
+        case UnitMesh::Count:
+            break;
     }
     return {};
 }

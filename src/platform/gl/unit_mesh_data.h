@@ -14,7 +14,7 @@ namespace dh::gl {
 enum class UnitMesh : uint8_t { Plane, Cube, CubeFine, Sphere, Cylinder, Count };
 
 struct MeshData {
-    std::vector<float> vertices;  // x, y, z, nx, ny, nz per vertex
+    std::vector<float> vertices;    // x, y, z, nx, ny, nz per vertex
     std::vector<uint16_t> indices;  // three per triangle
 };
 

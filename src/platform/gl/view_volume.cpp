@@ -28,7 +28,8 @@ BoundingSphere UnitMeshBounds(const Mat4& model) {
     // The unit cube's corners are half of each scaled axis away from the centre.
     float sum = 0;
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) sum += model.m[static_cast<size_t>(c * 4 + r)] * model.m[static_cast<size_t>(c * 4 + r)];
+        for (int r = 0; r < 3; ++r)
+            sum += model.m[static_cast<size_t>(c * 4 + r)] * model.m[static_cast<size_t>(c * 4 + r)];
     return {{model.m[12], model.m[13], model.m[14]}, 0.5f * std::sqrt(sum)};
 }
 

@@ -9,13 +9,13 @@
 namespace dh::gl {
 
 class ViewVolume {
-public:
+  public:
     ViewVolume() = default;
     explicit ViewVolume(const Mat4& viewProj);
     // False only when the whole sphere lies outside one of the planes.
     bool SeesSphere(Vec3 centre, float radius) const;
 
-private:
+  private:
     // a, b, c, d with (a, b, c) of unit length: a point p is inside when a p.x + b p.y + c p.z + d >= 0.
     std::array<std::array<float, 4>, 6> planes_{};
 };

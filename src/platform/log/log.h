@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error };
 std::string_view LogLevelName(LogLevel level);
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -30,7 +30,7 @@ public:
     // A sink that prints "level: text" lines to stderr.
     static Sink StderrSink();
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<Sink> sinks_;
 };

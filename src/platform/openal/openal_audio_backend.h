@@ -17,7 +17,7 @@ namespace dh {
 class Log;
 
 class OpenAlAudioBackend final : public AudioBackend {
-public:
+  public:
     explicit OpenAlAudioBackend(Log& log);
     ~OpenAlAudioBackend() override;
 
@@ -30,7 +30,7 @@ public:
     void SetVoiceLoop(VoiceId voice, bool loop) override;
     void SetAllPaused(bool paused) override;
 
-private:
+  private:
     static constexpr size_t kSources = 24;
     struct Slot {
         unsigned source = 0;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
-bool Has(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
+bool Has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
 
 // A repeatable noise source, so a clip sounds the same on every run.
 struct Noise {
@@ -20,7 +22,9 @@ struct Noise {
     }
 };
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 }  // namespace
 
@@ -39,8 +43,10 @@ SynthVoice SynthVoiceForName(std::string_view n) {
 
 std::vector<int16_t> SynthesizeClip(std::string_view clipName, float seconds) {
     const SynthVoice voice = SynthVoiceForName(clipName);
-    if (voice == SynthVoice::Music) seconds = 8;
-    else seconds = std::clamp(std::isfinite(seconds) ? seconds : 0.2f, 0.02f, 3.0f);
+    if (voice == SynthVoice::Music)
+        seconds = 8;
+    else
+        seconds = std::clamp(std::isfinite(seconds) ? seconds : 0.2f, 0.02f, 3.0f);
     const auto count = static_cast<size_t>(seconds * kSynthSampleRate);
     std::vector<int16_t> out(count);
     Noise noise;
@@ -73,7 +79,9 @@ std::vector<int16_t> SynthesizeClip(std::string_view clipName, float seconds) {
                            0.2f * std::sin(kTau * 1735 * t) + 0.3f * noise.Next() * std::exp(-t * 60));
                 break;
             }
-            case SynthVoice::Click: s = std::exp(-t * 120) * std::sin(kTau * 1800 * t); break;
+            case SynthVoice::Click:
+                s = std::exp(-t * 120) * std::sin(kTau * 1800 * t);
+                break;
             case SynthVoice::Music: {
                 const float beat = t * 2;  // 120 beats a minute
                 const int b = static_cast<int>(beat) % 8;
@@ -85,7 +93,9 @@ std::vector<int16_t> SynthesizeClip(std::string_view clipName, float seconds) {
                     0.18f * std::sin(kTau * Note(bass[b] + 24 + arp[a]) * t) * std::exp(-inStep * 6);
                 break;
             }
-            case SynthVoice::Blip: s = 0.5f * std::exp(-t * 20) * std::sin(kTau * 660 * t); break;
+            case SynthVoice::Blip:
+                s = 0.5f * std::exp(-t * 20) * std::sin(kTau * 660 * t);
+                break;
             case SynthVoice::Flesh: {
                 // A blade biting: a bright tick, then a dull crunch of noise over a falling thump.
                 low += 0.18f * (noise.Next() - low);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds made at start rather than shipped: a clip's samples chosen from words in its
 // name (a sword's swoosh, a stab, a shield's clang, a click, a music phrase; a blow landing on a
-// body, a kick's thud, a killing blow, a hit taken), so any clip a sound list names is heard. Pure CPU code: the same name and length give the same samples.
+// body, a kick's thud, a killing blow, a hit taken), so any clip a sound list names is heard. Pure CPU code:
+// the same name and length give the same samples.
 
 #include <cstdint>
 #include <string_view>

@@ -4,8 +4,8 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/internal/shape_overlap.h"
+#include "platform/physics/physics_world.h"
 
 // The fixed step: moved and queued volumes tested against their last state, the broad phase
 // brought up to date, pairs with a changed volume tested, and the contacts that began delivered.

@@ -4,9 +4,9 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/internal/ray_shape.h"
 #include "platform/physics/internal/shape_overlap.h"
+#include "platform/physics/physics_world.h"
 
 // Queries: ray casts, sphere overlaps and the obstacles of a movement controller, read from the
 // transforms as they are at the call, over the broad phase's cells where it can answer.

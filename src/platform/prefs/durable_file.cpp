@@ -22,7 +22,7 @@ std::string ErrnoText(std::string_view what, const std::filesystem::path& path) 
 
 // Closes the descriptor on every exit path.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -42,7 +42,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -191,7 +191,8 @@ SetAsideResult SetFileAside(const std::filesystem::path& path) {
             if (ec) return {std::nullopt, "cannot check '" + candidate.string() + "': " + ec.message()};
             continue;  // an earlier damaged copy: keep it
         }
-        if (::rename(path.c_str(), candidate.c_str()) != 0) return {std::nullopt, ErrnoText("cannot rename", path)};
+        if (::rename(path.c_str(), candidate.c_str()) != 0)
+            return {std::nullopt, ErrnoText("cannot rename", path)};
         return {std::move(candidate), {}};
     }
 }

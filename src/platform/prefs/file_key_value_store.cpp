@@ -10,7 +10,8 @@
 
 namespace dh {
 
-FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) {
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path path, Log& log)
+    : path_(std::move(path)), log_(log) {
     Load();
 }
 

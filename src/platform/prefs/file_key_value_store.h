@@ -22,18 +22,18 @@
 namespace dh {
 
 class FileKeyValueStore : public MemoryKeyValueStore {
-public:
+  public:
     FileKeyValueStore(std::filesystem::path path, Log& log);
     FileKeyValueStore(const FileKeyValueStore&) = delete;
     FileKeyValueStore& operator=(const FileKeyValueStore&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
 
-protected:
+  protected:
     void Store(std::string_view key, int32_t value) override;
     void Erase(std::string_view key) override;
 
-private:
+  private:
     void Load();
     void Save();
 

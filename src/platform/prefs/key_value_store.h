@@ -14,7 +14,7 @@
 namespace dh {
 
 class KeyValueStore {
-public:
+  public:
     // value is empty when the key was deleted.
     using Observer = std::function<void(std::string_view key, std::optional<int32_t> value)>;
 
@@ -36,7 +36,7 @@ public:
     // Failed writes over the store's life; never goes back down.
     int WriteFailureCount() const { return writeFailureCount_; }
 
-protected:
+  protected:
     // Stores that write somewhere report each write's outcome: empty on success, else why not.
     void NoteWrite(std::string_view error);
 
@@ -44,7 +44,7 @@ protected:
     virtual void Store(std::string_view key, int32_t value) = 0;
     virtual void Erase(std::string_view key) = 0;
 
-private:
+  private:
     Observer observer_;
     std::string lastWriteError_;
     int writeFailureCount_ = 0;

@@ -14,15 +14,15 @@
 namespace dh {
 
 class MemoryKeyValueStore : public KeyValueStore {
-public:
+  public:
     std::vector<std::pair<std::string, int32_t>> Entries() const override;
 
-protected:
+  protected:
     std::optional<int32_t> Find(std::string_view key) const override;
     void Store(std::string_view key, int32_t value) override;
     void Erase(std::string_view key) override;
 
-private:
+  private:
     // std::less<> so lookups by string_view do not build a std::string.
     std::map<std::string, int32_t, std::less<>> entries_;
 };

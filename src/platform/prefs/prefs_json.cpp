@@ -45,7 +45,8 @@ std::variant<DecodedPrefs, std::string> DecodePrefsJson(std::string_view text) {
             continue;
         }
         // A key that cannot be encoded back to JSON is shown with U+FFFD, like the writer does.
-        const std::string shown = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        const std::string shown =
+            nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         decoded.rejected.push_back(shown + " is not a 32-bit integer: " +
                                    (value.is_number() ? value.dump() : std::string(value.type_name())));
     }

@@ -17,7 +17,7 @@ inline constexpr std::string_view kMainColorProperty = "_Color";
 inline constexpr std::string_view kMainTextureProperty = "_MainTex";
 
 class Material {
-public:
+  public:
     // Sets or replaces the colour property.
     void SetColor(std::string_view property, Color value);
     // Empty when the property was never set.
@@ -39,7 +39,7 @@ public:
     const std::vector<std::pair<std::string, Color>>& colors() const { return colors_; }
     const std::vector<std::pair<std::string, std::string>>& textures() const { return textures_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, Color>> colors_;
     std::vector<std::pair<std::string, std::string>> textures_;
 };

@@ -13,7 +13,7 @@
 namespace dh {
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(PrimitiveMesh meshKind, Vec3 meshSize, Material meshMaterial = {})
         : mesh(meshKind), size(meshSize), material(std::move(meshMaterial)) {}

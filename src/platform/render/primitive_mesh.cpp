@@ -28,6 +28,8 @@ std::optional<PrimitiveMesh> PrimitiveMeshFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view PrimitiveMeshNameList() { return "plane, box, capsule, sphere or cylinder"; }
+std::string_view PrimitiveMeshNameList() {
+    return "plane, box, capsule, sphere or cylinder";
+}
 
 }  // namespace dh

@@ -8,7 +8,9 @@ void TweenHandle::Kill() {
     if (system_) system_->Kill(*this);
 }
 
-bool TweenHandle::IsActive() const { return system_ && system_->IsActive(*this); }
+bool TweenHandle::IsActive() const {
+    return system_ && system_->IsActive(*this);
+}
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> onComplete) {
     if (system_) system_->SetOnComplete(*this, std::move(onComplete));

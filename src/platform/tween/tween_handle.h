@@ -10,7 +10,7 @@ namespace dh {
 class TweenSystem;
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     // Stops the tween where it is, without its completion call. Harmless once it has ended.
@@ -23,7 +23,7 @@ public:
 
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     friend class TweenSystem;
     TweenHandle(TweenSystem* system, std::uint64_t id) : system_(system), id_(id) {}
 

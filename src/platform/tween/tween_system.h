@@ -23,7 +23,7 @@ class Transform;
 class World;
 
 class TweenSystem final : public WorldSystem {
-public:
+  public:
     TweenSystem();
 
     // The world's tween system, added on first use.
@@ -45,7 +45,7 @@ public:
 
     void AfterUpdate(World& world) override;
 
-private:
+  private:
     enum class Kind { PunchScale, ScaleTo, MoveX };
     struct Tween {
         std::uint64_t id = 0;

@@ -15,7 +15,9 @@ namespace {
 int liveWindows = 0;
 std::string lastGlfwError;
 
-extern "C" void RememberGlfwError(int, const char* text) { lastGlfwError = text ? text : "unknown error"; }
+extern "C" void RememberGlfwError(int, const char* text) {
+    lastGlfwError = text ? text : "unknown error";
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ GlfwWindow::~GlfwWindow() {
     if (--liveWindows == 0) glfwTerminate();
 }
 
-GlfwWindow& GlfwWindow::Of(GLFWwindow* w) { return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }
+GlfwWindow& GlfwWindow::Of(GLFWwindow* w) {
+    return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+}
 
 bool GlfwWindow::Open(const Options& options, std::string& error) {
     glfwSetErrorCallback(RememberGlfwError);
@@ -67,8 +71,10 @@ bool GlfwWindow::Open(const Options& options, std::string& error) {
         double x = 0, y = 0;
         glfwGetCursorPos(w, &x, &y);
         const Vec2 at = self.ToPointer(x, y);
-        if (action == GLFW_PRESS) self.input_->QueuePointerDown(0, at);
-        else self.input_->QueuePointerUp(0, at);
+        if (action == GLFW_PRESS)
+            self.input_->QueuePointerDown(0, at);
+        else
+            self.input_->QueuePointerUp(0, at);
         self.mouseDown_ = action == GLFW_PRESS;
     });
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
@@ -95,11 +101,14 @@ bool GlfwWindow::Open(const Options& options, std::string& error) {
 Vec2 GlfwWindow::ToPointer(double x, double y) const {
     int ww = 1, wh = 1;
     glfwGetWindowSize(window_, &ww, &wh);
-    const double sx = ww > 0 ? static_cast<double>(fbWidth_) / ww : 1, sy = wh > 0 ? static_cast<double>(fbHeight_) / wh : 1;
+    const double sx = ww > 0 ? static_cast<double>(fbWidth_) / ww : 1,
+                 sy = wh > 0 ? static_cast<double>(fbHeight_) / wh : 1;
     return {static_cast<float>(x * sx), static_cast<float>(fbHeight_ - y * sy)};
 }
 
-void GlfwWindow::RefreshSize() { glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_); }
+void GlfwWindow::RefreshSize() {
+    glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_);
+}
 
 void GlfwWindow::PollEvents() {
     glfwPollEvents();
@@ -110,17 +119,24 @@ void GlfwWindow::PollEvents() {
     }
 }
 
-void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
+void GlfwWindow::SwapBuffers() {
+    glfwSwapBuffers(window_);
+}
 
-bool GlfwWindow::closeRequested() const { return glfwWindowShouldClose(window_); }
+bool GlfwWindow::closeRequested() const {
+    return glfwWindowShouldClose(window_);
+}
 
-WindowGeometry GlfwWindow::geometry() const { return windowed_; }
+WindowGeometry GlfwWindow::geometry() const {
+    return windowed_;
+}
 
 void GlfwWindow::ToggleFullScreen() {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (!monitor) return;
     if (fullScreen_) {
-        glfwSetWindowMonitor(window_, nullptr, windowed_.x, windowed_.y, windowed_.width, windowed_.height, GLFW_DONT_CARE);
+        glfwSetWindowMonitor(window_, nullptr, windowed_.x, windowed_.y, windowed_.width, windowed_.height,
+                             GLFW_DONT_CARE);
     } else {
         const GLFWvidmode* mode = glfwGetVideoMode(monitor);
         if (!mode) return;

@@ -19,12 +19,12 @@ class InputSystem;
 
 struct GamepadSnapshot {
     bool connected = false;
-    Vec2 leftStick;     // y up
+    Vec2 leftStick;  // y up
     bool attack = false, kick = false, defence = false, pause = false;
 };
 
 class GlfwWindow {
-public:
+  public:
     struct Options {
         std::string title = "Duelhall";
         std::optional<WindowGeometry> geometry;  // last run's; default size when empty
@@ -57,7 +57,7 @@ public:
     std::function<void(bool focused)> onFocus;
     std::function<void(bool minimised)> onMinimise;
 
-private:
+  private:
     static GlfwWindow& Of(GLFWwindow* w);
     Vec2 ToPointer(double x, double y) const;
     void RefreshSize();

@@ -172,7 +172,8 @@ Weapon& BuildSword(World& world, SceneObject& body, const EnemyKind& kind) {
 
 Shield& BuildShield(World& world, SceneObject& body, const EnemyKind& kind, Animator& anim) {
     SceneObject& shieldObject = world.CreateObject("Shield", &body);
-    shieldObject.transform().SetLocalPosition({-0.1f, kind.bodyHeight * 0.5f, kind.bodyDiameter * 0.5f + 0.1f});
+    shieldObject.transform().SetLocalPosition(
+        {-0.1f, kind.bodyHeight * 0.5f, kind.bodyDiameter * 0.5f + 0.1f});
     Material wood;
     wood.SetColor(kWood);
     shieldObject.AddComponent<MeshRenderer>(PrimitiveMesh::Box, kShieldSize, std::move(wood));
@@ -198,8 +199,8 @@ SceneObject& BuildEnemy(World& world, SceneObject* parent, const EnemyKind& kind
     look.transform().SetLocalPosition({0, kind.bodyHeight * 0.5f, 0});
     Material skin;
     skin.SetColor(kind.bodyColor);
-    look.AddComponent<MeshRenderer>(PrimitiveMesh::Capsule, Vec3{kind.bodyDiameter, kind.bodyHeight, kind.bodyDiameter},
-                                    std::move(skin));
+    look.AddComponent<MeshRenderer>(
+        PrimitiveMesh::Capsule, Vec3{kind.bodyDiameter, kind.bodyHeight, kind.bodyDiameter}, std::move(skin));
 
     // The body the player's sword strikes and the foot kicks; it stands on the floor.
     CapsuleCollider& hitBody = body.AddComponent<CapsuleCollider>();

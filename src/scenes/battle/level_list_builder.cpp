@@ -16,17 +16,18 @@ namespace dh {
 namespace {
 
 class WaveResolver {
-public:
+  public:
     explicit WaveResolver(World& world) : world_(world) {}
 
     Wave Resolve(const ChapterData& chapter, const WaveData& data) {
         Wave wave;
         wave.enemyTemplates.reserve(data.enemies.size());
-        for (size_t i = 0; i < data.enemies.size(); ++i) wave.enemyTemplates.push_back(Find(chapter, data, i));
+        for (size_t i = 0; i < data.enemies.size(); ++i)
+            wave.enemyTemplates.push_back(Find(chapter, data, i));
         return wave;
     }
 
-private:
+  private:
     SceneTemplate Find(const ChapterData& chapter, const WaveData& data, size_t i) {
         const std::string& kind = data.enemies[i];
         if (auto it = cache_.find(kind); it != cache_.end()) return it->second;
@@ -55,7 +56,8 @@ std::vector<Level> BuildLevelList(World& world, CampaignData& campaign) {
             const ArenaLayout& layout = assets.Get<ArenaLayout>(data.arena);
             Level level;
             level.name = data.name;
-            level.levelObject = ObjectRef(&BuildArena(world, layout, data.arena, "Level " + std::to_string(number)));
+            level.levelObject =
+                ObjectRef(&BuildArena(world, layout, data.arena, "Level " + std::to_string(number)));
             for (const WaveData& wave : data.waves) level.waves.push_back(resolver.Resolve(chapter, wave));
             levels.push_back(std::move(level));
         }

@@ -55,8 +55,8 @@ void BuildWeapons(World& world, SceneObject& root, Player& player, const PlayerB
         weapon.possesion = Possesion::Player;
         weapon.weaponData = bp.weapons[i];
         weapon.col = &col;
-        sword.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Vec3{t.swordRadius, t.swordRadius, t.swordLength},
-                                         Look(kSteel));
+        sword.AddComponent<MeshRenderer>(PrimitiveMesh::Box,
+                                         Vec3{t.swordRadius, t.swordRadius, t.swordLength}, Look(kSteel));
     }
 }
 
@@ -93,9 +93,11 @@ void BuildEnemySlots(World& world, SceneObject& root, Player& player, const Play
     SceneObject& parent = world.CreateObject("Enemy Slots", &root);
     player.enemyPositions.reserve(static_cast<size_t>(t.enemySlotCount));
     for (int32_t i = 0; i < t.enemySlotCount; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(t.enemySlotCount);
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(t.enemySlotCount);
         SceneObject& slot = world.CreateObject("Slot " + std::to_string(i), &parent);
-        slot.transform().SetLocalPosition({std::sin(angle) * t.enemySlotRadius, 0, std::cos(angle) * t.enemySlotRadius});
+        slot.transform().SetLocalPosition(
+            {std::sin(angle) * t.enemySlotRadius, 0, std::cos(angle) * t.enemySlotRadius});
         player.enemyPositions.push_back({ObjectRef(&slot), false});
     }
 }
@@ -136,7 +138,8 @@ SceneObject& BuildPlayer(World& world, SceneObject* parent, const PlayerBlueprin
 
     root.AddComponent<AudioSource>();
     root.AddComponent<PlayerStateTrace>().anim = &anim;
-    root.AddComponent<MeshRenderer>(PrimitiveMesh::Capsule, Vec3{2 * t.bodyRadius, t.bodyHeight, 2 * t.bodyRadius},
+    root.AddComponent<MeshRenderer>(PrimitiveMesh::Capsule,
+                                    Vec3{2 * t.bodyRadius, t.bodyHeight, 2 * t.bodyRadius},
                                     Look(bp.skin.color.ToColor()));
 
     BuildWeapons(world, root, player, bp);

@@ -20,15 +20,15 @@
 #include "presentation/sound_lists.h"
 #include "presentation/sound_manager_builder.h"
 #include "scenes/control_names.h"
-#include "scenes/menu/dialog_templates.h"
 #include "scenes/event_system_builder.h"
 #include "scenes/managers_builder.h"
+#include "scenes/menu/dialog_templates.h"
 #include "scenes/menu/menu_privacy_builder.h"
+#include "scenes/menu/shop_panel_builder.h"
 #include "scenes/save_notice_builder.h"
 #include "scenes/screenshot_aid_builder.h"
 #include "scenes/services/service_root_builder.h"
 #include "scenes/settings_panel_builder.h"
-#include "scenes/menu/shop_panel_builder.h"
 #include "scenes/ui_widgets.h"
 
 namespace dh {
@@ -91,7 +91,8 @@ void BuildMainButtons(World& world, SceneObject& canvas, Menu& menu, const std::
         MakeButton(world, list, "Chapter " + number + " Button", kTop, {0, -static_cast<float>(k) * step},
                    kChapterButtonSize, chapters[k].title, kType.body - 4)
             .onClick.AddListener(&menu, [m = &menu, k] { m->OpenChapter(static_cast<int>(k)); });
-        NameControl("chapter:" + number, "Menu Canvas/Main Menu Buttons/Chapters/Chapter " + number + " Button");
+        NameControl("chapter:" + number,
+                    "Menu Canvas/Main Menu Buttons/Chapters/Chapter " + number + " Button");
     }
 
     MakeIconTextButton(world, group, "Shop Button", kBottomLeft, {kEdgeMargin, kEdgeMargin}, {320, kMinTap},
@@ -150,7 +151,9 @@ void BuildLevelPanels(World& world, SceneObject& canvas, Menu& menu, const std::
         SceneObject& window = MakePanel(world, panel, "Window", kCentre, {0, 0}, kChapterWindowSize);
         Label(world, window, "Title", kTop, {0, -40}, {900, 110}, chapters[k].title, kType.title,
               TextAlignment::Center, theme::kGold);
-        MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu, p = ObjectRef(&panel)] { m->ClosePanel(p); });
+        MakeCloseButton(world, panel).onClick.AddListener(&menu, [m = &menu, p = ObjectRef(&panel)] {
+            m->ClosePanel(p);
+        });
         const float rowWidth = kLevelButtonStep.x * (kLevelColumns - 1) + kLevelButtonSize.x;
         SceneObject& buttons =
             Element(world, panel, Menu::kButtonsName, kCentre, {-rowWidth / 2, 130}, {rowWidth, 350});

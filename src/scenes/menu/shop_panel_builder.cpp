@@ -81,7 +81,8 @@ void BuildDisplay(World& world, ShopManager& shop, const ShopCatalogue& catalogu
     for (const ShopItemData& skin : catalogue.charactersShopData) {
         SceneObject& model = world.CreateObject("Display " + skin.itemName, &display);
         SceneObject& weapons = world.CreateObject("Weapons", &model);
-        for (const ShopItemData& weapon : catalogue.weaponsShopData) world.CreateObject(weapon.itemName, &weapons);
+        for (const ShopItemData& weapon : catalogue.weaponsShopData)
+            world.CreateObject(weapon.itemName, &weapons);
         model.AddComponent<PlayerMesh>().weaponsParent = ObjectRef(&weapons);
         shop.characters.emplace_back(&model);
     }

@@ -60,7 +60,8 @@ struct Parts {
 };
 
 template <class Policy>
-Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* acceptName, const char* acceptText) {
+Parts BuildPanel(World& world, SceneObject* parent, bool portrait, const char* acceptName,
+                 const char* acceptText) {
     // Either window fits within the 1080 units across the screen's short side, whichever way the
     // screen is turned; the parts keep their distance from the window's top and bottom edges.
     const Vec2 windowSize = portrait ? Vec2{960, 1000} : Vec2{980, 940};

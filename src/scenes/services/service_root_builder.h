@@ -17,6 +17,7 @@ inline constexpr int kPrivacyCanvasOrder = 1000;
 SceneObject& BuildServiceObjects(World& world);
 
 // A screen canvas for a service screen, at the given stacking order.
-SceneObject& BuildServiceCanvas(World& world, const char* name, int sortingOrder, SceneObject* parent = nullptr);
+SceneObject& BuildServiceCanvas(World& world, const char* name, int sortingOrder,
+                                SceneObject* parent = nullptr);
 
 }  // namespace dh

@@ -2,8 +2,8 @@
 
 #include "platform/core/world.h"
 #include "scenes/event_system_builder.h"
-#include "scenes/services/privacy_templates.h"
 #include "scenes/save_notice_builder.h"
+#include "scenes/services/privacy_templates.h"
 #include "scenes/services/service_root_builder.h"
 #include "services/qx_privacy_object_spawner.h"
 

@@ -110,7 +110,8 @@ TEST(SimulatedAdNetworkTest, RewardedOutcomesAndTheKeyStayOutOfTheRecord) {
         network.Advance(1);
         EXPECT_EQ(heard, c.reports);
         EXPECT_TRUE(network.hasSdkKey());
-        for (const std::string& call : network.calls()) EXPECT_EQ(call.find("secret"), std::string::npos) << call;
+        for (const std::string& call : network.calls())
+            EXPECT_EQ(call.find("secret"), std::string::npos) << call;
     }
 }
 

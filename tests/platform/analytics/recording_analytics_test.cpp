@@ -55,7 +55,8 @@ namespace {
 TEST(RecordingAnalyticsTest, AppendsOneJsonLinePerEventToItsFile) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
-        ("duelhall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".jsonl");
+        ("duelhall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ".jsonl");
     std::filesystem::remove(file);
     for (int run = 0; run < 2; ++run) {  // a later run adds to what an earlier one wrote
         RecordingAnalytics analytics;
@@ -66,8 +67,9 @@ TEST(RecordingAnalyticsTest, AppendsOneJsonLinePerEventToItsFile) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::filesystem::remove(file);
-    EXPECT_THAT(lines, ::testing::ElementsAre(R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x",
-                                              R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x"));
+    EXPECT_THAT(lines, ::testing::ElementsAre(
+                           R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x",
+                           R"x({"kind":"progression","status":"start","level":"Level 1 (SceneObject)"})x"));
 }
 
 // A file that cannot be written keeps nothing from the game: events stay in memory, the log hears

@@ -1,8 +1,8 @@
 #include "platform/assets/asset_library.h"
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct WaveName {
 
 // A fresh asset folder per test, inside a scratch parent so "escaping" files have somewhere to be.
 class AssetLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         scratch_ = fs::temp_directory_path() / ("dh_assets_" + std::string(info->name()));
@@ -127,10 +127,12 @@ TEST_F(AssetLibraryTest, NamesMayNotLeaveTheRoot) {
     EXPECT_TRUE(library.Exists("a/b"));
     EXPECT_FALSE(library.Exists("a/c"));
 
-    const std::string rule = ": (resource name): expected a relative resource name inside the asset folder, "
-                             "like \"levels/chapter1\"";
+    const std::string rule =
+        ": (resource name): expected a relative resource name inside the asset folder, "
+        "like \"levels/chapter1\"";
     const std::string names[] = {"../secret", "a/../../secret", "/etc/passwd", (root_ / "a/b").string(),
-                                 "a//b", "./a/b", "a/b/", "a\\b", ""};
+                                 "a//b",      "./a/b",          "a/b/",        "a\\b",
+                                 ""};
     for (const std::string& name : names) {
         EXPECT_EQ(ErrorOf([&] { library.Json(name); }), name + rule) << name;
         EXPECT_EQ(ErrorOf([&] { library.Exists(name); }), name + rule) << name;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kFile = "levels/chapter1.json";
 
-JsonReader Read(std::string_view text) { return JsonReader::Parse(text, kFile); }
+JsonReader Read(std::string_view text) {
+    return JsonReader::Parse(text, kFile);
+}
 
 // The message a designer sees; "" when nothing was thrown.
 std::string ErrorOf(std::string_view text, const std::function<void(const JsonReader&)>& read) {
@@ -52,8 +54,7 @@ TEST(JsonReaderTest, BadDataNamesFileFieldAndExpectation) {
         {"nested array element",
          R"({"levels": [{"waves": []}, {"waves": [{"enemies": []}, )"
          R"({"enemies": ["grunt", 3]}]}]})",
-         readEnemies,
-         "levels/chapter1.json: levels[1].waves[1].enemies[1]: expected a string (found 3)"},
+         readEnemies, "levels/chapter1.json: levels[1].waves[1].enemies[1]: expected a string (found 3)"},
         {"scalar where an array belongs", R"({"levels": [{"waves": [{"enemies": "grunt"}]}]})", readEnemies,
          R"(levels/chapter1.json: levels[0].waves[0].enemies: expected an array (found "grunt"))"},
         {"field of a non-object element", R"({"levels": [7]})", readEnemies,
@@ -79,7 +80,10 @@ TEST(JsonReaderTest, BadDataNamesFileFieldAndExpectation) {
          R"(levels/chapter1.json: loop: expected true or false (found "yes"))"},
         {"null is not absent", R"({"title": null})", [](auto& r) { r.StringOr("title", "x"); },
          "levels/chapter1.json: title: expected a string (found null)"},
-        {"misspelt field", R"({"speed": 1, "helath": 5})", [](auto& r) { r.OnlyFields({"health", "speed"}); },
+        {"misspelt field", R"({"speed": 1, "helath": 5})",
+         [](auto& r) {
+             r.OnlyFields({"health", "speed"});
+         },
          "levels/chapter1.json: helath: unknown field (expected one of: health, speed)"},
         {"loader's own check", R"({"waves": [{}, {"kind": "dragon"}]})",
          [](auto& r) { r.Array("waves")[1].Fail("kind", "expected one of: grunt, brute"); },
@@ -94,12 +98,14 @@ TEST(JsonReaderTest, BadDataNamesFileFieldAndExpectation) {
          "last read: '\"name\": tru<U+000A>')"},
         {"number beyond double range", R"({"maxHealth": 1e400})", [](auto&) {},
          "levels/chapter1.json: maxHealth: expected a number within double range (found 1e400)"},
-        {"negative number beyond double range in an array", R"({"levels": [{"t": 1}, {"waves": [5, -1e999]}]})",
-         [](auto&) {}, "levels/chapter1.json: levels[1].waves[1]: expected a number within double range (found -1e999)"},
+        {"negative number beyond double range in an array",
+         R"({"levels": [{"t": 1}, {"waves": [5, -1e999]}]})", [](auto&) {},
+         "levels/chapter1.json: levels[1].waves[1]: expected a number within double range (found -1e999)"},
         {"root number beyond double range", "1e400", [](auto&) {},
          "levels/chapter1.json: (root): expected a number within double range (found 1e400)"},
         {"integer literal beyond double range", "[" + std::string(400, '9') + "]", [](auto&) {},
-         "levels/chapter1.json: [0]: expected a number within double range (found " + std::string(40, '9') + ")"},
+         "levels/chapter1.json: [0]: expected a number within double range (found " + std::string(40, '9') +
+             ")"},
         {"integer field beyond int64", R"({"gold": 99999999999999999999})", [](auto& r) { r.Int("gold"); },
          "levels/chapter1.json: gold: expected an integer in -2147483648..2147483647 (found 1e+20)"},
         {"integer field given a huge float", R"({"gold": -1e300})", [](auto& r) { r.IntAtLeast("gold", 0); },

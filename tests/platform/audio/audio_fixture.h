@@ -2,8 +2,8 @@
 // A world with its audio system on the headless backend, two clips, and frames of an exact binary
 // length so that timing checks land on clip ends without rounding.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

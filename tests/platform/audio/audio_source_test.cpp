@@ -26,7 +26,10 @@ TEST_F(AudioSourceTest, BusyRule) {
          [](AudioSource& s, const AudioClip&) { s.Play(); },
          {{0, true}, {1.875f, true}, {2.0f, false}}},
         {"looping clip never ends",
-         [](AudioSource& s, const AudioClip&) { s.SetLoop(true); s.Play(); },
+         [](AudioSource& s, const AudioClip&) {
+             s.SetLoop(true);
+             s.Play();
+         },
          {{2.0f, true}, {10.0f, true}}},
         {"one-shot outlasts the clip it was laid over",
          [](AudioSource& s, const AudioClip& w) {
@@ -36,10 +39,16 @@ TEST_F(AudioSourceTest, BusyRule) {
          },
          {{0.25f, true}, {0.5f, false}}},
         {"clip outlasts its one-shot",
-         [](AudioSource& s, const AudioClip& w) { s.Play(); s.PlayOneShot(w); },
+         [](AudioSource& s, const AudioClip& w) {
+             s.Play();
+             s.PlayOneShot(w);
+         },
          {{0.5f, true}, {2.0f, false}}},
         {"no clip: Play does nothing",
-         [](AudioSource& s, const AudioClip&) { s.SetClip({}); s.Play(); },
+         [](AudioSource& s, const AudioClip&) {
+             s.SetClip({});
+             s.Play();
+         },
          {{0, false}}},
         {"no clip: a one-shot of nothing does nothing",
          [](AudioSource& s, const AudioClip&) { s.PlayOneShot({}); },

@@ -9,7 +9,9 @@ namespace {
 
 using AudioSystemTest = AudioFixture;
 
-TEST_F(AudioSystemTest, OfAddsOneSystemPerWorld) { EXPECT_EQ(&AudioSystem::Of(world), &audio); }
+TEST_F(AudioSystemTest, OfAddsOneSystemPerWorld) {
+    EXPECT_EQ(&AudioSystem::Of(world), &audio);
+}
 
 TEST_F(AudioSystemTest, GlobalPauseFreezesTimingAndSilencesButSourcesStayPlaying) {
     AudioSource& s = Source();

@@ -67,7 +67,7 @@ TEST_F(EventsTest, DestroyedListenersAreSkippedAndDroppedByTheNextRaise) {
     world.Destroy(x.gameObject());
     world.Destroy(z.gameObject());
     EXPECT_EQ(e.ListenerCount(), 4u);  // still listed until a raise
-    e.Invoke(7);  // in the frame of the destroy calls: already absent
+    e.Invoke(7);                       // in the frame of the destroy calls: already absent
     EXPECT_EQ(journal, (std::vector<std::string>{"y.7", "free.7"}));
     EXPECT_EQ(e.ListenerCount(), 2u);  // member and owned function listeners of the dead go
     Frames(1);
@@ -127,7 +127,8 @@ TEST_F(EventsTest, NestedRaiseDroppingDeadListenersKeepsTheOuterRaiseIntact) {
     e.AddListener(&victim, &Listener::OnA);
     e.AddListener(&last, &Listener::OnA);
     e.Invoke();
-    EXPECT_EQ(journal, (std::vector<std::string>{"first.a", "reraiser", "first.a", "reraiser", "last.a", "last.a"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"first.a", "reraiser", "first.a", "reraiser", "last.a", "last.a"}));
     journal.clear();
     e.Invoke();
     EXPECT_EQ(journal, (std::vector<std::string>{"first.a", "reraiser", "last.a", "late.b"}));

@@ -29,8 +29,8 @@ TEST_F(Frame, PhasesRunInOrder) {
     world.CreateObject("A").AddComponent<Recorder>(journal, "a");
     journal.clear();  // drop the creation step
     world.Step(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.start", "a.fixed", "contacts", "clicks", "a.update",
-                                                 "animate", "a.late", "rig", "end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "a.start", "a.fixed", "contacts", "clicks",
+                                                 "a.update", "animate", "a.late", "rig", "end"}));
 }
 
 // The world stops calling the hooks a system lacks; the one it has must keep running, whichever.
@@ -87,10 +87,10 @@ TEST_F(Frame, ASystemsOnlyHookRunsEveryFrame) {
     world.AddSystem<RenderOnly>(n.render);
     world.AddSystem<EndOnly>(n.end);
     Frames(3, 0.02f);
-    const std::pair<const char*, int> seen[] = {{"Input", n.input},     {"FixedStep", n.fixed},
-                                                {"InterfaceEvents", n.clicks}, {"AfterUpdate", n.after},
-                                                {"Animate", n.animate},      {"AfterLateUpdate", n.rig},
-                                                {"Render", n.render},        {"EndFrame", n.end}};
+    const std::pair<const char*, int> seen[] = {
+        {"Input", n.input},       {"FixedStep", n.fixed}, {"InterfaceEvents", n.clicks},
+        {"AfterUpdate", n.after}, {"Animate", n.animate}, {"AfterLateUpdate", n.rig},
+        {"Render", n.render},     {"EndFrame", n.end}};
     for (const auto& [hook, count] : seen) EXPECT_EQ(count, 3) << hook;
 }
 

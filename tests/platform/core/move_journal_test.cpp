@@ -44,19 +44,47 @@ TEST(MoveJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
     using Vs = std::vector<std::string>;
     const Vs below{"Child", "Grandchild"};
     const ChangeCase cases[] = {
-        {"local position", [](JournalScene& t) { t.child.transform().SetLocalPosition({1, 0, 0}); }, below},
-        {"local rotation", [](JournalScene& t) { t.child.transform().SetLocalRotation(Quat::Euler(0, 30, 0)); },
+        {"local position",
+         [](JournalScene& t) {
+             t.child.transform().SetLocalPosition({1, 0, 0});
+         },
          below},
-        {"local scale", [](JournalScene& t) { t.child.transform().SetLocalScale({2, 2, 2}); }, below},
-        {"world position", [](JournalScene& t) { t.child.transform().SetPosition({1, 2, 3}); }, below},
+        {"local rotation",
+         [](JournalScene& t) { t.child.transform().SetLocalRotation(Quat::Euler(0, 30, 0)); }, below},
+        {"local scale",
+         [](JournalScene& t) {
+             t.child.transform().SetLocalScale({2, 2, 2});
+         },
+         below},
+        {"world position",
+         [](JournalScene& t) {
+             t.child.transform().SetPosition({1, 2, 3});
+         },
+         below},
         {"world rotation", [](JournalScene& t) { t.child.transform().SetRotation(Quat::Euler(0, 10, 0)); },
          below},
-        {"translate", [](JournalScene& t) { t.child.transform().Translate({0, 1, 0}); }, below},
-        {"rotate", [](JournalScene& t) { t.child.transform().Rotate({0, 45, 0}); }, below},
-        {"look at", [](JournalScene& t) { t.child.transform().LookAt({9, 0, 0}); }, below},
-        {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); },
+        {"translate",
+         [](JournalScene& t) {
+             t.child.transform().Translate({0, 1, 0});
+         },
+         below},
+        {"rotate",
+         [](JournalScene& t) {
+             t.child.transform().Rotate({0, 45, 0});
+         },
+         below},
+        {"look at",
+         [](JournalScene& t) {
+             t.child.transform().LookAt({9, 0, 0});
+         },
+         below},
+        {"ancestor moved",
+         [](JournalScene& t) {
+             t.root.transform().Translate({1, 0, 0});
+         },
          Vs{"Root", "Child", "Grandchild"}},
-        {"moved many times", [](JournalScene& t) {
+        {"moved many times",
+         [](JournalScene& t) {
              for (int i = 0; i < 3; ++i) t.child.transform().Translate({1, 0, 0});
              t.root.transform().Translate({1, 0, 0});
          },
@@ -92,7 +120,10 @@ TEST(MoveJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
          },
          Vs{}},
         {"a change of sign alone is a change",
-         [](JournalScene& t) { t.child.transform().SetLocalPosition({-0.0f, 0, 0}); }, below},
+         [](JournalScene& t) {
+             t.child.transform().SetLocalPosition({-0.0f, 0, 0});
+         },
+         below},
         {"switching and renaming move nothing",
          [](JournalScene& t) {
              t.child.SetActive(false);
@@ -114,8 +145,16 @@ TEST(MoveJournal, EveryWayOfMovingListsTheObjectAndItsSubtreeOnce) {
 TEST(MoveJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
     using Vs = std::vector<std::string>;
     const ChangeCase cases[] = {
-        {"ancestor moved", [](JournalScene& t) { t.root.transform().Translate({1, 0, 0}); }, Vs{"Grandchild"}},
-        {"unwatched object moved", [](JournalScene& t) { t.other.transform().Translate({1, 0, 0}); }, Vs{}},
+        {"ancestor moved",
+         [](JournalScene& t) {
+             t.root.transform().Translate({1, 0, 0});
+         },
+         Vs{"Grandchild"}},
+        {"unwatched object moved",
+         [](JournalScene& t) {
+             t.other.transform().Translate({1, 0, 0});
+         },
+         Vs{}},
         {"moved away from its old ancestors",
          [](JournalScene& t) {
              t.child.SetParent(&t.other, false);
@@ -124,7 +163,8 @@ TEST(MoveJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
              t.other.transform().Translate({1, 0, 0});
          },
          Vs{"Grandchild"}},
-        {"unwatched", [](JournalScene& t) {
+        {"unwatched",
+         [](JournalScene& t) {
              t.grandchild.transform().UnwatchMoves();
              t.root.transform().Translate({1, 0, 0});
          },
@@ -140,7 +180,7 @@ TEST(MoveJournal, ListsOnlyFollowedObjectsWhereverTheyMove) {
         {"watched below a marked object",
          [](JournalScene& t) {
              t.root.transform().Translate({1, 0, 0});
-             t.child.transform().WatchMoves();  // marked by the walk, but not listed
+             t.child.transform().WatchMoves();         // marked by the walk, but not listed
              t.other.SetParent(&t.grandchild, false);  // marks it, nothing watched there
              t.other.transform().WatchMoves();
              t.root.transform().Translate({1, 0, 0});

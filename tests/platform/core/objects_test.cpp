@@ -87,7 +87,8 @@ TEST_F(Objects, TemplateWiresReferencesBeforeCreationSteps) {
     SceneObject& a = world.Instantiate(tmpl, {1, 2, 3}, Quat::Euler(0, 90, 0));
     SceneObject& b = world.Instantiate(tmpl, {0, 0, 0}, Quat::Identity());
     EXPECT_TRUE(a.GetComponent<Holder>()->sawWeapon);
-    EXPECT_NE(a.GetComponent<Holder>()->weapon, b.GetComponent<Holder>()->weapon);  // points into its own copy
+    EXPECT_NE(a.GetComponent<Holder>()->weapon,
+              b.GetComponent<Holder>()->weapon);  // points into its own copy
     EXPECT_EQ(a.transform().position(), (Vec3{1, 2, 3}));
     EXPECT_NEAR(a.Find("Sword")->transform().rotation().Yaw(), 90.0f, 1e-3f);
 }

@@ -195,7 +195,8 @@ TEST_F(Routines, ManyRoutinesEndingInOneFrameRunInOrderAndLeaveNothing) {
         Routine Note(int i) {
             co_await NextFrame{};
             ran.push_back(i);
-            if (i % 3 == 0 && static_cast<size_t>(i + 1) < ids.size()) StopRoutine(ids[static_cast<size_t>(i + 1)]);
+            if (i % 3 == 0 && static_cast<size_t>(i + 1) < ids.size())
+                StopRoutine(ids[static_cast<size_t>(i + 1)]);
         }
     };
     auto& c = world.CreateObject("C").AddComponent<Counter>();
@@ -228,7 +229,8 @@ TEST_F(Routines, TimedWaitsDueTogetherResumeInTheOrderTheyBegan) {
         int frames;
         float dt;
         std::vector<int> woke;
-    } steps[] = {{1, 0.1f, {1, 4}}, {1, 0.2f, {1, 4, 2, 5}}, {3, 0.1f, {1, 4, 2, 5, 0}}, {60, 0.1f, {1, 4, 2, 5, 0}}};
+    } steps[] = {
+        {1, 0.1f, {1, 4}}, {1, 0.2f, {1, 4, 2, 5}}, {3, 0.1f, {1, 4, 2, 5, 0}}, {60, 0.1f, {1, 4, 2, 5, 0}}};
     for (const auto& step : steps) {
         Frames(step.frames, step.dt);
         EXPECT_EQ(s.woke, step.woke);
@@ -267,7 +269,8 @@ TEST_F(Routines, SteadyFramesWithAttacksAllocateNothingOnceWarm) {
         }
     };
     auto& attacker = world.CreateObject("Player").AddComponent<Attacker>();
-    for (int i = 0; i < 20; ++i) attacker.enemies.push_back(&world.CreateObject("Enemy").AddComponent<Enemy>());
+    for (int i = 0; i < 20; ++i)
+        attacker.enemies.push_back(&world.CreateObject("Enemy").AddComponent<Enemy>());
     Frames(5 * 60);
     const int hitsBefore = attacker.enemies[0]->hits;
     AllocationCounter counter;
@@ -289,8 +292,9 @@ TEST_F(Routines, DelayedCallsDueTogetherSeeEachOther) {
         void Second() { log.push_back("second"); }
         void Third() { log.push_back("third"); }
         const OperationTable* Operations() const override {
-            static const OperationTable table{
-                {"First", Op<&Caller::First>}, {"Second", Op<&Caller::Second>}, {"Third", Op<&Caller::Third>}};
+            static const OperationTable table{{"First", Op<&Caller::First>},
+                                              {"Second", Op<&Caller::Second>},
+                                              {"Third", Op<&Caller::Third>}};
             return &table;
         }
     };

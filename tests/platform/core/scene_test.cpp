@@ -50,7 +50,8 @@ TEST_F(Scenes, LoadTakesEffectAfterTheFrameAndKeepsKeptObjects) {
     EXPECT_EQ(world.FindObject("Menu root"), nullptr);
     EXPECT_NE(world.FindObject("Kept"), nullptr);
     // The old scene got its last steps and its destruction; the new one exists, not yet started.
-    EXPECT_EQ(journal, (std::vector<std::string>{"Menu.update", "Menu.late", "Menu.destroy", "Gameplay.awake"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Menu.update", "Menu.late", "Menu.destroy", "Gameplay.awake"}));
     Frames(1, 0.001f);
     EXPECT_EQ(journal[4], "Gameplay.start");
 }

@@ -17,11 +17,13 @@ using Journal = std::vector<std::string>;
 TEST_F(StepVisits, WaitingStartRunsAfterTheChange) {
     struct Case {
         const char* name;
-        std::function<void(SceneObject& holder, Recorder& r)> hold, release;
+        std::function<void(SceneObject&holder, Recorder&r)> hold, release;
     };
     const Case cases[] = {
-        {"enable", [](SceneObject&, Recorder& r) { r.SetEnabled(false); }, [](SceneObject&, Recorder& r) { r.SetEnabled(true); }},
-        {"activate", [](SceneObject& o, Recorder&) { o.SetActive(false); }, [](SceneObject& o, Recorder&) { o.SetActive(true); }},
+        {"enable", [](SceneObject&, Recorder& r) { r.SetEnabled(false); },
+         [](SceneObject&, Recorder& r) { r.SetEnabled(true); }},
+        {"activate", [](SceneObject& o, Recorder&) { o.SetActive(false); },
+         [](SceneObject& o, Recorder&) { o.SetActive(true); }},
         {"reparent",
          [this](SceneObject& o, Recorder&) {
              SceneObject& off = world.CreateObject("Off");

@@ -22,12 +22,12 @@ struct DyingCase {
 TEST_F(Structure, ChangesOnADestroyedObjectShareItsFate) {
     for (const DyingCase& c : {
              DyingCase{"child created under it",
-                       [](World& w, SceneObject& dying, std::vector<std::string>& j) -> Recorder& {
+                       [](World&w, SceneObject&dying, std::vector<std::string>&j) -> Recorder& {
                            return w.CreateObject("New", &dying).AddComponent<Recorder>(j, "new");
                        },
                        {}},
              DyingCase{"live object moved under it",
-                       [](World& w, SceneObject& dying, std::vector<std::string>& j) -> Recorder& {
+                       [](World&w, SceneObject&dying, std::vector<std::string>&j) -> Recorder& {
                            SceneObject& mover = w.CreateObject("Mover");
                            auto& r = mover.AddComponent<Recorder>(j, "mover");
                            j.clear();  // its creation step ran before the move
@@ -36,7 +36,7 @@ TEST_F(Structure, ChangesOnADestroyedObjectShareItsFate) {
                        },
                        {"mover.destroy"}},
              DyingCase{"component added to it",
-                       [](World&, SceneObject& dying, std::vector<std::string>& j) -> Recorder& {
+                       [](World&, SceneObject&dying, std::vector<std::string>&j) -> Recorder& {
                            return dying.AddComponent<Recorder>(j, "added");
                        },
                        {}},
@@ -127,27 +127,32 @@ TEST_F(Structure, EveryDestroyedComponentGetsExactlyOneDestructionStep) {
     struct Case {
         const char* what;
         std::function<void(Chain& a, Chain& b, Chain& c)> wire;  // a, b, c in creation order
-        const char* destroy;  // which of them the test destroys
+        const char* destroy;                                     // which of them the test destroys
         std::vector<std::string> journal;
     };
     for (const Case& k : {
              Case{"a later component destroys an earlier one",
-                  [](Chain& a, Chain& b, Chain&) { b.destroyComponent = &a; }, "b", {"b.destroy", "a.destroy"}},
+                  [](Chain&a, Chain&b, Chain&) { b.destroyComponent = &a; },
+                  "b",
+                  {"b.destroy", "a.destroy"}},
              Case{"a later component destroys an earlier object",
-                  [](Chain& a, Chain& b, Chain&) { b.destroyObject = &a.gameObject(); }, "b",
+                  [](Chain&a, Chain&b, Chain&) { b.destroyObject = &a.gameObject(); },
+                  "b",
                   {"b.destroy", "a.destroy"}},
              Case{"a chain running backwards",
-                  [](Chain& a, Chain& b, Chain& c) {
+                  [](Chain&a, Chain&b, Chain&c) {
                       c.destroyComponent = &b;
                       b.destroyComponent = &a;
                   },
-                  "c", {"c.destroy", "b.destroy", "a.destroy"}},
+                  "c",
+                  {"c.destroy", "b.destroy", "a.destroy"}},
              Case{"destroying one that is already going",
-                  [](Chain& a, Chain& b, Chain&) {
+                  [](Chain&a, Chain&b, Chain&) {
                       b.destroyComponent = &a;
                       a.destroyComponent = &b;
                   },
-                  "ab", {"a.destroy", "b.destroy"}},
+                  "ab",
+                  {"a.destroy", "b.destroy"}},
          }) {
         std::vector<std::string> journal;
         auto& a = world.CreateObject("A").AddComponent<Chain>(journal, "a");

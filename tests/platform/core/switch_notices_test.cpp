@@ -14,7 +14,8 @@ using SwitchNotices = WorldFixture;
 // Notes "<name>:on" or "<name>:off" (its state when told) and "<name>:destroyed".
 class Listener : public Component {
   public:
-    Listener(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    Listener(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
     void OnActiveAndEnabledChanged() override {
         journal_.push_back(name_ + (isActiveAndEnabled() ? ":on" : ":off"));
         if (then) std::exchange(then, nullptr)();
@@ -41,8 +42,8 @@ struct NoticeCase {
 TEST_F(SwitchNotices, EveryWayOfSwitchingTellsTheComponentsWhoseStateFlipped) {
     using Vs = std::vector<std::string>;
     const NoticeCase cases[] = {
-        {"component disabled through its base", [](Tree& t) { static_cast<Component*>(t.onChild)->SetEnabled(false); },
-         Vs{"child:off"}},
+        {"component disabled through its base",
+         [](Tree& t) { static_cast<Component*>(t.onChild)->SetEnabled(false); }, Vs{"child:off"}},
         {"component set to what it is", [](Tree& t) { t.onChild->SetEnabled(true); }, Vs{}},
         {"object deactivated", [](Tree& t) { t.child->SetActive(false); }, Vs{"child:off"}},
         {"ancestor deactivated, children told after every flag is set",
@@ -65,7 +66,8 @@ TEST_F(SwitchNotices, EveryWayOfSwitchingTellsTheComponentsWhoseStateFlipped) {
              t.root->SetActive(false);
          },
          Vs{"root:off", "root:on", "child:on", "child:on"}},
-        {"destroyed", [](Tree& t) { t.child->world().Destroy(*t.child); }, Vs{"child:destroyed", "spare:destroyed"}},
+        {"destroyed", [](Tree& t) { t.child->world().Destroy(*t.child); },
+         Vs{"child:destroyed", "spare:destroyed"}},
     };
     for (const NoticeCase& test : cases) {
         SCOPED_TRACE(test.name);

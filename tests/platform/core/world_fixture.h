@@ -26,8 +26,9 @@ struct WorldFixture : ::testing::Test {
 
 // Appends "<name>.<step>" to a shared journal for every step it receives.
 class Recorder : public Component {
-public:
-    Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+  public:
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
     void Awake() override { Note("awake"); }
     void Start() override { Note("start"); }
     void Update() override { Note("update"); }
@@ -36,7 +37,7 @@ public:
     void OnDestroy() override { Note("destroy"); }
     void Note(const std::string& what) { journal_.push_back(name_ + "." + what); }
 
-private:
+  private:
     std::vector<std::string>& journal_;
     std::string name_;
 };

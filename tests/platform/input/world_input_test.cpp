@@ -45,8 +45,10 @@ std::vector<bool> PlayPattern(const std::vector<bool>& pattern) {
     OwnWorld game;
     InputSystem& input = InputSystem::Of(game.world);
     for (bool down : pattern) {
-        if (down) input.QueueKeyDown(Key::Space);
-        else input.QueueKeyUp(Key::Space);
+        if (down)
+            input.QueueKeyDown(Key::Space);
+        else
+            input.QueueKeyUp(Key::Space);
         game.world.Step(1.0f / 60.0f);
     }
     return game.watcher.held;

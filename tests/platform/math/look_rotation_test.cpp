@@ -11,7 +11,7 @@ namespace {
 
 TEST(FlatLookRotation, MatchesTheGeneralCase) {
     // All quadrants, both sides of the branch at 120 degrees off forward, straight back, tiny.
-    const Vec3 dirs[] = {{0, 0, 1},     {1, 0, 0},    {-1, 0, 0}, {3, 0, 4},   {-3, 0, -4},
+    const Vec3 dirs[] = {{0, 0, 1},      {1, 0, 0},      {-1, 0, 0}, {3, 0, 4},      {-3, 0, -4},
                          {1, 0, -0.57f}, {1, 0, -0.58f}, {0, 0, -1}, {-0.2f, 0, -5}, {1e-4f, 0, 2e-4f}};
     for (Vec3 d : dirs) {
         SCOPED_TRACE(::testing::Message() << d.x << ", " << d.z);

@@ -39,7 +39,8 @@ TEST(Rotation, LookRotationPointsForwardWithWorldUp) {
         EXPECT_GT((q * Vec3::Up()).y, 0.0f);
     }
     EXPECT_EQ(Quat::LookRotation(Vec3::Zero()), Quat::Identity());
-    ExpectNear(Quat::LookRotation(Vec3::Up()) * Vec3::Forward(), Vec3::Up());  // degenerate up still looks there
+    ExpectNear(Quat::LookRotation(Vec3::Up()) * Vec3::Forward(),
+               Vec3::Up());  // degenerate up still looks there
 }
 
 TEST(Rotation, YawIsTheHeadingAboutTheVerticalAxis) {

@@ -26,7 +26,8 @@ TEST_F(Crowding, HeadOnPairPassesWithoutOverlapping) {
             return FlatDistance(Pos(a), {6, 0, 0}) < 0.01f && FlatDistance(Pos(b), {-6, 0, 0}) < 0.01f;
         },
         900);
-    EXPECT_GT(frames, 0) << "a at " << Pos(a).x << ", " << Pos(a).z << "; b at " << Pos(b).x << ", " << Pos(b).z;
+    EXPECT_GT(frames, 0) << "a at " << Pos(a).x << ", " << Pos(a).z << "; b at " << Pos(b).x << ", "
+                         << Pos(b).z;
     EXPECT_LE(worst, kOverlapTolerance);
 }
 
@@ -45,7 +46,8 @@ TEST_F(Crowding, CrowdSentToOnePointNeverOverlapsAndComesToRest) {
     for (int frame = 0; frame < 900; ++frame) {
         world.Step(kFrame);
         worst = std::max(worst, WorstOverlap(crowd));
-        for (NavMeshAgent* agent : crowd) finite = finite && IsFinite(Pos(*agent)) && IsFinite(agent->velocity());
+        for (NavMeshAgent* agent : crowd)
+            finite = finite && IsFinite(Pos(*agent)) && IsFinite(agent->velocity());
     }
     EXPECT_LE(worst, kOverlapTolerance);
     EXPECT_TRUE(finite);
@@ -113,7 +115,6 @@ TEST(CrowdRepeat, SameSceneSameRun) {
     EXPECT_EQ(run(), run());
 }
 
-
 // Agents dropped in a heap: each takes on only its nearest few, yet the heap spreads until no two
 // overlap, and it spreads the same way every time.
 struct HeapCase {
@@ -133,7 +134,8 @@ std::vector<Vec3> SpreadHeap(const HeapCase& c, float* worstAtEnd) {
     for (int i = 0; i < c.count; ++i) {
         SceneObject& o = world.CreateObject("Agent");
         // A fixed scatter: a spiral of growing radius.
-        float angle = static_cast<float>(i) * 2.4f, reach = c.jitter * static_cast<float>(i) / static_cast<float>(c.count);
+        float angle = static_cast<float>(i) * 2.4f,
+              reach = c.jitter * static_cast<float>(i) / static_cast<float>(c.count);
         o.transform().SetPosition({reach * std::cos(angle), 0, reach * std::sin(angle)});
         NavMeshAgent& agent = o.AddComponent<NavMeshAgent>();
         agent.radius = 0.4f;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kFile = "arenas/pit.json";
 
-NavArea Load(std::string_view text) { return NavArea::FromJson(JsonReader::Parse(text, kFile)); }
+NavArea Load(std::string_view text) {
+    return NavArea::FromJson(JsonReader::Parse(text, kFile));
+}
 
 TEST(NavAreaJson, ReadsOutlineWallsAndObstacles) {
     NavArea area = Load(R"({
@@ -49,15 +51,19 @@ TEST(NavAreaJson, MalformedAreaNamesFileAndField) {
     };
     const Case cases[] = {
         {R"({})", "arenas/pit.json: outline: expected an array (missing)"},
-        {R"({"outline": [[0, 0], [1, 0]]})", "arenas/pit.json: outline: expected at least 3 [x, z] points (found 2)"},
+        {R"({"outline": [[0, 0], [1, 0]]})",
+         "arenas/pit.json: outline: expected at least 3 [x, z] points (found 2)"},
         {R"({"outline": [[0, 0], [1, 0], 7]})",
          "arenas/pit.json: outline[2]: expected [x, z] (an array of 2 numbers) (found 7)"},
         {R"({"outline": [[0, 0], [1, 0, 2], [0, 1]]})",
-         "arenas/pit.json: outline[1]: expected [x, z] (an array of 2 numbers) (found an array of 3 elements)"},
-        {R"({"outline": [[0, 0], [1, "a"], [0, 1]]})", R"(arenas/pit.json: outline[1][1]: expected a number (found "a"))"},
+         "arenas/pit.json: outline[1]: expected [x, z] (an array of 2 numbers) (found an array of 3 "
+         "elements)"},
+        {R"({"outline": [[0, 0], [1, "a"], [0, 1]]})",
+         R"(arenas/pit.json: outline[1][1]: expected a number (found "a"))"},
         {R"({"outline": [[0, 0], [1, 1], [1, 0], [0, 1]]})",
          "arenas/pit.json: outline: expected a simple polygon (edges 0 and 2 cross)"},
-        {R"({"outline": [[0, 0], [1, 0], [2, 0]]})", "arenas/pit.json: outline: expected a polygon with an area"},
+        {R"({"outline": [[0, 0], [1, 0], [2, 0]]})",
+         "arenas/pit.json: outline: expected a polygon with an area"},
         {R"({"outline": [[0, 0], [1, 0], [1, 0], [0, 1]]})",
          "arenas/pit.json: outline: expected distinct neighbouring points (points 1 and 2 coincide)"},
         {R"({"outlines": []})",
@@ -65,7 +71,8 @@ TEST(NavAreaJson, MalformedAreaNamesFileAndField) {
         {R"({"outline": [[0, 0], [4, 0], [0, 4]], "obstacles": [{"circle": [1, 1], "radius": -1}]})",
          "arenas/pit.json: obstacles[0].radius: expected a number > 0 (found -1)"},
         {R"({"outline": [[0, 0], [4, 0], [0, 4]], "obstacles": [{"box": [1, 1], "size": [1, 0]}]})",
-         "arenas/pit.json: obstacles[0].size: expected [width, depth], both > 0 (found an array of 2 elements)"},
+         "arenas/pit.json: obstacles[0].size: expected [width, depth], both > 0 (found an array of 2 "
+         "elements)"},
         {R"({"outline": [[0, 0], [4, 0], [0, 4]], "obstacles": [{"circle": [1, 1], "radius": 1, "yaw": 3}]})",
          "arenas/pit.json: obstacles[0].yaw: unknown field (expected one of: circle, radius)"},
         {R"({"outline": [[0, 0], [4, 0], [0, 4]], "obstacles": [{"cone": [1, 1]}]})",
@@ -98,7 +105,8 @@ TEST(NavAreaJson, LoadsAsADataAsset) {
             try {
                 assets.Get<NavArea>("arenas/bad");
             } catch (const AssetError& error) {
-                EXPECT_STREQ(error.what(), "arenas/bad.json: outline: expected at least 3 [x, z] points (found 2)");
+                EXPECT_STREQ(error.what(),
+                             "arenas/bad.json: outline: expected at least 3 [x, z] points (found 2)");
                 throw;
             }
         },

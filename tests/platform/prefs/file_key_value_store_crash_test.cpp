@@ -23,7 +23,9 @@ namespace {
 // keys make the file span several pages, so a torn write would show.
 constexpr int32_t kKeys = 48;
 
-std::string KeyFor(int32_t slot) { return "setting-" + std::to_string(slot) + "-" + std::string(150, 'x'); }
+std::string KeyFor(int32_t slot) {
+    return "setting-" + std::to_string(slot) + "-" + std::string(150, 'x');
+}
 
 // The step the store's content is the state after, or -1 if it is no such state.
 int32_t StepOf(const KeyValueStore& store) {

@@ -34,7 +34,7 @@ struct RecordingLog {
 };
 
 class FileKeyValueStoreTest : public testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     std::filesystem::path file = dir / "prefs.json";
     RecordingLog recorded;
@@ -50,8 +50,8 @@ TEST_F(FileKeyValueStoreTest, UnusualKeysAndExtremeValuesSurviveReopening) {
         {"line\nbreak\r\ttab", 0},
         {"nul\0inside"s, 5},
         {"\x01\x1f control", 6},
-        {"caf\xc3\xa9", 7},    // é precomposed ...
-        {"cafe\xcc\x81", 8},   // ... and decomposed stay two keys
+        {"caf\xc3\xa9", 7},   // é precomposed ...
+        {"cafe\xcc\x81", 8},  // ... and decomposed stay two keys
         {"\xe5\xa4\xa7\xe5\x8e\x85 \xf0\x9f\x97\xa1\xef\xb8\x8f", 9},
         {"{\"looks\": [\"like\", json]}", 10},
         {"\\u0041 is not A", 11},
@@ -120,7 +120,9 @@ struct DamagedCase {
     std::string bytes;
 };
 // Test lists show the case by name, not as a dump of the struct's bytes.
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<DamagedCase> {};
 
@@ -164,7 +166,9 @@ struct BadValueCase {
     Entries kept;
     const char* droppedKey;
 };
-void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadValueTest : public FileKeyValueStoreTest, public testing::WithParamInterface<BadValueCase> {};
 
@@ -196,14 +200,19 @@ TEST_P(BadValueTest, KeepsTheOtherKeysDropsTheValueWithOneWarningAndKeepsACopy) 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, BadValueTest,
     testing::Values(
-        BadValueCase{"StringAmongGood", R"({"Coins": "lots", "Level": 3, "Skin": 2})", {{"Level", 3}, {"Skin", 2}}, "Coins"},
+        BadValueCase{"StringAmongGood",
+                     R"({"Coins": "lots", "Level": 3, "Skin": 2})",
+                     {{"Level", 3}, {"Skin", 2}},
+                     "Coins"},
         BadValueCase{"FloatAmongGood", R"({"a": 1, "b": 2.5, "c": 3})", {{"a", 1}, {"c", 3}}, "b"},
         BadValueCase{"IntegralFloat", R"({"music": 1.0})", {}, "music"},
         BadValueCase{"Bool", R"({"music": true, "sound": 0})", {{"sound", 0}}, "music"},
         BadValueCase{"Null", R"({"music": null, "sound": 1})", {{"sound", 1}}, "music"},
         BadValueCase{"Nested", R"({"a": {"b": 1}, "c": -1})", {{"c", -1}}, "a"},
-        BadValueCase{"AboveInt32", R"({"music": 2147483648, "max": 2147483647})", {{"max", 2147483647}}, "music"},
-        BadValueCase{"BelowInt32", R"({"music": -2147483649, "min": -2147483648})", {{"min", -2147483648}}, "music"},
+        BadValueCase{
+            "AboveInt32", R"({"music": 2147483648, "max": 2147483647})", {{"max", 2147483647}}, "music"},
+        BadValueCase{
+            "BelowInt32", R"({"music": -2147483649, "min": -2147483648})", {{"min", -2147483648}}, "music"},
         BadValueCase{"BeyondInt64", R"({"music": 99999999999999999999})", {}, "music"}),
     [](const testing::TestParamInfo<BadValueCase>& param) { return std::string(param.param.name); });
 
@@ -214,9 +223,12 @@ struct UnreadableCase {
     void (*make)(const std::filesystem::path& file);
     std::filesystem::file_type type;  // what is at the path, before and after
 };
-void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class UnreadableFileTest : public FileKeyValueStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+class UnreadableFileTest : public FileKeyValueStoreTest,
+                           public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFileTest, IsLeftInPlaceSaidOnceAndNeverWrittenOver) {
     GetParam().make(file);
@@ -242,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnreadableCase{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
                        std::filesystem::file_type::directory},
-        UnreadableCase{"SymlinkLoop", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
+        UnreadableCase{"SymlinkLoop",
+                       [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
                        std::filesystem::file_type::symlink}),
     [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
 

@@ -33,7 +33,7 @@ struct StoreFixture<FileKeyValueStore> {
 
 template <typename Store>
 class KeyValueStoreTest : public testing::Test {
-protected:
+  protected:
     StoreFixture<Store> fixture;
     KeyValueStore& store_ = fixture.store;
 };
@@ -84,8 +84,9 @@ TYPED_TEST(KeyValueStoreTest, ObserverHearsEachChangeAfterItApplies) {
     store.SetInt("coins", 10);
     store.DeleteKey("coins");
 
-    EXPECT_EQ(heard, (std::vector<Heard>{
-                         {"coins", 10, true, 10}, {"coins", 10, true, 10}, {"coins", std::nullopt, false, -1}}));
+    EXPECT_EQ(heard,
+              (std::vector<Heard>{
+                  {"coins", 10, true, 10}, {"coins", 10, true, 10}, {"coins", std::nullopt, false, -1}}));
 }
 
 }  // namespace

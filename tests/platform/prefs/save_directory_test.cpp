@@ -20,7 +20,8 @@ TEST(SaveDirectory, PrefersAbsoluteXdgDataHomeThenHomeThenCurrentFolder) {
         {nullptr, nullptr, "."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("xdg=") + (c.xdg ? c.xdg : "(unset)") + " home=" + (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string("xdg=") + (c.xdg ? c.xdg : "(unset)") +
+                     " home=" + (c.home ? c.home : "(unset)"));
         EXPECT_EQ(SaveDirectoryFor(c.xdg, c.home), std::filesystem::path(c.expected));
     }
 }

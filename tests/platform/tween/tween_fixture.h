@@ -1,8 +1,8 @@
 #pragma once
 // A world with one panel object and frames of an exact binary length.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "platform/core/world.h"
 #include "platform/log/log.h"

@@ -33,7 +33,8 @@ struct SteadyFrames : UiFixture {
 TEST_F(SteadyFrames, PointerFramesAllocateNothing) {
     auto& counter = world.CreateObject("Counter").AddComponent<Counter>();
     for (int i = 0; i < 12; ++i) {
-        Button& b = MakeButton(canvasObject, "B" + std::to_string(i), {static_cast<float>(i) * 150.0f, 800, 140, 100});
+        Button& b = MakeButton(canvasObject, "B" + std::to_string(i),
+                               {static_cast<float>(i) * 150.0f, 800, 140, 100});
         b.onClick.RemoveAllListeners();
         b.onClick.AddListener(&counter, &Counter::Click);
         SceneObject& label = world.CreateObject("Label", &b.gameObject());
