@@ -46,9 +46,13 @@ void CameraWallFade::Refresh() {
         if (left > 1e-4f) {
             along = along / left;
             const PhysicsWorld& physics = PhysicsWorld::Of(world());
-            for (int i = 0; i < kMaxHits && left > 0; ++i) {
+            // Only the arena's volumes: the fighters moving about in front of it are passed by
+            // without being worked out.
+            const LevelManager* levels = LevelManager::Instance();
+            const SceneObject* arena = levels ? levels->currentLevel.Get() : nullptr;
+            for (int i = 0; arena && i < kMaxHits && left > 0; ++i) {
                 RaycastHit hit;
-                if (!physics.Raycast(origin, along, left, hit)) break;
+                if (!physics.Raycast(origin, along, left, hit, arena)) break;
                 SceneObject* piece = hit.object.Get();
                 MeshRenderer* mesh = piece ? piece->GetComponent<MeshRenderer>() : nullptr;
                 if (mesh && found < kMaxHidden && IsArenaPiece(*piece))

@@ -44,6 +44,7 @@ Rect Moved(Rect r, Vec2 by) {
 void OverheadLayout::Awake() {
     entries_.reserve(256);
     placed_.reserve(256);
+    plates_.reserve(256);
     hud_.reserve(32);
 }
 
@@ -58,9 +59,11 @@ void OverheadLayout::GatherHud(Vec2 screen) {
     const GameUIManager* ui = GameUIManager::Instance();
     const SceneObject* panel = ui ? ui->gameplayPanel.Get() : nullptr;
     if (!panel || !panel->activeInHierarchy()) return;
+    // The panel's chain is placed once for all its children.
+    const UiPlacement above = PlaceObject(*panel, screen);
     for (const SceneObject* child : panel->children())
         if (child->activeInHierarchy() && hud_.size() < hud_.capacity())
-            hud_.push_back(PlaceObject(*child, screen).SurfaceRect());
+            hud_.push_back(PlaceChild(above, *child, screen).SurfaceRect());
 }
 
 void OverheadLayout::OnDestroy() {
@@ -100,10 +103,18 @@ void OverheadLayout::LateUpdate() {
 
     entries_.clear();
     const Enemy* attacker = nullptr;
-    for (const Ref<Enemy>& ref : roster->enemies) {
-        Enemy* enemy = ref.Get();
+    if (plates_.size() < roster->enemies.size()) plates_.resize(roster->enemies.size());
+    for (size_t k = 0; k < roster->enemies.size(); ++k) {
+        Enemy* enemy = roster->enemies[k].Get();
         SceneObject* canvasObject = enemy ? enemy->canvas.Get() : nullptr;
-        OverheadPlate* plate = canvasObject ? canvasObject->GetComponent<OverheadPlate>() : nullptr;
+        if (!canvasObject) continue;
+        // The plate found last time, while it is still on this enemy's canvas: a component
+        // search per enemy and frame is most of what a small crowd's layout costs.
+        OverheadPlate* plate = plates_[k].Get();
+        if (!plate || &plate->gameObject() != canvasObject) {
+            plate = canvasObject->GetComponent<OverheadPlate>();
+            plates_[k] = Ref<OverheadPlate>(plate);
+        }
         if (!plate) continue;
         if (enemy->isAttacking) attacker = enemy;
         const Vec3 anchor = enemy->transform().position() + Vec3::Up() * plate->restHeight();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/math/vec.h"
 #include "platform/ui/rect.h"
 #include "presentation/battle_feel.h"
@@ -51,6 +52,7 @@ class OverheadLayout : public Component {
     void ShowAttackRing(const Enemy* attacker);
 
     std::vector<Entry> entries_;
+    std::vector<Ref<OverheadPlate>> plates_;  // by the roster's order, as last found
     std::vector<Placed> placed_;
     std::vector<Rect> hud_;
 };

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
-
 namespace dh {
 
 namespace {
@@ -103,34 +99,6 @@ void CellGrid::Rebuild(size_t ids, std::span<const Aabb> boxes) {
     width_ = uint32_t(hx - lx + 1);
     depth_ = uint32_t(hz - lz + 1);
     flat_.assign(size_t(width_) * depth_, kNone);
-}
-
-uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
-#if defined(__SSE__)
-    // Four slots at a time, and only the fours that hold boxes: most cells hold a handful.
-    const __m128 loX = _mm_set1_ps(b.min.x), hiX = _mm_set1_ps(b.max.x);
-    const __m128 loY = _mm_set1_ps(b.min.y), hiY = _mm_set1_ps(b.max.y);
-    const __m128 loZ = _mm_set1_ps(b.min.z), hiZ = _mm_set1_ps(b.max.z);
-    auto four = [&](uint32_t k) {
-        const __m128 x =
-            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minX + k), hiX), _mm_cmple_ps(loX, _mm_loadu_ps(maxX + k)));
-        const __m128 y =
-            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minY + k), hiY), _mm_cmple_ps(loY, _mm_loadu_ps(maxY + k)));
-        const __m128 z =
-            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minZ + k), hiZ), _mm_cmple_ps(loZ, _mm_loadu_ps(maxZ + k)));
-        return uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z)));
-    };
-    uint32_t mask = four(0);
-    if (count > 4) mask |= four(4) << 4;
-#else
-    // Branch-free over all slots, so the compiler tests several slots at once.
-    uint32_t mask = 0;
-    for (uint32_t k = 0; k < kPageSlots; ++k)
-        mask |= uint32_t((minX[k] <= b.max.x) & (b.min.x <= maxX[k]) & (minY[k] <= b.max.y) &
-                         (b.min.y <= maxY[k]) & (minZ[k] <= b.max.z) & (b.min.z <= maxZ[k]))
-                << k;
-#endif
-    return mask & ((1u << count) - 1);
 }
 
 size_t CellGrid::HashedSlot(int32_t x, int32_t z) const {

@@ -20,6 +20,13 @@
 
 #include "platform/physics/world_shape.h"
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dh {
 
 class CellGrid {
@@ -184,10 +191,27 @@ inline int32_t CellGrid::CellOf(float v) const {
 
 inline CellGrid::Range CellGrid::RangeOf(const Aabb& bounds) const {
     Range r;
+#if defined(__SSE2__)
+    // CellOf of the four edges at once, step for step the same (the operands of max and min in
+    // the order that keeps a NaN as std::max and std::min do).
+    constexpr float kMaxCell = float(1 << 20);
+    const __m128 v = _mm_mul_ps(_mm_setr_ps(bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z),
+                                _mm_set1_ps(inverseCell_));
+    const __m128 t = _mm_min_ps(_mm_set1_ps(kMaxCell), _mm_max_ps(_mm_set1_ps(-kMaxCell), v));
+    const __m128i i = _mm_cvttps_epi32(t);
+    const __m128i below = _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(i)));
+    alignas(16) int32_t cells[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_add_epi32(i, below));
+    r.x0 = cells[0];
+    r.x1 = cells[1];
+    r.z0 = cells[2];
+    r.z1 = cells[3];
+#else
     r.x0 = CellOf(bounds.min.x);
     r.x1 = CellOf(bounds.max.x);
     r.z0 = CellOf(bounds.min.z);
     r.z1 = CellOf(bounds.max.z);
+#endif
     r.large = int64_t(r.x1 - r.x0 + 1) * int64_t(r.z1 - r.z0 + 1) > kMaxCellsPerBox;
     return r;
 }
@@ -201,6 +225,36 @@ inline uint32_t CellGrid::HeadOf(int32_t x, int32_t z) const {
         if (!c.used) return kNone;
         if (c.x == x && c.z == z) return c.head;
     }
+}
+
+// Inline: a walk tests every page of its cells, and the bounds it tests against stay in
+// registers from page to page.
+inline uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
+#if defined(__SSE__)
+    // Four slots at a time, and only the fours that hold boxes: most cells hold a handful.
+    const __m128 loX = _mm_set1_ps(b.min.x), hiX = _mm_set1_ps(b.max.x);
+    const __m128 loY = _mm_set1_ps(b.min.y), hiY = _mm_set1_ps(b.max.y);
+    const __m128 loZ = _mm_set1_ps(b.min.z), hiZ = _mm_set1_ps(b.max.z);
+    auto four = [&](uint32_t k) {
+        const __m128 x =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minX + k), hiX), _mm_cmple_ps(loX, _mm_loadu_ps(maxX + k)));
+        const __m128 y =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minY + k), hiY), _mm_cmple_ps(loY, _mm_loadu_ps(maxY + k)));
+        const __m128 z =
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minZ + k), hiZ), _mm_cmple_ps(loZ, _mm_loadu_ps(maxZ + k)));
+        return uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z)));
+    };
+    uint32_t mask = four(0);
+    if (count > 4) mask |= four(4) << 4;
+#else
+    // Branch-free over all slots, so the compiler tests several slots at once.
+    uint32_t mask = 0;
+    for (uint32_t k = 0; k < kPageSlots; ++k)
+        mask |= uint32_t((minX[k] <= b.max.x) & (b.min.x <= maxX[k]) & (minY[k] <= b.max.y) &
+                         (b.min.y <= maxY[k]) & (minZ[k] <= b.max.z) & (b.min.z <= maxZ[k]))
+                << k;
+#endif
+    return mask & ((1u << count) - 1);
 }
 
 template <class Wanted, class Fn>

@@ -1,6 +1,5 @@
 #include "platform/physics/contact_set.h"
 
-#include <bit>
 #include <utility>
 
 namespace dh {
@@ -9,22 +8,11 @@ void ContactSet::Reserve(size_t volumes, size_t contacts) {
     heads_.reserve(volumes);
     contacts_.reserve(contacts);
     begun_.reserve(contacts);
-    // At most half full, so probes stay short.
-    if (slots_.size() < 2 * contacts) Rehash(std::bit_ceil(std::max<size_t>(16, 2 * contacts)));
 }
 
-void ContactSet::AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB) {
-    if (serialB < serialA) {
-        std::swap(serialA, serialB);
-        std::swap(indexA, indexB);
-    }
-    const uint64_t key = (uint64_t(serialA) << 32) | serialB;
-    if (uint32_t c = Find(key); c != kNone) {
-        contacts_[c].seen = step_;
-        return;
-    }
-    Add(key, indexA, indexB);
-    begun_.push_back({key, indexA, indexB});
+void ContactSet::AddNew(uint64_t key, uint32_t first, uint32_t second) {
+    Add(key, first, second);
+    begun_.push_back({key, first, second});
 }
 
 void ContactSet::EndContactsOf(uint32_t index) {
@@ -50,43 +38,6 @@ void ContactSet::Renumber(const std::vector<uint32_t>& newIndex, size_t volumes)
         contact.next[0] = free_;
         free_ = c;
     }
-    Rehash(slots_.size());
-}
-
-uint32_t ContactSet::Find(uint64_t key) const {
-    if (slots_.empty()) return kNone;
-    const size_t mask = slots_.size() - 1;
-    for (size_t s = Home(key); slots_[s].key != 0; s = (s + 1) & mask)
-        if (slots_[s].key == key) return slots_[s].contact;
-    return kNone;
-}
-
-void ContactSet::Index(uint64_t key, uint32_t contact) {
-    const size_t mask = slots_.size() - 1;
-    size_t s = Home(key);
-    while (slots_[s].key != 0) s = (s + 1) & mask;
-    slots_[s] = {key, contact};
-}
-
-void ContactSet::Unindex(uint64_t key) {
-    const size_t mask = slots_.size() - 1;
-    size_t hole = Home(key);
-    while (slots_[hole].key != key) hole = (hole + 1) & mask;
-    // Later entries of the run that may sit in the hole move back, so no marks of deleted slots
-    // are needed and lookups stop at the first empty slot.
-    for (size_t n = (hole + 1) & mask; slots_[n].key != 0; n = (n + 1) & mask)
-        if (((n - Home(slots_[n].key)) & mask) >= ((n - hole) & mask)) {
-            slots_[hole] = slots_[n];
-            hole = n;
-        }
-    slots_[hole] = {};
-}
-
-void ContactSet::Rehash(size_t slots) {
-    slots_.assign(slots, Slot{});
-    shift_ = 64 - std::countr_zero(slots);
-    for (uint32_t c = 0; c < uint32_t(contacts_.size()); ++c)
-        if (contacts_[c].key != 0) Index(contacts_[c].key, c);
 }
 
 void ContactSet::Link(uint32_t c) {
@@ -114,7 +65,6 @@ void ContactSet::Unlink(uint32_t c) {
 }
 
 uint32_t ContactSet::Add(uint64_t key, uint32_t first, uint32_t second) {
-    if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
     uint32_t c = free_;
     if (c != kNone) {
         free_ = contacts_[c].next[0];
@@ -128,7 +78,6 @@ uint32_t ContactSet::Add(uint64_t key, uint32_t first, uint32_t second) {
     contact.volume[1] = second;
     contact.seen = step_;
     Link(c);
-    Index(key, c);
     ++size_;
     return c;
 }
@@ -136,7 +85,6 @@ uint32_t ContactSet::Add(uint64_t key, uint32_t first, uint32_t second) {
 void ContactSet::Remove(uint32_t c) {
     Unlink(c);
     Contact& contact = contacts_[c];
-    Unindex(contact.key);
     contact.key = 0;
     contact.next[0] = free_;
     free_ = c;

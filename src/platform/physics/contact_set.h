@@ -2,13 +2,15 @@
 // The volume pairs in contact, each keyed by the two volumes' registration serials (lower first).
 // A step names the pairs found overlapping among those with a changed volume; pairs of two
 // unchanged volumes stay as they were without a test. Every operation costs what it touches, not
-// the number of contacts: a pair is found by its key in a hash table, and each volume lists its
-// own contacts, so a step visits only the contacts of the volumes that changed. No heap use once
+// the number of contacts: each volume lists its own contacts, so a step visits only the contacts of
+// the volumes that changed, and a pair is found by walking its two volumes' lists side by side
+// (it is in both, so the shorter list settles it; a volume touches a few others). No heap use once
 // the tables have grown to the number of volumes and contacts.
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dh {
@@ -50,21 +52,16 @@ class ContactSet {
         uint32_t prev[2] = {kNone, kNone};
         uint32_t seen = 0;  // the last step that found it
     };
-    struct Slot {
-        uint64_t key = 0;  // 0: empty
-        uint32_t contact = 0;
-    };
     struct NewPair {
         uint64_t key;
         uint32_t first, second;
     };
 
     static int End(const Contact& c, uint32_t volume) { return c.volume[1] == volume ? 1 : 0; }
-    size_t Home(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> shift_); }
-    uint32_t Find(uint64_t key) const;
-    void Index(uint64_t key, uint32_t contact);
-    void Unindex(uint64_t key);
-    void Rehash(size_t slots);
+    // The contact of volumes a and b with this key, or kNone.
+    uint32_t Find(uint64_t key, uint32_t a, uint32_t b) const;
+    // A pair found that was not in contact.
+    void AddNew(uint64_t key, uint32_t first, uint32_t second);
     void Link(uint32_t c);
     void Unlink(uint32_t c);
     uint32_t Add(uint64_t key, uint32_t first, uint32_t second);
@@ -74,11 +71,35 @@ class ContactSet {
     uint32_t free_ = kNone;
     size_t size_ = 0;
     std::vector<uint32_t> heads_;  // per volume: its newest contact
-    std::vector<Slot> slots_;      // open addressing by key, a power of two long
-    int shift_ = 64;
     uint32_t step_ = 1;
     std::vector<NewPair> begun_;
 };
+
+// Inline: most pairs a step finds were in contact already, and only need marking.
+inline void ContactSet::AddFound(uint32_t serialA, uint32_t indexA, uint32_t serialB, uint32_t indexB) {
+    if (serialB < serialA) {
+        std::swap(serialA, serialB);
+        std::swap(indexA, indexB);
+    }
+    const uint64_t key = (uint64_t(serialA) << 32) | serialB;
+    if (uint32_t c = Find(key, indexA, indexB); c != kNone) {
+        contacts_[c].seen = step_;
+        return;
+    }
+    AddNew(key, indexA, indexB);
+}
+
+inline uint32_t ContactSet::Find(uint64_t key, uint32_t a, uint32_t b) const {
+    for (uint32_t x = heads_[a], y = heads_[b]; x != kNone && y != kNone;) {
+        const Contact& cx = contacts_[x];
+        const Contact& cy = contacts_[y];
+        if (cx.key == key) return x;
+        if (cy.key == key) return y;
+        x = cx.next[End(cx, a)];
+        y = cy.next[End(cy, b)];
+    }
+    return kNone;
+}
 
 template <class Begun>
 void ContactSet::FinishStep(std::span<const uint32_t> changed, Begun&& begun) {

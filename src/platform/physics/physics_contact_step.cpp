@@ -30,7 +30,6 @@ void PhysicsWorld::FixedStep(World& world) {
     if (anyDropped_) DropDestroyed();
     QueueMoved(world);
     Refresh();
-    UpdateBroadPhase();
     if (queryOnlyStale_) {
         queryOnly_.clear();
         for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
@@ -62,6 +61,45 @@ void PhysicsWorld::QueueMoved(World& world) {
         });
     // Moves made from here on (by contact handlers, say) are the next step's.
     journal.Clear();
+}
+
+// Inline in Refresh: most queued volumes were only moved.
+inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
+    // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
+    // One that is out (broken before) or breaks now goes the whole way.
+    Volume& v = volumes_[i];
+    if (v.role == Role::Out) return Poll(i, c);
+    if (v.pointRadius >= 0) {
+        Vec3 position, scale;
+        Quat q;
+        c.transform().GetWorldPose(position, q, scale);
+        const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
+        const float r = std::fabs(v.pointRadius * widest);
+        // Finite when every number is; one that overflows only sends it the whole way, which
+        // decides the same. A broken rotation leaves the volume out, as WorldVolume finds.
+        const float sum = ((position.x + position.y) + (position.z + r)) +
+                          ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
+        if (!std::isfinite(sum)) return Poll(i, c);
+        WorldShape& shape = shapes_[i];
+        if (shape.a == position && shape.b == position && shape.radius == r) return false;
+        shape.a = shape.b = position;
+        shape.radius = r;
+        bounds_[i] = shape.RoundedBounds();
+        changedFlags_[i] = 1;
+        return true;
+    }
+    switch (c.RefreshVolume(shapes_[i])) {
+        case Collider::Refreshed::Same:
+            return false;
+        case Collider::Refreshed::Changed:
+            bounds_[i] =
+                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
+            changedFlags_[i] = 1;
+            return true;
+        case Collider::Refreshed::Broken:
+            break;
+    }
+    return Poll(i, c);
 }
 
 void PhysicsWorld::Refresh() {
@@ -132,45 +170,7 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     return true;
 }
 
-bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
-    // Only the volume can have changed: switches, settings and leaving contacts queue a recheck.
-    // One that is out (broken before) or breaks now goes the whole way.
-    Volume& v = volumes_[i];
-    if (v.role == Role::Out) return Poll(i, c);
-    if (v.pointRadius >= 0) {
-        Vec3 position, scale;
-        Quat q;
-        c.transform().GetWorldPose(position, q, scale);
-        const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
-        const float r = std::fabs(v.pointRadius * widest);
-        // Finite when every number is; one that overflows only sends it the whole way, which
-        // decides the same. A broken rotation leaves the volume out, as WorldVolume finds.
-        const float sum = ((position.x + position.y) + (position.z + r)) +
-                          ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
-        if (!std::isfinite(sum)) return Poll(i, c);
-        WorldShape& shape = shapes_[i];
-        if (shape.a == position && shape.b == position && shape.radius == r) return false;
-        shape.a = shape.b = position;
-        shape.radius = r;
-        bounds_[i] = shape.RoundedBounds();
-        changedFlags_[i] = 1;
-        return true;
-    }
-    switch (c.RefreshVolume(shapes_[i])) {
-        case Collider::Refreshed::Same:
-            return false;
-        case Collider::Refreshed::Changed:
-            bounds_[i] =
-                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
-            changedFlags_[i] = 1;
-            return true;
-        case Collider::Refreshed::Broken:
-            break;
-    }
-    return Poll(i, c);
-}
-
-void PhysicsWorld::UpdateBroadPhase() {
+bool PhysicsWorld::RebuildBroadPhaseIfDue() {
     // The cell size suits the volumes of the last rebuild; rebuild when their number has moved
     // far from it, and after volumes were dropped (the indices moved).
     const bool drifted = taking_ > 2 * broadPhaseBuiltFor_ + 64 || 2 * taking_ + 64 < broadPhaseBuiltFor_;
@@ -183,14 +183,26 @@ void PhysicsWorld::UpdateBroadPhase() {
             if (volumes_[i].role != Role::Out) broadPhase_.Insert(i, bounds_[i]);
         broadPhaseStale_ = false;
         broadPhaseBuiltFor_ = taking_;
-        return;
+        return true;
     }
-    for (uint32_t i : changed_) {
-        if (volumes_[i].role != Role::Out)
-            broadPhase_.Place(i, bounds_[i]);
-        else
-            broadPhase_.Remove(i);
-    }
+    return false;
+}
+
+inline void PhysicsWorld::Place(uint32_t i) {
+    if (volumes_[i].role != Role::Out)
+        broadPhase_.Place(i, bounds_[i]);
+    else
+        broadPhase_.Remove(i);
+}
+
+// Inline in the walks: it is met once per candidate pair.
+inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+    const Volume& v = volumes_[i];
+    const Volume& w = volumes_[j];
+    if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
+    if (v.object == w.object) return;
+    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
+    contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
 void PhysicsWorld::FindContacts() {
@@ -201,20 +213,32 @@ void PhysicsWorld::FindContacts() {
     // are not large, those are found from the triggers' cells (or for a large trigger, from the
     // changed list) rather than each from its own: the same pairs, under the same rules. (A walk
     // from a trigger meets unchanged volumes too, so it pays only with clearly fewer triggers.)
+    //
+    // Usually each changed volume is put in its place in the grid and its cells walked in one go,
+    // in ascending order: a pair of two changed volumes is then tested from the later one, which
+    // finds the earlier already in its new place (and passes over the later ones, still where
+    // they were). The walk from the triggers needs every changed volume in place first.
+    const bool rebuilt = RebuildBroadPhaseIfDue();
+    const bool fewTriggers = 2 * triggers_.size() < changed_.size();
+    const bool placeFirst = !rebuilt && fewTriggers;
+    if (placeFirst)
+        for (uint32_t i : changed_) Place(i);
+    const bool placeAsWalked = !rebuilt && !placeFirst;
     bool fromTriggers = false;
-    if (2 * triggers_.size() < changed_.size()) {
+    if (fewTriggers) {
         size_t changedSolids = 0;
         for (uint32_t i : changed_)
             changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
     for (uint32_t i : changed_) {
+        if (placeAsWalked) Place(i);
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
         if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
-                if (j < i && changedFlags_[j]) return;
+                if (changedFlags_[j] && (placeAsWalked ? j > i : j < i)) return;
                 TestPair(i, j);
             });
             for (uint32_t j : broadPhase_.Large())
@@ -248,15 +272,6 @@ void PhysicsWorld::FindContacts() {
     contacts_.FinishStep(changed_, [this](uint32_t first, uint32_t second) {
         begun_.push_back({ObjectRef(volumes_[first].object), ObjectRef(volumes_[second].object)});
     });
-}
-
-void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
-    const Volume& v = volumes_[i];
-    const Volume& w = volumes_[j];
-    if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
-    if (v.object == w.object) return;
-    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
-    contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
 void PhysicsWorld::Deliver() {

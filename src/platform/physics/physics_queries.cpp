@@ -88,7 +88,24 @@ const PhysicsWorld::QueryVolume& PhysicsWorld::QueryVolumeOf(uint32_t i) const {
     return q;
 }
 
-void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const {
+void PhysicsWorld::MemoFromStep(uint32_t i) const {
+    // Met in the grid and named by no list of ForEachUnplaced: neither moved nor changed since the
+    // step, which left its volume and bounds in shapes_ and bounds_ (it takes part, so it was on
+    // and finite). Only a destruction since leaves it out.
+    if (memoOf_[i] == memoGeneration_) return;
+    memoOf_[i] = memoGeneration_;
+    QueryVolume& q = queryVolumes_[i];
+    q.usable = volumes_[i].collider.Get() != nullptr;
+    q.shape = shapes_[i];
+    q.bounds = bounds_[i];
+}
+
+void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best,
+                           const SceneObject* within) const {
+    if (within) {
+        const Collider* c = volumes_[i].collider.Get();
+        if (!c || !IsAncestorOrSelf(within, &c->gameObject())) return;
+    }
     const QueryVolume& q = QueryVolumeOf(i);
     if (!q.usable) return;
     const bool found = best.index != ~0u;
@@ -102,7 +119,8 @@ void PhysicsWorld::TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance,
     best = {i, entry->distance, entry->normal};
 }
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           const SceneObject* within) const {
     if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0)) return false;
     Vec3 dir = direction.Normalized();
     if (dir.LengthSquared() == 0) return false;
@@ -112,17 +130,20 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     RayBest best;
     float limit = maxDistance;
     const auto test = [&](uint32_t i) {
-        TestRay(i, origin, dir, maxDistance, best);
+        TestRay(i, origin, dir, maxDistance, best, within);
         if (best.index != ~0u) limit = best.distance;
     };
     const bool walked =
         ForEachUnplaced(test) &&
         broadPhase_.ForEachAlongRay(origin, dir, maxDistance, limit, MaxQueryCells(), [&](uint32_t i) {
-            if (FirstVisit(i)) test(i);
+            if (!FirstVisit(i)) return;
+            MemoFromStep(i);
+            test(i);
         });
     if (!walked) {
         best = RayBest{};
-        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i) TestRay(i, origin, dir, maxDistance, best);
+        for (uint32_t i = 0; i < uint32_t(volumes_.size()); ++i)
+            TestRay(i, origin, dir, maxDistance, best, within);
     }
     if (best.index == ~0u) return false;
     const Collider* nearest = volumes_[best.index].collider.Get();
@@ -147,7 +168,9 @@ size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collid
     const Aabb region = probe.Bounds();
     if (ForEachUnplaced(test) &&
         broadPhase_.ForEachInRegion(region, QueryMargin(region), MaxQueryCells(), [&](uint32_t i) {
-            if (FirstVisit(i)) test(i);
+            if (!FirstVisit(i)) return;
+            MemoFromStep(i);
+            test(i);
         })) {
         std::sort(found_.begin(), found_.end());
     } else {

@@ -38,6 +38,7 @@
 namespace dh {
 
 class CharacterController;
+class SceneObject;
 
 class PhysicsWorld : public WorldSystem {
   public:
@@ -50,7 +51,10 @@ class PhysicsWorld : public WorldSystem {
     // The nearest volume the ray enters within maxDistance, triggers included; volumes that hold
     // the origin are passed through. False for a zero or broken direction. Ties go to the earlier
     // registered volume.
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const;
+    // With `within`, only volumes on it or its descendants count: a query about one part of the
+    // scene (an arena's pieces) does not work out every moving volume elsewhere.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 const SceneObject* within = nullptr) const;
     // Volumes touching the sphere, triggers included, in registration order; `out` is cleared
     // first. The pointers are for immediate use: keep Ref<Collider> across frames.
     size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const;
@@ -120,7 +124,8 @@ class PhysicsWorld : public WorldSystem {
         float distance = 0;
         Vec3 normal;
     };
-    void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best) const;
+    void TestRay(uint32_t i, Vec3 origin, Vec3 dir, float maxDistance, RayBest& best,
+                 const SceneObject* within) const;
     // A volume as queries see it: switched on and finite (`usable`), its shape and bounds.
     struct QueryVolume {
         WorldShape shape;
@@ -130,6 +135,8 @@ class PhysicsWorld : public WorldSystem {
     // Begins a query: forgets the worked-out volumes if a pose or a volume changed since.
     void StartQuery() const;
     const QueryVolume& QueryVolumeOf(uint32_t i) const;
+    // Sets volume i's query view from the last step's volume, for one the grid holds where it is.
+    void MemoFromStep(uint32_t i) const;
     bool Queryable(uint32_t i) const;
     bool IsObstacle(uint32_t i, const CharacterController& mover, const Aabb& region,
                     WorldShape& shape) const;
@@ -147,7 +154,11 @@ class PhysicsWorld : public WorldSystem {
     bool Poll(uint32_t i, Collider& c);
     // Poll for a volume queued only because its object moved.
     bool PollMoved(uint32_t i, Collider& c);
-    void UpdateBroadPhase();
+    // Rebuilds the broad phase when it is stale or sized for far more or fewer volumes; true if so
+    // (every volume is then in place).
+    bool RebuildBroadPhaseIfDue();
+    // Puts a changed volume in its place in the broad phase (takes it out if it is out).
+    void Place(uint32_t i);
     void FindContacts();
     void TestPair(uint32_t i, uint32_t j);
     void Deliver();

@@ -123,6 +123,34 @@ TEST_F(Raycasts, NearestHitCountsTriggersAndPassesThroughVolumesHoldingTheOrigin
     EXPECT_EQ(hit.object.Get(), &around);
 }
 
+TEST_F(Raycasts, WithinATreeOnlyItsVolumesCountWhetherStillOrMoved) {
+    SceneObject& group = Object("Group", {0, 0, 0});
+    SceneObject& piece = Object("Piece", {0, 0, 6}, &group);
+    Sphere(piece, 1, false);
+    SceneObject& deeper = Object("Deeper", {0, 0, 6}, &piece);
+    SceneObject& inner = Object("Inner", {0, 0, 9}, &deeper);
+    Sphere(inner, 0.5f, true);
+    SceneObject& outside = Object("Outside", {0, 0, 3});
+    Sphere(outside, 1, false);
+
+    // Before the first step (a pass over every volume), after it (the grid), and with the
+    // outside volume moved since (tested apart from the grid).
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) physics.FixedStep(world);
+        if (round == 2) outside.transform().SetPosition({0, 0, 2});
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 20, hit));
+        EXPECT_EQ(hit.object.Get(), &outside);
+        ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 20, hit, &group));
+        EXPECT_EQ(hit.object.Get(), &piece);
+        EXPECT_NEAR(hit.distance, 5, 1e-4f);
+        ASSERT_TRUE(physics.Raycast({0, 0, 7.5f}, {0, 0, 1}, 20, hit, &deeper));
+        EXPECT_EQ(hit.object.Get(), &inner);
+        EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, -1}, 20, hit, &group));
+    }
+}
+
 TEST_F(Raycasts, DegenerateRaysReturnFalseAndLeaveTheHitAlone) {
     Sphere(Object("Ball", {0, 0, 3}), 1, false);
     const float nan = std::nanf("");
