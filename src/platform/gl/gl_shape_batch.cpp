@@ -159,21 +159,31 @@ void ShapeBatch::Shape(const ShapeDraw& s) {
     const Mesh& m = meshes_[static_cast<size_t>(s.mesh) - 1];
     const float scale = std::max({std::abs(s.scale.x), std::abs(s.scale.y), std::abs(s.scale.z)});
     if (!volume_.SeesSphere(s.position, m.radius * scale)) return;
-    // Normals of a mesh scaled per axis: divided by the scale, then turned.
-    const Vec3 inverse{1 / s.scale.x, 1 / s.scale.y, 1 / s.scale.z};
+    // The rotation as three turned axes, with the scale folded in: positions take the scale, the
+    // normals of a mesh scaled per axis its inverse, so each corner costs two matrix products.
+    const Vec3 ax = s.rotation * Vec3{1, 0, 0}, ay = s.rotation * Vec3{0, 1, 0},
+               az = s.rotation * Vec3{0, 0, 1};
+    const Vec3 px = ax * s.scale.x, py = ay * s.scale.y, pz = az * s.scale.z;
+    const Vec3 nx = ax / s.scale.x, ny = ay / s.scale.y, nz = az / s.scale.z;
     // The mesh's corners once each (a flat quad's two triangles share two), then its triangles.
-    const auto base = static_cast<uint32_t>(solid_.size() / kSolidFloats);
+    const size_t first = solid_.size();
+    const auto base = static_cast<uint32_t>(first / kSolidFloats);
     const std::vector<float>& v = m.data.vertices;
+    const size_t corners = v.size() / 6;
     const float colour = PackedColour(s.colour, s.glow);
-    for (size_t i = 0; i + 5 < v.size(); i += 6) {
-        const float* p = v.data() + i;
-        const Vec3 world =
-            s.position + s.rotation * Vec3{p[0] * s.scale.x, p[1] * s.scale.y, p[2] * s.scale.z};
-        const Vec3 normal =
-            (s.rotation * Vec3{p[3] * inverse.x, p[4] * inverse.y, p[5] * inverse.z}).Normalized();
-        solid_.insert(solid_.end(), {world.x, world.y, world.z, normal.x, normal.y, normal.z, colour});
+    solid_.resize(first + corners * kSolidFloats);
+    float* out = solid_.data() + first;
+    for (const float* p = v.data(); p != v.data() + corners * 6; p += 6, out += kSolidFloats) {
+        const Vec3 world = s.position + px * p[0] + py * p[1] + pz * p[2];
+        const Vec3 normal = (nx * p[3] + ny * p[4] + nz * p[5]).Normalized();
+        out[0] = world.x, out[1] = world.y, out[2] = world.z;
+        out[3] = normal.x, out[4] = normal.y, out[5] = normal.z;
+        out[6] = colour;
     }
-    for (uint16_t index : m.data.indices) solidIndices_.push_back(base + index);
+    const size_t at = solidIndices_.size();
+    solidIndices_.resize(at + m.data.indices.size());
+    uint32_t* index = solidIndices_.data() + at;
+    for (uint16_t i : m.data.indices) *index++ = base + i;
 }
 
 void ShapeBatch::BlendVertex(Vec3 p, float alpha, Color c) {
