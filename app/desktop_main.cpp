@@ -48,6 +48,7 @@
 #include "sim/bot.h"
 #include "sim/script.h"
 #include "sim/script_player.h"
+#include "stop_signal.h"
 
 #ifdef DUELHALL_COUNT_ALLOCATIONS
 // A build for tests and measurements counts the game thread's heap allocations (the replaced
@@ -64,22 +65,7 @@
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-// Ctrl-C or SIGTERM ends the game after the current frame, as closing the window does, so the
-// trace and the window's size are still written; a second signal ends it at once.
-extern "C" void RequestStop(int signal) {
-    stopSignal = signal;
-}
-
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
+using dh::app::stopSignal;
 
 // A privacy-policy link is traced, as the simulator traces it, and opened in the browser.
 class TracedUrlOpener : public dh::UrlOpener {
@@ -369,7 +355,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duelhall: %s\n", e.what());
         return 1;
     }
-    CatchStopSignals();
+    dh::app::CatchStopSignals();
     try {
         return Run(*options, files, std::move(actions));
     } catch (const std::exception& e) {

@@ -1,6 +1,5 @@
 // duelhall-sim: the game's scenes, headless, on a fixed clock.
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -11,31 +10,11 @@
 #include "install_layout.h"
 #include "sim/sim_options.h"
 #include "sim/simulation.h"
+#include "stop_signal.h"
 
 #ifndef DUELHALL_DEFAULT_ASSETS_DIR
 #define DUELHALL_DEFAULT_ASSETS_DIR "assets"
 #endif
-
-namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-// The run stops after the current frame and still writes its trace and summary; a second signal
-// ends the program at once.
-extern "C" void RequestStop(int signal) {
-    stopSignal = signal;
-}
-
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -55,9 +34,9 @@ int main(int argc, char** argv) {
     }
     if (options->assetsDir.empty())
         options->assetsDir = dh::InstalledDataPath("assets", DUELHALL_DEFAULT_ASSETS_DIR);
-    CatchStopSignals();
+    dh::app::CatchStopSignals();
     try {
-        const auto outcome = dh::sim::RunSimulation(*options, {nullptr, &std::cerr, &stopSignal});
+        const auto outcome = dh::sim::RunSimulation(*options, {nullptr, &std::cerr, &dh::app::stopSignal});
         if (!outcome.summary.is_null()) std::cout << outcome.summary.dump() << std::endl;
         if (!outcome.error.empty()) std::fprintf(stderr, "duelhall-sim: %s\n", outcome.error.c_str());
         if (options->summary && !outcome.summary.is_null())
