@@ -2,11 +2,11 @@
 // How many framebuffer pixels a host draws per layout pixel (a browser's CSS pixel). A slow
 // phone should draw fewer pixels rather than drop frames, so the automatic choice starts at the
 // screen's own density and steps down after each window of frames whose median interval is over
-// budget, or of which more than a tenth are long (a steady median with every few frames missed
-// is still a stutter). It never steps back up in a run: a higher density is only tried again on the next
-// start, so the picture does not swing between two sizes. The median ignores the odd long frame;
-// a very long one (the page in the background, a scene load) says nothing of the drawing and
-// starts the window again. Fixed storage: feeding frames allocates nothing.
+// budget, or of which more than one in twenty are long (a steady median with every few frames
+// missed is still a stutter). It never steps back up in a run: a higher density is only tried
+// again on the next start, so the picture does not swing between two sizes. The median ignores
+// the odd long frame; a very long one (the page in the background, a scene load) says nothing of
+// the drawing and starts the window again. Fixed storage: feeding frames allocates nothing.
 // A player's choice (the saved setting, in percent) or the host's override wins over it.
 
 #include <array>
@@ -17,9 +17,9 @@ namespace dh {
 class AutoRenderScale {
   public:
     static constexpr int kWindowFrames = 90;   // 1.5 s at 60 Hz
-    static constexpr double kBudgetMs = 18.0;  // a 60 Hz frame and a little slack
-    static constexpr double kLongMs = 25.0;    // well over a 60 Hz frame
-    static constexpr int kLongFramesAllowed = kWindowFrames / 10;
+    static constexpr double kBudgetMs = 17.5;  // a 60 Hz frame and its jitter
+    static constexpr double kLongMs = 20.0;    // what the slowest twentieth of frames may take
+    static constexpr int kLongFramesAllowed = kWindowFrames / 20;
     static constexpr double kUnrelatedAboveMs = 250;  // not the drawing's doing
     static constexpr float kStep = 0.25f;
     static constexpr float kFloor = 1.0f;  // below a CSS pixel text and edges break up
