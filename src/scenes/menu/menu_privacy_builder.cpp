@@ -3,7 +3,6 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "scenes/services/privacy_templates.h"
-#include "scenes/services/service_root_builder.h"
 #include "services/qx_cmp_manager.h"
 #include "services/qx_cross_promo_spawner.h"
 #include "services/qx_event_manager.h"
@@ -13,12 +12,8 @@ namespace dh {
 
 void BuildMenuPrivacy(World& world, Button& privacyButton) {
     World::CreationBatch batch(world);
-    SceneObject& canvas = BuildServiceCanvas(world, "Privacy Canvas", kPrivacyCanvasOrder);
-    auto& spawner = canvas.AddComponent<QXPrivacyObjectSpawner>();
-    spawner.PortraitStartUI = StartPrivacyTemplate(true);
-    spawner.LandscapeStartUI = StartPrivacyTemplate(false);
-    spawner.PortraitMenuUI = MenuPrivacyTemplate(true);
-    spawner.LandscapeMenuUI = MenuPrivacyTemplate(false);
+    auto& spawner = BuildPrivacyCanvas(world);
+    SceneObject& canvas = spawner.gameObject();
     // The menu is entered after the ad SDK has started, as the consent flow needs; it is also the
     // scene loaded behind the splash, where the cross-promotion popup is asked for.
     canvas.AddComponent<QXCMPManager>();

@@ -5,8 +5,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "scenes/services/service_root_builder.h"
 #include "scenes/ui_widgets.h"
 #include "services/menu_privacy_policy.h"
+#include "services/qx_privacy_object_spawner.h"
 #include "services/qx_screen_data.h"
 #include "services/start_privacy_policy.h"
 
@@ -152,6 +154,16 @@ SceneTemplate MenuPrivacyTemplate(bool portrait) {
                 p.root->GetComponent<QXPrivacyDialogData>()->CloseButton = close.image;
                 return *p.root;
             }};
+}
+
+QXPrivacyObjectSpawner& BuildPrivacyCanvas(World& world) {
+    SceneObject& canvas = BuildServiceCanvas(world, "Privacy Canvas", kPrivacyCanvasOrder);
+    auto& spawner = canvas.AddComponent<QXPrivacyObjectSpawner>();
+    spawner.PortraitStartUI = StartPrivacyTemplate(true);
+    spawner.LandscapeStartUI = StartPrivacyTemplate(false);
+    spawner.PortraitMenuUI = MenuPrivacyTemplate(true);
+    spawner.LandscapeMenuUI = MenuPrivacyTemplate(false);
+    return spawner;
 }
 
 }  // namespace dh

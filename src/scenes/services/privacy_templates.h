@@ -9,7 +9,13 @@
 
 namespace dh {
 
+class QXPrivacyObjectSpawner;
+class World;
+
 SceneTemplate StartPrivacyTemplate(bool portrait);
 SceneTemplate MenuPrivacyTemplate(bool portrait);
+
+// The "Privacy Canvas" with its spawner holding all four panels; scenes add what else they need.
+QXPrivacyObjectSpawner& BuildPrivacyCanvas(World& world);
 
 }  // namespace dh

@@ -5,7 +5,6 @@
 #include "scenes/save_notice_builder.h"
 #include "scenes/services/privacy_templates.h"
 #include "scenes/services/service_root_builder.h"
-#include "services/qx_privacy_object_spawner.h"
 
 namespace dh {
 
@@ -14,12 +13,7 @@ void BuildSplashScene(World& world) {
     BuildServiceObjects(world);
     BuildSaveNotice(world);
     BuildEventSystem(world);
-    SceneObject& canvas = BuildServiceCanvas(world, "Privacy Canvas", kPrivacyCanvasOrder);
-    auto& spawner = canvas.AddComponent<QXPrivacyObjectSpawner>();
-    spawner.PortraitStartUI = StartPrivacyTemplate(true);
-    spawner.LandscapeStartUI = StartPrivacyTemplate(false);
-    spawner.PortraitMenuUI = MenuPrivacyTemplate(true);
-    spawner.LandscapeMenuUI = MenuPrivacyTemplate(false);
+    BuildPrivacyCanvas(world);
 }
 
 }  // namespace dh
