@@ -1,31 +1,17 @@
 #include "desktop_options.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "bench_battle_fill.h"
 #include "platform/core/time.h"
+#include "sim/option_numbers.h"
 
 namespace dh {
 
 namespace {
 
-template <class Int>
-bool ParseInt(const std::string& text, Int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
+using sim::ParseDouble;
+using sim::ParseInt;
 
 // A count from `low` to `high`, for --frames and the benchmark options.
 bool ParseCount(const std::string& option, const std::string& text, long low, long high, long& out,

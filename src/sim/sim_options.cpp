@@ -1,6 +1,5 @@
 #include "sim/sim_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -9,28 +8,12 @@
 #include "platform/core/time.h"
 #include "services/qx_event_manager.h"
 #include "sim/ads_option.h"
+#include "sim/option_numbers.h"
 #include "sim/utf8_text.h"
 
 namespace dh::sim {
 
 namespace {
-
-bool ParseDouble(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
-
-template <class Int>
-bool ParseInt(const std::string& text, Int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 // The events of both hubs: each raise writes a trace record by name.
 bool IsHubEventName(const std::string& name) {
