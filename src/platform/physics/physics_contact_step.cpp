@@ -231,7 +231,15 @@ void PhysicsWorld::FindContacts() {
             changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
-    for (uint32_t i : changed_) {
+    const size_t count = changed_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const uint32_t i = changed_[k];
+        if (k + 2 < count) {
+            const uint32_t soon = changed_[k + 2];
+            broadPhase_.Prefetch(soon, k + 4 < count ? changed_[k + 4] : ~0u);
+            __builtin_prefetch(&bounds_[soon]);
+            __builtin_prefetch(&shapes_[soon]);
+        }
         if (placeAsWalked) Place(i);
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
