@@ -70,9 +70,18 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
     Volume& v = volumes_[i];
     if (v.role == Role::Out) return Poll(i, c);
     if (v.pointRadius >= 0) {
+        // A top-level object's pose is its local one: read it without the walk up the chain.
+        SceneObject& object = c.gameObject();
+        const Transform& t = object.transform();
         Vec3 position, scale;
         Quat q;
-        c.transform().GetWorldPose(position, q, scale);
+        if (!object.parent()) {
+            position = t.localPosition();
+            q = t.localRotation();
+            scale = t.localScale();
+        } else {
+            t.GetWorldPose(position, q, scale);
+        }
         const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
         const float r = std::fabs(v.pointRadius * widest);
         // Finite when every number is; one that overflows only sends it the whole way, which
@@ -84,7 +93,9 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
         if (shape.a == position && shape.b == position && shape.radius == r) return false;
         shape.a = shape.b = position;
         shape.radius = r;
-        bounds_[i] = shape.RoundedBounds();
+        // RoundedBounds() of a point: the same numbers.
+        const Vec3 reach{r, r, r};
+        bounds_[i] = {position - reach, position + reach};
         changedFlags_[i] = 1;
         return true;
     }
