@@ -288,8 +288,9 @@ inline uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
             _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minZ + k), hiZ), _mm_cmple_ps(loZ, _mm_loadu_ps(maxZ + k)));
         return uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z)));
     };
-    uint32_t mask = four(0);
-    if (count > 4) mask |= four(4) << 4;
+    // Both fours, whatever the count: a branch on it would be hard to predict. The slots beyond
+    // the count hold old numbers, masked off below.
+    const uint32_t mask = four(0) | four(4) << 4;
 #else
     // Branch-free over all slots, so the compiler tests several slots at once.
     uint32_t mask = 0;
