@@ -216,6 +216,11 @@ inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
     contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
+namespace {
+// How many changed volumes ahead of the walk are put in their places.
+constexpr size_t kPlaceAhead = 1;
+}  // namespace
+
 void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
@@ -227,8 +232,8 @@ void PhysicsWorld::FindContacts() {
     //
     // Usually each changed volume is put in its place in the grid and its cells walked in one go,
     // in ascending order: a pair of two changed volumes is then tested from the later one, which
-    // finds the earlier already in its new place (and passes over the later ones, still where
-    // they were). The walk from the triggers needs every changed volume in place first.
+    // finds the earlier already in its new place (and passes over the later ones, whether placed
+    // yet or not). The walk from the triggers needs every changed volume in place first.
     const bool rebuilt = RebuildBroadPhaseIfDue();
     const bool fewTriggers = 2 * triggers_.size() < changed_.size();
     const bool placeFirst = !rebuilt && fewTriggers;
@@ -251,7 +256,14 @@ void PhysicsWorld::FindContacts() {
             __builtin_prefetch(&bounds_[soon]);
             __builtin_prefetch(&shapes_[soon]);
         }
-        if (placeAsWalked) Place(i);
+        // Ahead of the walk: the writes bring the next volume's pages in while this one walks.
+        // The pair rule holds all the same, as a walk passes over every later changed volume
+        // wherever it is.
+        if (placeAsWalked) {
+            if (k == 0)
+                for (size_t a = 0; a < kPlaceAhead && a < count; ++a) Place(changed_[a]);
+            if (k + kPlaceAhead < count) Place(changed_[k + kPlaceAhead]);
+        }
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
         if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
