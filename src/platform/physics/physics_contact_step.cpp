@@ -89,7 +89,7 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
         const float sum = ((position.x + position.y) + (position.z + r)) +
                           ((scale.x + scale.y) + (scale.z + q.x)) + ((q.y + q.z) + q.w);
         if (!std::isfinite(sum)) return Poll(i, c);
-        WorldShape& shape = shapes_[i];
+        WorldShape& shape = tested_[i].shape;
         if (shape.a == position && shape.b == position && shape.radius == r) return false;
         shape.a = shape.b = position;
         shape.radius = r;
@@ -99,12 +99,12 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
         changedFlags_[i] = 1;
         return true;
     }
-    switch (c.RefreshVolume(shapes_[i])) {
+    WorldShape& shape = tested_[i].shape;
+    switch (c.RefreshVolume(shape)) {
         case Collider::Refreshed::Same:
             return false;
         case Collider::Refreshed::Changed:
-            bounds_[i] =
-                shapes_[i].kind == ShapeKind::Rounded ? shapes_[i].RoundedBounds() : shapes_[i].Bounds();
+            bounds_[i] = shape.kind == ShapeKind::Rounded ? shape.RoundedBounds() : shape.Bounds();
             changedFlags_[i] = 1;
             return true;
         case Collider::Refreshed::Broken:
@@ -149,7 +149,7 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     }
     // The fresh shape is checked against the one in the slot, which it replaces only when they
     // differ; a volume that is out keeps no shape, so its slot may hold anything.
-    WorldShape& shape = shapes_[i];
+    WorldShape& shape = tested_[i].shape;
     Role role = Role::Out;
     bool reshaped = false;
     if (takesPart) {
@@ -175,6 +175,7 @@ bool PhysicsWorld::Poll(uint32_t i, Collider& c) {
     if (role != Role::Out) ++taking_;
     if ((v.role == Role::Trigger) != (role == Role::Trigger)) triggersStale_ = true;
     v.role = role;
+    tested_[i].role = role;
     v.timesLeft = c.timesLeft_;
     if (role != Role::Out) bounds_[i] = shape.Bounds();
     changedFlags_[i] = 1;
@@ -208,11 +209,11 @@ inline void PhysicsWorld::Place(uint32_t i) {
 
 // Inline in the walks: it is met once per candidate pair.
 inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
-    const Volume& v = volumes_[i];
-    const Volume& w = volumes_[j];
+    const Tested& v = tested_[i];
+    const Tested& w = tested_[j];
     if (((uint8_t(v.role) | uint8_t(w.role)) & uint8_t(Role::Trigger)) == 0) return;
     if (v.object == w.object) return;
-    if (!OverlapsInline(shapes_[i], shapes_[j])) return;
+    if (!OverlapsInline(v.shape, w.shape)) return;
     contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
@@ -244,7 +245,7 @@ void PhysicsWorld::FindContacts() {
     if (fewTriggers) {
         size_t changedSolids = 0;
         for (uint32_t i : changed_)
-            changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
+            changedSolids += tested_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
     const size_t count = changed_.size();
@@ -254,7 +255,7 @@ void PhysicsWorld::FindContacts() {
             const uint32_t soon = changed_[k + 2];
             broadPhase_.Prefetch(soon, k + 4 < count ? changed_[k + 4] : ~0u);
             __builtin_prefetch(&bounds_[soon]);
-            __builtin_prefetch(&shapes_[soon]);
+            __builtin_prefetch(&tested_[soon]);
         }
         // Ahead of the walk: the writes bring the next volume's pages in while this one walks.
         // The pair rule holds all the same, as a walk passes over every later changed volume
@@ -264,9 +265,9 @@ void PhysicsWorld::FindContacts() {
                 for (size_t a = 0; a < kPlaceAhead && a < count; ++a) Place(changed_[a]);
             if (k + kPlaceAhead < count) Place(changed_[k + kPlaceAhead]);
         }
-        if (volumes_[i].role == Role::Out) continue;
+        if (tested_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
-        if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
+        if (fromTriggers && tested_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
                 if (changedFlags_[j] && (placeAsWalked ? j > i : j < i)) return;
@@ -277,7 +278,7 @@ void PhysicsWorld::FindContacts() {
             continue;
         }
         for (uint32_t j = 0; j < uint32_t(volumes_.size()); ++j) {
-            if (j == i || volumes_[j].role == Role::Out) continue;
+            if (j == i || tested_[j].role == Role::Out) continue;
             if (j < i && changedFlags_[j] && broadPhase_.IsLarge(j)) continue;
             if (b.Overlaps(bounds_[j])) TestPair(i, j);
         }
@@ -287,14 +288,14 @@ void PhysicsWorld::FindContacts() {
             const Aabb& b = bounds_[j];
             if (!broadPhase_.IsLarge(j)) {
                 broadPhase_.ForEachNear(
-                    j, b, [&](uint32_t i) { return changedFlags_[i] && volumes_[i].role == Role::Solid; },
+                    j, b, [&](uint32_t i) { return changedFlags_[i] && tested_[i].role == Role::Solid; },
                     [&](uint32_t i) {
                         if (j < i && changedFlags_[j]) return;
                         TestPair(i, j);
                     });
             } else if (!changedFlags_[j]) {
                 for (uint32_t i : changed_)
-                    if (volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i) && bounds_[i].Overlaps(b))
+                    if (tested_[i].role == Role::Solid && !broadPhase_.IsLarge(i) && bounds_[i].Overlaps(b))
                         TestPair(i, j);
             }
         }

@@ -90,13 +90,13 @@ const PhysicsWorld::QueryVolume& PhysicsWorld::QueryVolumeOf(uint32_t i) const {
 
 void PhysicsWorld::MemoFromStep(uint32_t i) const {
     // Met in the grid and named by no list of ForEachUnplaced: neither moved nor changed since the
-    // step, which left its volume and bounds in shapes_ and bounds_ (it takes part, so it was on
+    // step, which left its volume and bounds in tested_ and bounds_ (it takes part, so it was on
     // and finite). Only a destruction since leaves it out.
     if (memoOf_[i] == memoGeneration_) return;
     memoOf_[i] = memoGeneration_;
     QueryVolume& q = queryVolumes_[i];
     q.usable = volumes_[i].collider.Get() != nullptr;
-    q.shape = shapes_[i];
+    q.shape = tested_[i].shape;
     q.bounds = bounds_[i];
 }
 

@@ -24,7 +24,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 
 void PhysicsWorld::Reserve(size_t volumes, size_t contacts) {
     volumes_.reserve(volumes);
-    shapes_.reserve(volumes);
+    tested_.reserve(volumes);
     bounds_.reserve(volumes);
     changedFlags_.reserve(volumes);
     byObject_.Reserve(volumes);
@@ -52,7 +52,7 @@ void PhysicsWorld::Register(Collider& collider) {
     v.timesLeft = collider.timesLeft_;
     v.object = collider.gameObject().id();
     volumes_.push_back(v);
-    shapes_.emplace_back();
+    tested_.push_back({Role::Out, v.serial, v.object, {}});
     bounds_.emplace_back();
     changedFlags_.push_back(0);
     stamps_.push_back(0);
@@ -104,7 +104,7 @@ void PhysicsWorld::DropDestroyed() {
         }
         if (kept != i) {
             volumes_[kept] = volumes_[i];
-            shapes_[kept] = shapes_[i];
+            tested_[kept] = tested_[i];
             bounds_[kept] = bounds_[i];
         }
         newIndex_[i] = uint32_t(kept);
@@ -114,7 +114,7 @@ void PhysicsWorld::DropDestroyed() {
     // The survivors moved down: contacts and queued tests follow them, the lists by object and
     // the broad phase are made afresh.
     volumes_.resize(kept);
-    shapes_.resize(kept);
+    tested_.resize(kept);
     bounds_.resize(kept);
     changedFlags_.resize(kept);
     stamps_.resize(kept);

@@ -98,6 +98,15 @@ class PhysicsWorld : public WorldSystem {
     struct Begun {
         ObjectRef first, second;
     };
+    // What a pair test reads of a volume, together in one record that starts a cache line: a
+    // sphere's or capsule's test reads one line, a box's two, and nothing else of the volume.
+    // The role and identity repeat those of its Volume.
+    struct alignas(64) Tested {
+        Role role = Role::Out;
+        uint32_t serial = 0;
+        ObjectId object;
+        WorldShape shape;  // as last tested; meaningless while it is out
+    };
 
     void Register(Collider& collider);
     // The volume's index, or ContactSet::kDropped once it has been dropped.
@@ -166,7 +175,7 @@ class PhysicsWorld : public WorldSystem {
     std::vector<Volume> volumes_;  // registration order
     // Indexed like volumes_, apart for the broad and narrow phase: the volume as last tested and
     // its bounds (both meaningless while it is out), and whether it changed in this step.
-    std::vector<WorldShape> shapes_;
+    std::vector<Tested> tested_;
     std::vector<Aabb> bounds_;
     std::vector<uint8_t> changedFlags_;  // all 0 between steps
     ObjectVolumes byObject_;
