@@ -16,11 +16,11 @@ void ContactSet::AddNew(uint64_t key, uint32_t first, uint32_t second) {
 }
 
 void ContactSet::EndContactsOf(uint32_t index) {
-    while (heads_[index] != kNone) Remove(heads_[index]);
+    while (heads_[index].first != kNone) Remove(heads_[index].first);
 }
 
 void ContactSet::Renumber(const std::vector<uint32_t>& newIndex, size_t volumes) {
-    heads_.assign(volumes, kNone);
+    heads_.assign(volumes, Head{});
     free_ = kNone;
     size_ = 0;
     for (uint32_t c = uint32_t(contacts_.size()); c-- > 0;) {
@@ -44,11 +44,12 @@ void ContactSet::Link(uint32_t c) {
     Contact& contact = contacts_[c];
     for (int e = 0; e < 2; ++e) {
         const uint32_t v = contact.volume[e];
-        const uint32_t head = heads_[v];
+        const uint32_t head = heads_[v].first;
         contact.next[e] = head;
         contact.prev[e] = kNone;
         if (head != kNone) contacts_[head].prev[End(contacts_[head], v)] = c;
-        heads_[v] = c;
+        heads_[v].first = c;
+        ++heads_[v].count;
     }
 }
 
@@ -59,8 +60,9 @@ void ContactSet::Unlink(uint32_t c) {
         if (prev != kNone)
             contacts_[prev].next[End(contacts_[prev], v)] = next;
         else
-            heads_[v] = next;
+            heads_[v].first = next;
         if (next != kNone) contacts_[next].prev[End(contacts_[next], v)] = prev;
+        --heads_[v].count;
     }
 }
 

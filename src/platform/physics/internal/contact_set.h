@@ -21,7 +21,7 @@ class ContactSet {
 
     void Reserve(size_t volumes, size_t contacts);
     // The next volume index (one more than the last) exists.
-    void AddVolume() { heads_.push_back(kNone); }
+    void AddVolume() { heads_.emplace_back(); }
 
     // A pair overlapping in this step, of which at least one volume changed; the indices are
     // handed back for contacts that began.
@@ -70,7 +70,26 @@ class ContactSet {
     std::vector<Contact> contacts_;
     uint32_t free_ = kNone;
     size_t size_ = 0;
-    std::vector<uint32_t> heads_;  // per volume: its newest contact
+    // Per volume: its newest contact, how many it has, and how many of them this step found (as
+    // of the step `step`), so that a volume whose contacts were all found again is passed over
+    // at the end of the step without a walk of its list.
+    struct Head {
+        uint32_t first = kNone;
+        uint32_t count = 0;
+        uint32_t step = 0;
+        uint32_t found = 0;
+    };
+    // A contact of the volume was found in this step. Branch-free: whether it is the volume's
+    // first this step is hard to predict.
+    void CountFound(uint32_t v, uint32_t more) {
+        Head& h = heads_[v];
+        h.found = FoundNow(h) + more;
+        h.step = step_;
+    }
+    bool AllFound(uint32_t v) const { return FoundNow(heads_[v]) == heads_[v].count; }
+    // A mask rather than a choice, which the compiler would make a branch.
+    uint32_t FoundNow(const Head& h) const { return h.found & (0u - uint32_t(h.step == step_)); }
+    std::vector<Head> heads_;
     uint32_t step_ = 1;
     std::vector<NewPair> begun_;
 };
@@ -82,15 +101,21 @@ inline void ContactSet::AddFound(uint32_t serialA, uint32_t indexA, uint32_t ser
         std::swap(indexA, indexB);
     }
     const uint64_t key = (uint64_t(serialA) << 32) | serialB;
+    // A pair named twice in a step counts once.
     if (uint32_t c = Find(key, indexA, indexB); c != kNone) {
+        const uint32_t first = uint32_t(contacts_[c].seen != step_);
         contacts_[c].seen = step_;
+        CountFound(indexA, first);
+        CountFound(indexB, first);
         return;
     }
     AddNew(key, indexA, indexB);
+    CountFound(indexA, 1);
+    CountFound(indexB, 1);
 }
 
 inline uint32_t ContactSet::Find(uint64_t key, uint32_t a, uint32_t b) const {
-    for (uint32_t x = heads_[a], y = heads_[b]; x != kNone && y != kNone;) {
+    for (uint32_t x = heads_[a].first, y = heads_[b].first; x != kNone && y != kNone;) {
         const Contact& cx = contacts_[x];
         const Contact& cy = contacts_[y];
         if (cx.key == key) return x;
@@ -103,19 +128,22 @@ inline uint32_t ContactSet::Find(uint64_t key, uint32_t a, uint32_t b) const {
 
 template <class Begun>
 void ContactSet::FinishStep(std::span<const uint32_t> changed, Begun&& begun) {
-    for (uint32_t v : changed)
-        for (uint32_t c = heads_[v]; c != kNone;) {
+    for (uint32_t v : changed) {
+        if (AllFound(v)) continue;
+        for (uint32_t c = heads_[v].first; c != kNone;) {
             const Contact& contact = contacts_[c];
             const uint32_t next = contact.next[End(contact, v)];
             if (contact.seen != step_) Remove(c);
             c = next;
         }
+    }
     std::sort(begun_.begin(), begun_.end(), [](const NewPair& x, const NewPair& y) { return x.key < y.key; });
     for (const NewPair& b : begun_) begun(b.first, b.second);
     begun_.clear();
     if (++step_ == 0) {
         // After four billion steps: start the count again.
         for (Contact& c : contacts_) c.seen = 0;
+        for (Head& h : heads_) h.step = 0;
         step_ = 1;
     }
 }
