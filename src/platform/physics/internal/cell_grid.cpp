@@ -37,7 +37,7 @@ void CellGrid::Rebuild(size_t ids, std::span<const Aabb> boxes) {
     cell_ = boxes.empty() ? 1.0f : std::fmax(float(2 * widthSum / double(boxes.size())), 1e-3f);
     inverseCell_ = 1 / cell_;
 
-    pages_.clear();
+    pages_.resize(1);
     freePage_ = kNone;
     hashed_.clear();
     hashedUsed_ = 0;

@@ -50,8 +50,10 @@ class CellGrid {
             if (old.inGrid && old.Known()) {
                 const Range r = RangeOf(bounds);
                 if (r.x0 == old.x0 && r.x1 == old.x1 && r.z0 == old.z0 && r.z1 == old.z1) {
-                    const uint32_t cells = uint32_t((r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1));
-                    for (uint32_t cell = 0; cell < cells; ++cell)
+                    // Every remembered entry is rewritten, those beyond the box's cells in the
+                    // spare page: a loop over its one to four cells would turn on a count that is
+                    // hard to predict.
+                    for (uint32_t cell = 0; cell < kKnownEntries; ++cell)
                         pages_[old.entry[cell] / kPageSlots].Set(old.entry[cell] % kPageSlots, bounds);
                     return;
                 }
@@ -152,7 +154,8 @@ class CellGrid {
         int32_t x0 = 0, x1 = -1, z0 = 0, z1 = -1;
         bool inGrid = false;
         bool large = false;
-        // Cell by cell (x, then z): page * kPageSlots + slot, when Known().
+        // Cell by cell (x, then z): page * kPageSlots + slot, when Known(); those beyond its
+        // cells stay 0, a slot of the spare page.
         uint32_t entry[kKnownEntries] = {};
 
         bool Known() const { return !large && (x1 - x0 + 1) * (z1 - z0 + 1) <= int32_t(kKnownEntries); }
@@ -204,7 +207,8 @@ class CellGrid {
     // Of the cell size: how far beyond their edges queries look, against rounding.
     static constexpr float kQuerySlack = 1e-3f;
 
-    std::vector<Page> pages_;
+    // Page 0 is no cell's: the spare that writes past a box's cells go to.
+    std::vector<Page> pages_ = std::vector<Page>(1);
     uint32_t freePage_ = kNone;
     // Flat cells: columns x0_ .. x0_ + width_ - 1, rows z0_ .. z0_ + depth_ - 1, by column.
     std::vector<uint32_t> flat_;
