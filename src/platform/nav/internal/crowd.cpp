@@ -23,6 +23,9 @@ constexpr float kTouch = 0.1f;
 // piled on a spot, the next few are as good as any.
 constexpr size_t kReachBudget = 32;
 constexpr size_t kScanBudget = 256;
+// Room beyond the bodies, as a share of the widest radius, within which a large crowd finds the
+// partners it keeps for all rounds of a step.
+constexpr float kPartnerMargin = 0.5f;
 
 // Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
 // tested four at a time, each lane with the same arithmetic as one slot at a time would use.
@@ -210,12 +213,13 @@ void Crowd::Steer() {
     }
 }
 
-void Crowd::FindPartners(float maxRadius) {
-    // Cells as wide as the widest pair of bodies, so the cells round a member's cover all it can
-    // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
-    // most overlapping (ties to the lower index).
+void Crowd::FindPartners(float maxRadius, float margin) {
+    // Cells as wide as the widest pair of bodies and the margin, so the cells round a member's
+    // cover all it can reach. A pair goes to whichever of the two the grid meets it from, which
+    // keeps its kNearest most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    const bool small = FillGrid(separationGrid_, 2 * maxRadius, [](const CrowdMember& m) { return m.give; });
+    const bool small =
+        FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -230,8 +234,8 @@ void Crowd::FindPartners(float maxRadius) {
     const float* ys = near_.y.data();
     const float* radii = near_.radius.data();
     const float* gives = near_.weight.data();
-    // Per member, the slots it overlaps (with one of the two yielding), found by a cheap test free
-    // of branches before the ranking.
+    // Per member, the slots within reach of it (with one of the two yielding), found by a cheap
+    // test free of branches before the ranking.
     uint32_t overlapping[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(1)];
     size_t runCount = 0;
@@ -249,10 +253,9 @@ void Crowd::FindPartners(float maxRadius) {
             scanned += end - first;
             for (uint32_t k = first; k < end; k += kLanes) {
                 const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
-                const Lanes bodies = ar + LoadLanes(radii + k);
+                const Lanes reach = ar + margin + LoadLanes(radii + k);
                 const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
-                Append((dx * dx + dy * dy < bodies * bodies) & yields & Before(k, end), k, overlapping,
-                       found);
+                Append((dx * dx + dy * dy < reach * reach) & yields & Before(k, end), k, overlapping, found);
             }
         }
         size_t count = 0;
@@ -295,9 +298,13 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         if (b.give > 0) moved_[j] = 1;
     };
     const float maxRadius = MaxRadius();
+    // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
+    // it little. A large one finds its partners once a step, with room to spare: an overlap that
+    // pushes make within the margin is among them, and one beyond it is found in the next step.
+    const bool small = n <= kSmallCrowd;
+    const float margin = small ? 0 : kPartnerMargin * maxRadius;
     for (int round = 0; round < rounds; ++round) {
-        // Found again each round: in a crowd pressed together, a push makes new overlaps.
-        FindPartners(maxRadius);
+        if (small || round == 0) FindPartners(maxRadius, margin);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
         bool anyMoved = false;

@@ -78,8 +78,9 @@ class Crowd {
     // and leaves the grid as it was).
     template <class WeightOf>
     bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
-    // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
-    void FindPartners(float maxRadius);
+    // Each member's pairs to push apart: those it overlaps or comes within `margin` of, its
+    // kNearest most overlapping at most.
+    void FindPartners(float maxRadius, float margin);
 
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer
