@@ -63,6 +63,28 @@ size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
     return i + 1 < n ? 1 : 0;
 }
 
+// Moves the kNearest slots nearest to (x, y) to the front of `slots`, nearest first (ties to the
+// lower slot), and returns how many that is.
+size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* ys, float x, float y) {
+    struct Near {
+        float d2;
+        uint32_t slot;
+        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && slot < o.slot); }
+    };
+    Near kept[Crowd::kNearest];
+    size_t held = 0;
+    for (size_t f = 0; f < count; ++f) {
+        const float dx = xs[slots[f]] - x, dy = ys[slots[f]] - y;
+        const Near p{dx * dx + dy * dy, slots[f]};
+        if (held == Crowd::kNearest && !(p < kept[held - 1])) continue;
+        size_t at = held < Crowd::kNearest ? held++ : held - 1;
+        for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+        kept[at] = p;
+    }
+    for (size_t k = 0; k < held; ++k) slots[k] = kept[k].slot;
+    return held;
+}
+
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
@@ -200,8 +222,11 @@ void Crowd::Steer() {
                 Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
             }
         }
-        for (size_t f = 0; f < std::min(found, kReachBudget); ++f)
-            lookBoth(walkers_[slot], walkers_[inReach[f]]);
+        found = std::min(found, kReachBudget);
+        // In a large crowd pressed together, only the nearest few matter: the looks are kept to
+        // them, so a member costs the same however many stand round it.
+        if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
+        for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
     }
 
     for (const Walker& w : walkers_) {
