@@ -85,6 +85,13 @@ size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* 
     return held;
 }
 
+// The direction in which the pair (i, j) standing on one spot part, the same in every run.
+Vec2 ApartOnOneSpot(uint32_t i, uint32_t j) {
+    constexpr float kGoldenAngle = 2.39996323f;  // radians
+    const float angle = kGoldenAngle * static_cast<float>((i + j) % 4096u);
+    return {std::cos(angle), std::sin(angle)};
+}
+
 }  // namespace
 
 void Crowd::Reserve(size_t count) {
@@ -313,9 +320,10 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         float give = a.give + b.give;
         if (give <= 0) return;
         float dist = std::sqrt(d2);
-        // Discs on the same spot part along x, the one that took the pair on to the left: any
-        // fixed rule will do.
-        Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : Vec2{1, 0};
+        // Discs on the same spot (a wave that appears at one point) part along a direction of
+        // their own pair, turned by the golden angle from one pair to the next, so a pile spreads
+        // over the floor rather than along a line.
+        Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : ApartOnOneSpot(i, j);
         float overlap = bodies - dist;
         a.position = a.position - normal * (overlap * a.give / give);
         b.position = b.position + normal * (overlap * b.give / give);
