@@ -26,6 +26,7 @@ constexpr size_t kScanBudget = 256;
 // Room beyond the bodies, as a share of the widest radius, within which a large crowd finds the
 // partners it keeps for all rounds of a step.
 constexpr float kPartnerMargin = 0.5f;
+constexpr int kLargeCrowdRounds = 2;
 
 // Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
 // tested four at a time, each lane with the same arithmetic as one slot at a time would use.
@@ -334,8 +335,11 @@ void Crowd::Separate(const NavArea& area, int rounds) {
     // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
     // it little. A large one finds its partners once a step, with room to spare: an overlap that
     // pushes make within the margin is among them, and one beyond it is found in the next step.
+    // It pushes over them in fewer rounds: in a crowd pressed together the later rounds only
+    // pushed the same pairs back and forth, and the crowd packed no looser for them.
     const bool small = n <= kSmallCrowd;
     const float margin = small ? 0 : kPartnerMargin * maxRadius;
+    if (!small) rounds = std::min(rounds, kLargeCrowdRounds);
     for (int round = 0; round < rounds; ++round) {
         if (small || round == 0) FindPartners(maxRadius, margin);
         for (uint32_t i = 0; i < n; ++i)
