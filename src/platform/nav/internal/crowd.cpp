@@ -27,6 +27,9 @@ constexpr size_t kScanBudget = 256;
 // partners it keeps for all rounds of a step.
 constexpr float kPartnerMargin = 0.5f;
 constexpr int kLargeCrowdRounds = 2;
+// Members in one steering cell (half the widest look wide) from which a large crowd counts it as
+// packed: the ring of cells round it then holds a walker's nearest few several times over.
+constexpr uint32_t kPackedCell = 3;
 
 // Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
 // tested four at a time, each lane with the same arithmetic as one slot at a time would use.
@@ -202,12 +205,18 @@ void Crowd::Steer() {
     // the other in the lane ahead of it (the exact look's reach is never longer).
     uint32_t inReach[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t slot = small ? i : steerGrid_.SlotOf(i);
+    // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
+    // share most of their runs.
+    size_t runCount = 0;
+    for (uint32_t slot = 0; slot < n; ++slot) {
         const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
         const float ahx = hxs[slot], ahy = hys[slot];
         const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
-        const size_t runCount = small ? LaterInOrder(i, n, runs) : steerGrid_.LaterRunsNear(i, 2, runs);
+        // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
+        // no farther (those of one cell look alike, so each walks the runs of the one before).
+        const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
+        runCount =
+            small ? LaterInOrder(slot, n, runs) : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
