@@ -25,7 +25,7 @@ constexpr size_t kReachBudget = 32;
 constexpr size_t kScanBudget = 256;
 // Room beyond the bodies, as a share of the widest radius, within which a large crowd finds the
 // partners it keeps for all rounds of a step.
-constexpr float kPartnerMargin = 0.5f;
+constexpr float kPartnerMargin = 0.2f;
 constexpr int kLargeCrowdRounds = 2;
 // Members in one steering cell (half the widest look wide) from which a large crowd counts it as
 // packed: the ring of cells round it then holds a walker's nearest few several times over.
