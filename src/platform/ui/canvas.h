@@ -29,7 +29,7 @@ enum class CanvasRenderMode { ScreenSpace, WorldSpace };
 enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
 enum class CanvasMatchMode { WidthOrHeight, ShortSide };
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
