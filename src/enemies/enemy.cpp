@@ -1,6 +1,7 @@
 #include "enemies/enemy.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "battle/event_manager.h"
 #include "enemies/enemy_manager.h"
@@ -99,22 +100,22 @@ void Enemy::BuildStateMachine() {
     // The conditions only read state, so each tests its cheapest terms first: the idle timer
     // before the distance, and the walk over the roster for the attack token last.
     m.AddTransition(s.idle, s.runToTarget, [this, &s] {
-        return s.idle.idleTime <= 0 && TargetExists() && !IsInAttackRange() && PlayerEnabled();
+        return s.idle.idleTime <= 0 && TargetExists() && !InRangeThisTick() && PlayerEnabled();
     });
     m.AddTransition(s.idle, s.attack, [this, &s] {
-        return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && IsInAttackRange() && CanAttack();
+        return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && InRangeThisTick() && CanAttack();
     });
     m.AddTransition(s.idle, s.defense, [this] {
-        return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled();
+        return isPlayerAttacking_ && canDefend_ && InRangeThisTick() && PlayerEnabled();
     });
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
         const NavMeshAgent* a = agent.Get();
-        return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
+        return InRangeThisTick() && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
     m.AddTransition(s.attack, s.idle, [this, &s] {
-        return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0;
+        return (TargetExists() && !InRangeThisTick()) || s.attack.attackTime <= 0;
     });
     m.AddTransition(s.defense, s.idle, [&s] { return s.defense.defenseTime <= 0; });
     m.AddTransition(s.strafe, s.idle, [&s] { return s.strafe.strafeTime <= 0; });
@@ -130,6 +131,7 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
+    rangeThisTick_ = kUnknown;
     stateMachine->Tick();
     LookAtTarget();
     ShowState();
@@ -179,7 +181,17 @@ void Enemy::LookAtTarget() {
     direction.y = 0;
     if (direction.LengthSquared() <= 0) return;
     const float fraction = Clamp01(world().time().deltaTime() * a->angularSpeed);
-    self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
+    const Quat now = self.rotation();
+    // An enemy standing its ground before a still player asks the same every frame once its turn
+    // has come to rest: the answer is kept with the exact question.
+    const Turn asked{direction, now, fraction};
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the exact bits of the question
+    if (!turnKnown_ || std::memcmp(&asked, &turnAsked_, sizeof asked) != 0) {
+        turnAnswer_ = Slerp(now, Quat::LookRotation(direction, Vec3::Up()), fraction);
+        turnAsked_ = asked;
+        turnKnown_ = true;
+    }
+    self.SetRotation(turnAnswer_);
 }
 
 bool Enemy::TargetExists() const {
@@ -193,6 +205,12 @@ bool Enemy::PlayerEnabled() const {
 
 bool Enemy::IsInAttackRange() const {
     return IsInAttackRange(agent.Get());
+}
+
+// Several transitions of one state ask; nothing moves while the machine looks for one.
+bool Enemy::InRangeThisTick() const {
+    if (rangeThisTick_ == kUnknown) rangeThisTick_ = IsInAttackRange() ? kYes : kNo;
+    return rangeThisTick_ == kYes;
 }
 
 bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {

@@ -29,6 +29,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_template.h"
+#include "platform/math/vec.h"
 
 namespace dh {
 
@@ -124,6 +125,8 @@ class Enemy : public Component {
     void LookAtTarget();
     bool IsInAttackRange() const;
     bool IsInAttackRange(const NavMeshAgent* ownAgent) const;  // with the agent already looked up
+    // IsInAttackRange, worked out once per tick of the machine for all its transitions.
+    bool InRangeThisTick() const;
     bool CanAttack() const;
     bool TargetExists() const;
     bool PlayerEnabled() const;
@@ -144,6 +147,17 @@ class Enemy : public Component {
     bool canDodge_ = false;
     bool died_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
+    enum : uint8_t { kUnknown, kYes, kNo };
+    mutable uint8_t rangeThisTick_ = kUnknown;
+    // The last turn towards the target: what was asked (all 4-byte fields, no padding) and the answer.
+    struct Turn {
+        Vec3 direction;
+        Quat from;
+        float fraction;
+    };
+    Turn turnAsked_{};
+    Quat turnAnswer_;
+    bool turnKnown_ = false;
     std::string_view stateName_;
 };
 
