@@ -59,15 +59,19 @@ bool Animator::Interrupted(std::size_t layer, Mark mark) const {
 }
 
 Vec3 Animator::Step(float dt) {
-    // Held for the whole step: a handler that swaps the graph must not free the states in use.
-    const std::shared_ptr<const AnimatorGraph> graph = graph_;
-    if (!graph) return {};
+    if (!graph_) return {};
+    // A handler that swaps the graph must not free the states in use: while stepping, Bind keeps
+    // the graph the step began with until the step ends (a copy of the pointer per step would
+    // cost two atomic counts on every animator and frame).
+    stepping_ = true;
     const std::uint32_t binds = binds_;
     Vec3 motion;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         motion += StepLayer(i, dt);
         if (!IsAlive() || binds_ != binds) break;
     }
+    stepping_ = false;
+    if (stepGraph_) stepGraph_.reset();
     return motion;
 }
 
