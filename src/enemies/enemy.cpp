@@ -1,7 +1,6 @@
 #include "enemies/enemy.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "battle/event_manager.h"
 #include "enemies/enemy_manager.h"
@@ -181,17 +180,7 @@ void Enemy::LookAtTarget() {
     direction.y = 0;
     if (direction.LengthSquared() <= 0) return;
     const float fraction = Clamp01(world().time().deltaTime() * a->angularSpeed);
-    const Quat now = self.rotation();
-    // An enemy standing its ground before a still player asks the same every frame once its turn
-    // has come to rest: the answer is kept with the exact question.
-    const Turn asked{direction, now, fraction};
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the exact bits of the question
-    if (!turnKnown_ || std::memcmp(&asked, &turnAsked_, sizeof asked) != 0) {
-        turnAnswer_ = Slerp(now, Quat::LookRotation(direction, Vec3::Up()), fraction);
-        turnAsked_ = asked;
-        turnKnown_ = true;
-    }
-    self.SetRotation(turnAnswer_);
+    self.SetRotation(turn_(self.rotation(), direction, fraction));
 }
 
 bool Enemy::TargetExists() const {

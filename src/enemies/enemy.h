@@ -25,11 +25,11 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/turn_towards.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_template.h"
-#include "platform/math/vec.h"
 
 namespace dh {
 
@@ -149,15 +149,7 @@ class Enemy : public Component {
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
     enum : uint8_t { kUnknown, kYes, kNo };
     mutable uint8_t rangeThisTick_ = kUnknown;
-    // The last turn towards the target: what was asked (all 4-byte fields, no padding) and the answer.
-    struct Turn {
-        Vec3 direction;
-        Quat from;
-        float fraction;
-    };
-    Turn turnAsked_{};
-    Quat turnAnswer_;
-    bool turnKnown_ = false;
+    TurnTowards turn_;  // towards the target
     std::string_view stateName_;
 };
 

@@ -40,6 +40,7 @@ class Canvas final : public Component {
     int sortingOrder = 0;
 
     void Awake() override;
+    void OnMarkedDestroyed() override;
 
     // Screen pixels per canvas unit for this screen size (1 for world canvases).
     float ScaleFactor(Vec2 screenSize) const;
