@@ -45,6 +45,7 @@ Rect Moved(Rect r, Vec2 by) {
 void OverheadLayout::Awake() {
     entries_.reserve(256);
     placed_.reserve(256);
+    edges_.reserve(256);
     plates_.reserve(256);
     keys_.reserve(256);
     order_.reserve(256);
@@ -53,8 +54,12 @@ void OverheadLayout::Awake() {
 }
 
 const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
-    for (const Placed& p : placed_)
-        if (Overlap(rect, p.rect)) return &p;
+    // Overlap(rect, placed) over the edges worked out once per placed plate.
+    const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
+    for (size_t i = 0; i < edges_.size(); ++i) {
+        const Edges& p = edges_[i];
+        if (x0 < p.x1 && p.x0 < x1 && y0 < p.y1 && p.y0 < y1) return &placed_[i];
+    }
     return nullptr;
 }
 
@@ -87,6 +92,7 @@ size_t OverheadLayout::FirstChanged(Vec2 screen) const {
 
 void OverheadLayout::Forget() {
     placed_.clear();
+    edges_.clear();
     keys_.clear();
 }
 
@@ -182,6 +188,7 @@ void OverheadLayout::LateUpdate() {
     // over them, nearest first.
     const size_t first = FirstChanged(screen);
     placed_.resize(first);
+    edges_.resize(first);
     keys_.resize(order_.size());
     for (size_t i = first; i < order_.size(); ++i) {
         const Entry& e = entries_[order_[i]];
@@ -201,37 +208,38 @@ void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
     const Rect base{key.screenX + kPlateUnits.x * u, key.screenY + kPlateUnits.y * u, kPlateUnits.width * u,
                     (key.top - kPlateUnits.y) * u};
     // Move the plate off whichever nearer one it covers, a few times at most: up over it, or
-    // beside it, whichever is the shorter way and leaves it clear and on the screen.
+    // beside it, whichever is the shorter way and leaves it clear and on the screen. What the
+    // chosen way covers is what the next try starts from, and in the end whether it is faded.
     Vec2 shift{0, 0};
-    for (int tries = 0; tries < look.stackTries; ++tries) {
+    const Placed* covered = FirstCovered(base);
+    for (int tries = 0; covered && tries < look.stackTries; ++tries) {
         const Rect at = Moved(base, shift);
-        const Placed* covered = FirstCovered(at);
-        if (!covered) break;
         const Rect& c = covered->rect;
         const Vec2 ways[3] = {shift + Vec2{0, c.yMax() + look.gap - at.yMin()},
                               shift + Vec2{c.xMin() - look.gap - at.xMax(), 0},
                               shift + Vec2{c.xMax() + look.gap - at.xMin(), 0}};
         const Vec2* best = nullptr;
-        bool bestClear = false;
+        const Placed* bestCovers = nullptr;
         for (const Vec2& way : ways) {
             const Rect moved = Moved(base, way);
             if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
                 moved.yMax() > screen.y - kScreenMargin)
                 continue;  // half off the screen reads worse than faded
-            const bool clear = !FirstCovered(moved);
+            const Placed* covers = FirstCovered(moved);
+            const bool clear = !covers, bestClear = best && !bestCovers;
             if (!best || (clear && !bestClear) ||
                 (clear == bestClear &&
                  way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
                 best = &way;
-                bestClear = clear;
+                bestCovers = covers;
             }
         }
         if (!best) break;
         shift = *best;
+        covered = bestCovers;
     }
     const Rect rect = Moved(base, shift);
-    bool faded = false;
-    for (const Placed& p : placed_) faded = faded || Overlap(rect, p.rect);
+    bool faded = covered != nullptr;
     for (const Rect& h : hud_) faded = faded || Overlap(rect, h);
 
     OverheadPlate& plate = *e.plate;
@@ -241,6 +249,7 @@ void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
     if (Canvas* canvas = plate.canvas.Get())
         canvas->sortingOrder = key.attacker ? kAttackerOrder : kNearestOrder - static_cast<int>(rank);
     placed_.push_back({&plate, rect, faded});
+    edges_.push_back({rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()});
 }
 
 }  // namespace dh

@@ -81,6 +81,10 @@ class OverheadLayout : public Component {
     std::vector<uint32_t> order_;             // entries_ by distance, nearest first
     std::vector<Ref<OverheadPlate>> plates_;  // by the roster's order, as last found
     std::vector<Placed> placed_;
+    struct Edges {
+        float x0, x1, y0, y1;
+    };
+    std::vector<Edges> edges_;  // of placed_'s rectangles, for the overlap tests
     std::vector<Rect> hud_;
     // What the plates in placed_ were placed from.
     std::vector<Key> keys_;
