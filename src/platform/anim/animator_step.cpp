@@ -85,8 +85,14 @@ Vec3 Animator::StepLayer(std::size_t layer, float dt) {
     }
     const Mark mark = MarkOf(layer);
     const AnimatorState& state = graph_->layers()[layer].states[layers_[layer].state];
-    const float n0 = Normalized(state, layers_[layer]);
     const float advance = dt * Rate(state);
+    // A state with nothing to fire, call or move, whose transitions wait on a change: only its
+    // time passes (most of a crowd's idles and runs, most frames).
+    if (layers_[layer].settled && state.events.empty() && state.callbacks.empty() && !state.hasRootMotion) {
+        if (advance > 0) Advance(layer, state, advance, mark);
+        return {};
+    }
+    const float n0 = Normalized(state, layers_[layer]);
     if (advance > 0 && !Advance(layer, state, advance, mark)) return {};
     const float n1 = Normalized(state, layers_[layer]);
     if (!state.callbacks.empty() && !RunCallbacks(layer, state, Phase::Update, dt, n1, mark)) return {};
