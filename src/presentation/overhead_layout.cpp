@@ -78,7 +78,11 @@ void OverheadLayout::GatherHud(Vec2 screen) {
 size_t OverheadLayout::FirstChanged(Vec2 screen) const {
     static_assert(sizeof(Key) == 20 * sizeof(float), "a key is compared bit for bit: no padding");
     // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the exact bits, as placed from
+    // The camera's axes turn a plate's shift on the screen into one in the world: a turn that
+    // happened to leave a plate's own numbers as they were would still move it.
     if (std::memcmp(&screen, &keptScreen_, sizeof screen) != 0 ||
+        std::memcmp(&right_, &keptRight_, sizeof right_) != 0 ||
+        std::memcmp(&up_, &keptUp_, sizeof up_) != 0 ||
         std::memcmp(&feel.overhead, &keptLook_, sizeof keptLook_) != 0 || hud_.size() != keptHud_.size() ||
         std::memcmp(hud_.data(), keptHud_.data(), hud_.size() * sizeof(Rect)) != 0)
         return 0;
@@ -197,6 +201,8 @@ void OverheadLayout::LateUpdate() {
     }
     keptHud_.assign(hud_.begin(), hud_.end());
     keptScreen_ = screen;
+    keptRight_ = right_;
+    keptUp_ = up_;
     keptLook_ = look;
     ShowAttackRing(attacker);
 }

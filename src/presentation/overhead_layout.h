@@ -90,6 +90,7 @@ class OverheadLayout : public Component {
     std::vector<Key> keys_;
     std::vector<Rect> keptHud_;
     Vec2 keptScreen_{0, 0};
+    Vec3 keptRight_, keptUp_;
     Look keptLook_{};
     Vec3 right_, up_;  // the camera's axes in this frame
 };
