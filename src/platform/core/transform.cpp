@@ -65,8 +65,10 @@ void Transform::SetRotation(Quat worldRotation) {
 }
 
 void Transform::ListWithDescendants() {
-    if (watchedBelow_ == 0) {
-        listedRound_ = journal_.round();  // nothing to list: later writes in this round stop here
+    listedRound_ = journal_.round();  // later writes in this round stop here
+    // Nothing watched below this object (the usual moving leaf): List would pass over every child.
+    if (watchedBelow_ == watches_) {
+        if (watches_ != 0) journal_.Add(owner_.id());
         return;
     }
     List(owner_, journal_, journal_.round());

@@ -70,9 +70,18 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
     Volume& v = volumes_[i];
     if (v.role == Role::Out) return Poll(i, c);
     if (v.pointRadius >= 0) {
+        // A top-level object's pose is its local one: read it without the walk up the chain.
+        SceneObject& object = c.gameObject();
+        const Transform& t = object.transform();
         Vec3 position, scale;
         Quat q;
-        c.transform().GetWorldPose(position, q, scale);
+        if (!object.parent()) {
+            position = t.localPosition();
+            q = t.localRotation();
+            scale = t.localScale();
+        } else {
+            t.GetWorldPose(position, q, scale);
+        }
         const float widest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
         const float r = std::fabs(v.pointRadius * widest);
         // Finite when every number is; one that overflows only sends it the whole way, which
@@ -84,7 +93,9 @@ inline bool PhysicsWorld::PollMoved(uint32_t i, Collider& c) {
         if (shape.a == position && shape.b == position && shape.radius == r) return false;
         shape.a = shape.b = position;
         shape.radius = r;
-        bounds_[i] = shape.RoundedBounds();
+        // RoundedBounds() of a point: the same numbers.
+        const Vec3 reach{r, r, r};
+        bounds_[i] = {position - reach, position + reach};
         changedFlags_[i] = 1;
         return true;
     }
@@ -205,6 +216,11 @@ inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
     contacts_.AddFound(v.serial, i, w.serial, j);
 }
 
+namespace {
+// How many changed volumes ahead of the walk are put in their places.
+constexpr size_t kPlaceAhead = 1;
+}  // namespace
+
 void PhysicsWorld::FindContacts() {
     // Only pairs with a changed volume are tested, each once: a pair of two changed volumes from
     // the lower index, a changed large volume against every volume (another changed large one
@@ -216,8 +232,8 @@ void PhysicsWorld::FindContacts() {
     //
     // Usually each changed volume is put in its place in the grid and its cells walked in one go,
     // in ascending order: a pair of two changed volumes is then tested from the later one, which
-    // finds the earlier already in its new place (and passes over the later ones, still where
-    // they were). The walk from the triggers needs every changed volume in place first.
+    // finds the earlier already in its new place (and passes over the later ones, whether placed
+    // yet or not). The walk from the triggers needs every changed volume in place first.
     const bool rebuilt = RebuildBroadPhaseIfDue();
     const bool fewTriggers = 2 * triggers_.size() < changed_.size();
     const bool placeFirst = !rebuilt && fewTriggers;
@@ -231,8 +247,23 @@ void PhysicsWorld::FindContacts() {
             changedSolids += volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i);
         fromTriggers = 2 * triggers_.size() < changedSolids;
     }
-    for (uint32_t i : changed_) {
-        if (placeAsWalked) Place(i);
+    const size_t count = changed_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const uint32_t i = changed_[k];
+        if (k + 2 < count) {
+            const uint32_t soon = changed_[k + 2];
+            broadPhase_.Prefetch(soon, k + 4 < count ? changed_[k + 4] : ~0u);
+            __builtin_prefetch(&bounds_[soon]);
+            __builtin_prefetch(&shapes_[soon]);
+        }
+        // Ahead of the walk: the writes bring the next volume's pages in while this one walks.
+        // The pair rule holds all the same, as a walk passes over every later changed volume
+        // wherever it is.
+        if (placeAsWalked) {
+            if (k == 0)
+                for (size_t a = 0; a < kPlaceAhead && a < count; ++a) Place(changed_[a]);
+            if (k + kPlaceAhead < count) Place(changed_[k + kPlaceAhead]);
+        }
         if (volumes_[i].role == Role::Out) continue;
         const Aabb& b = bounds_[i];
         if (fromTriggers && volumes_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;

@@ -59,6 +59,19 @@ class CellGrid {
         }
         Move(box, bounds);
     }
+    // Asks for the memory a Place and a walk of this box will read: its record now, and the
+    // first page of its first cell (from the record, which an earlier call asked for).
+    void Prefetch(uint32_t box, uint32_t later) const {
+        if (later < where_.size()) __builtin_prefetch(&where_[later]);
+        if (box >= where_.size()) return;
+        const Range& r = where_[box];
+        const uint32_t ux = uint32_t(r.x0 - x0_), uz = uint32_t(r.z0 - z0_);
+        if (!r.inGrid || ux >= width_ || uz >= depth_) return;
+        const uint32_t n = flat_[size_t(ux) * depth_ + uz];
+        if (n == kNone) return;
+        const char* page = reinterpret_cast<const char*>(&pages_[n]);
+        for (size_t line = 0; line < sizeof(Page); line += 64) __builtin_prefetch(page + line);
+    }
     bool Contains(uint32_t box) const { return box < where_.size() && where_[box].inGrid; }
     bool IsLarge(uint32_t box) const { return Contains(box) && where_[box].large; }
     // How many boxes were put in since the last Rebuild, for deciding when to rebuild.
@@ -120,6 +133,17 @@ class CellGrid {
         }
         // Bit k is set when slot k is in use and overlaps `b` (touching counts).
         uint32_t Overlapping(const Aabb& b) const;
+#if defined(__SSE2__)
+        // Bit k is set when slot k holds box `id` (of those in use, at most one).
+        uint32_t SlotsOf(uint32_t id) const {
+            const __m128i wanted = _mm_set1_epi32(int32_t(id));
+            auto four = [&](uint32_t k) {
+                const __m128i ids = _mm_loadu_si128(reinterpret_cast<const __m128i*>(this->box + k));
+                return uint32_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(ids, wanted))));
+            };
+            return four(0) | four(4) << 4;
+        }
+#endif
     };
     // Entries of a box in this many cells or fewer are remembered (the usual moving box), so it
     // finds them without a search.
@@ -143,6 +167,9 @@ class CellGrid {
     // Place for a box that is new, large, in many cells or moving to other cells.
     void Move(uint32_t box, const Aabb& bounds);
     int32_t CellOf(float v) const;
+#if defined(__SSE2__)
+    __m128i CellsOf(__m128 v) const;
+#endif
     Range RangeOf(const Aabb& bounds) const;
     // The first page of a cell, kNone when empty.
     uint32_t HeadOf(int32_t x, int32_t z) const;
@@ -158,6 +185,17 @@ class CellGrid {
     // A box's entry moved within its cell.
     void Repoint(uint32_t box, uint32_t from, uint32_t to);
 
+#if defined(__SSE2__)
+    // Bit k is set when CellOf(mins[k]) is `cell`, for the eight slots of a page row.
+    uint32_t FirstCellMask(const float* mins, int32_t cell) const {
+        const __m128i c = _mm_set1_epi32(cell);
+        auto four = [&](uint32_t k) {
+            return uint32_t(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(CellsOf(_mm_loadu_ps(mins + k)), c))));
+        };
+        return four(0) | four(4) << 4;
+    }
+#endif
     template <class Fn>
     void ForEachInCell(int32_t x, int32_t z, Fn&& fn) const {
         for (uint32_t n = HeadOf(x, z); n != kNone; n = pages_[n].next)
@@ -189,19 +227,25 @@ inline int32_t CellGrid::CellOf(float v) const {
     return i - int32_t(t < float(i));
 }
 
+#if defined(__SSE2__)
+inline __m128i CellGrid::CellsOf(__m128 v) const {
+    // CellOf of four values at once, step for step the same (the operands of max and min in the
+    // order that keeps a NaN as std::max and std::min do).
+    constexpr float kMaxCell = float(1 << 20);
+    const __m128 t = _mm_min_ps(_mm_set1_ps(kMaxCell),
+                                _mm_max_ps(_mm_set1_ps(-kMaxCell), _mm_mul_ps(v, _mm_set1_ps(inverseCell_))));
+    const __m128i i = _mm_cvttps_epi32(t);
+    const __m128i below = _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(i)));
+    return _mm_add_epi32(i, below);
+}
+#endif
+
 inline CellGrid::Range CellGrid::RangeOf(const Aabb& bounds) const {
     Range r;
 #if defined(__SSE2__)
-    // CellOf of the four edges at once, step for step the same (the operands of max and min in
-    // the order that keeps a NaN as std::max and std::min do).
-    constexpr float kMaxCell = float(1 << 20);
-    const __m128 v = _mm_mul_ps(_mm_setr_ps(bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z),
-                                _mm_set1_ps(inverseCell_));
-    const __m128 t = _mm_min_ps(_mm_set1_ps(kMaxCell), _mm_max_ps(_mm_set1_ps(-kMaxCell), v));
-    const __m128i i = _mm_cvttps_epi32(t);
-    const __m128i below = _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(i)));
     alignas(16) int32_t cells[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_add_epi32(i, below));
+    _mm_store_si128(reinterpret_cast<__m128i*>(cells),
+                    CellsOf(_mm_setr_ps(bounds.min.x, bounds.max.x, bounds.min.z, bounds.max.z)));
     r.x0 = cells[0];
     r.x1 = cells[1];
     r.z0 = cells[2];
@@ -244,8 +288,9 @@ inline uint32_t CellGrid::Page::Overlapping(const Aabb& b) const {
             _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minZ + k), hiZ), _mm_cmple_ps(loZ, _mm_loadu_ps(maxZ + k)));
         return uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z)));
     };
-    uint32_t mask = four(0);
-    if (count > 4) mask |= four(4) << 4;
+    // Both fours, whatever the count: a branch on it would be hard to predict. The slots beyond
+    // the count hold old numbers, masked off below.
+    const uint32_t mask = four(0) | four(4) << 4;
 #else
     // Branch-free over all slots, so the compiler tests several slots at once.
     uint32_t mask = 0;
@@ -265,16 +310,33 @@ void CellGrid::ForEachNear(uint32_t box, const Aabb& bounds, Wanted&& wanted, Fn
         for (int32_t z = p.z0; z <= p.z1; ++z)
             for (uint32_t n = HeadOf(x, z); n != kNone;) {
                 const Page& page = pages_[n];
+                // A pair shares every cell under its overlap: report it from the overlap's corner,
+                // the later of the two first cells on each axis. In its own first cell `box` is
+                // the earlier one.
+#if defined(__SSE2__)
+                // The box itself and the pairs reported elsewhere go as masks, before the loop:
+                // their branches would be hard to predict.
+                uint32_t hits = page.Overlapping(bounds);
+                if (hits == 0) {
+                    n = page.next;
+                    continue;
+                }
+                hits &= ~page.SlotsOf(box);
+                if (x != p.x0) hits &= FirstCellMask(page.minX, x);
+                if (z != p.z0) hits &= FirstCellMask(page.minZ, z);
+                for (; hits != 0; hits &= hits - 1) {
+                    const uint32_t k = uint32_t(std::countr_zero(hits));
+                    if (wanted(page.box[k])) fn(page.box[k]);
+                }
+#else
                 for (uint32_t hits = page.Overlapping(bounds); hits != 0; hits &= hits - 1) {
                     const uint32_t k = uint32_t(std::countr_zero(hits));
                     if (page.box[k] == box || !wanted(page.box[k])) continue;
-                    // A pair shares every cell under its overlap: report it from the overlap's
-                    // corner, the later of the two first cells on each axis. In its own first
-                    // cell `box` is the earlier one.
                     if (x != p.x0 && CellOf(page.minX[k]) != x) continue;
                     if (z != p.z0 && CellOf(page.minZ[k]) != z) continue;
                     fn(page.box[k]);
                 }
+#endif
                 n = page.next;
             }
 }
