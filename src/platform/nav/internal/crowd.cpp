@@ -91,7 +91,7 @@ size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* 
 
 // The direction in which the pair (i, j) standing on one spot part, the same in every run (out of
 // the way of the pushes, which seldom need it).
-[[gnu::cold]] Vec2 ApartOnOneSpot(uint32_t i, uint32_t j) {
+[[gnu::noinline]] Vec2 ApartOnOneSpot(uint32_t i, uint32_t j) {
     constexpr float kGoldenAngle = 2.39996323f;  // radians
     const float angle = kGoldenAngle * static_cast<float>((i + j) % 4096u);
     return {std::cos(angle), std::sin(angle)};
