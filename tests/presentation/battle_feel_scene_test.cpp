@@ -59,6 +59,21 @@ class BattleFeelScene : public ::testing::Test {
     HitFeedback* feedback() { return HitFeedback::Instance(world); }
     Player* player() { return world.FindObjectOfType<Player>(); }
     Enemy& enemy(size_t i = 0) { return *EnemyManager::Instance(world)->enemies.at(i).Get(); }
+    // Three more of the first enemy, then all four one behind another 3 m ahead of the player,
+    // 0.8 m apart and slightly staggered; `farthestFirst` puts the roster's first at the back.
+    void LineUpFourEnemies(bool farthestFirst) {
+        EnemyManager& roster = *EnemyManager::Instance(world);
+        Wave more;
+        more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
+        roster.SpawnEnemies(more);
+        ASSERT_EQ(roster.enemies.size(), 4u);
+        const Vec3 here = player()->transform().position();
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t rank = farthestFirst ? 3 - i : i;
+            enemy(i).transform().SetPosition(
+                here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(rank)});
+        }
+    }
     SceneObject& blade() { return player()->weapon->gameObject(); }
     const Camera& camera() { return *Camera::main(world); }
     Vec3 mountOffset() { return feedback()->shakeMount.Get()->transform().localPosition(); }
@@ -166,17 +181,8 @@ TEST_F(BattleFeelScene, DamageNumbersRiseFadeAndStayAsIndicators) {
 // Four enemies standing one behind another in front of the camera, on a phone held upright.
 TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) {
     Open({390, 844});
-    EnemyManager& roster = *EnemyManager::Instance(world);
-    Wave more;
-    more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
-    roster.SpawnEnemies(more);
-    ASSERT_EQ(roster.enemies.size(), 4u);
-    const Vec3 here = player()->transform().position();
-    for (size_t i = 0; i < 4; ++i) {
-        enemy(i).transform().SetPosition(
-            here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(i)});
-        enemy(i).isAttacking = i == 2;
-    }
+    ASSERT_NO_FATAL_FAILURE(LineUpFourEnemies(false));
+    for (size_t i = 0; i < 4; ++i) enemy(i).isAttacking = i == 2;
     world.Step(kDt);
 
     const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
@@ -215,16 +221,8 @@ TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) 
 // not the frame placed it again: the place it keeps is stored against its enemy's body.
 TEST_F(BattleFeelScene, EveryPlateStaysOverTheRectangleItWasPlacedAtAsEnemiesMoveAndTurn) {
     Open();
-    EnemyManager& roster = *EnemyManager::Instance(world);
-    Wave more;
-    more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
-    roster.SpawnEnemies(more);
-    ASSERT_EQ(roster.enemies.size(), 4u);
-    const Vec3 here = player()->transform().position();
     // The roster's first is the farthest: the layout's order is not the roster's.
-    for (size_t i = 0; i < 4; ++i)
-        enemy(i).transform().SetPosition(
-            here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(3 - i)});
+    ASSERT_NO_FATAL_FAILURE(LineUpFourEnemies(true));
     // Stopped game time: nobody moves or turns but as the test says, so most frames keep most plates.
     world.time().SetTimeScale(0);
     const Vec2 screen = UiSystem::Of(world).screenSize();
