@@ -99,22 +99,22 @@ void Enemy::BuildStateMachine() {
     // The conditions only read state, so each tests its cheapest terms first: the idle timer
     // before the distance, and the walk over the roster for the attack token last.
     m.AddTransition(s.idle, s.runToTarget, [this, &s] {
-        return s.idle.idleTime <= 0 && TargetExists() && !IsInAttackRange() && PlayerEnabled();
+        return s.idle.idleTime <= 0 && TargetExists() && !InRangeThisTick() && PlayerEnabled();
     });
     m.AddTransition(s.idle, s.attack, [this, &s] {
-        return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && IsInAttackRange() && CanAttack();
+        return s.idle.idleTime <= 0 && TargetExists() && PlayerEnabled() && InRangeThisTick() && CanAttack();
     });
     m.AddTransition(s.idle, s.defense, [this] {
-        return isPlayerAttacking_ && canDefend_ && IsInAttackRange() && PlayerEnabled();
+        return isPlayerAttacking_ && canDefend_ && InRangeThisTick() && PlayerEnabled();
     });
     m.AddTransition(s.idle, s.strafe, [] { return false; });
     // In range implies a target.
     m.AddTransition(s.runToTarget, s.idle, [this] {
         const NavMeshAgent* a = agent.Get();
-        return IsInAttackRange(a) && (!a || a->velocity().Length() <= kArrivedSpeed);
+        return InRangeThisTick() && (!a || a->velocity().Length() <= kArrivedSpeed);
     });
     m.AddTransition(s.attack, s.idle, [this, &s] {
-        return (TargetExists() && !IsInAttackRange()) || s.attack.attackTime <= 0;
+        return (TargetExists() && !InRangeThisTick()) || s.attack.attackTime <= 0;
     });
     m.AddTransition(s.defense, s.idle, [&s] { return s.defense.defenseTime <= 0; });
     m.AddTransition(s.strafe, s.idle, [&s] { return s.strafe.strafeTime <= 0; });
@@ -130,6 +130,7 @@ void Enemy::BuildStateMachine() {
 
 void Enemy::Update() {
     if (!stateMachine) return;
+    rangeThisTick_ = kUnknown;
     stateMachine->Tick();
     LookAtTarget();
     ShowState();
@@ -179,7 +180,7 @@ void Enemy::LookAtTarget() {
     direction.y = 0;
     if (direction.LengthSquared() <= 0) return;
     const float fraction = Clamp01(world().time().deltaTime() * a->angularSpeed);
-    self.SetRotation(Slerp(self.rotation(), Quat::LookRotation(direction, Vec3::Up()), fraction));
+    self.SetRotation(turn_(self.rotation(), direction, fraction));
 }
 
 bool Enemy::TargetExists() const {
@@ -193,6 +194,12 @@ bool Enemy::PlayerEnabled() const {
 
 bool Enemy::IsInAttackRange() const {
     return IsInAttackRange(agent.Get());
+}
+
+// Several transitions of one state ask; nothing moves while the machine looks for one.
+bool Enemy::InRangeThisTick() const {
+    if (rangeThisTick_ == kUnknown) rangeThisTick_ = IsInAttackRange() ? kYes : kNo;
+    return rangeThisTick_ == kYes;
 }
 
 bool Enemy::IsInAttackRange(const NavMeshAgent* a) const {

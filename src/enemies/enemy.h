@@ -25,6 +25,7 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/turn_towards.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -124,6 +125,8 @@ class Enemy : public Component {
     void LookAtTarget();
     bool IsInAttackRange() const;
     bool IsInAttackRange(const NavMeshAgent* ownAgent) const;  // with the agent already looked up
+    // IsInAttackRange, worked out once per tick of the machine for all its transitions.
+    bool InRangeThisTick() const;
     bool CanAttack() const;
     bool TargetExists() const;
     bool PlayerEnabled() const;
@@ -144,6 +147,9 @@ class Enemy : public Component {
     bool canDodge_ = false;
     bool died_ = false;
     const IState* shownState_ = nullptr;  // last state written to the label and the trace
+    enum : uint8_t { kUnknown, kYes, kNo };
+    mutable uint8_t rangeThisTick_ = kUnknown;
+    TurnTowards turn_;  // towards the target
     std::string_view stateName_;
 };
 

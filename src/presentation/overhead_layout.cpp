@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_manager.h"
@@ -44,13 +45,21 @@ Rect Moved(Rect r, Vec2 by) {
 void OverheadLayout::Awake() {
     entries_.reserve(256);
     placed_.reserve(256);
+    edges_.reserve(256);
     plates_.reserve(256);
+    keys_.reserve(256);
+    order_.reserve(256);
     hud_.reserve(32);
+    keptHud_.reserve(32);
 }
 
 const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
-    for (const Placed& p : placed_)
-        if (Overlap(rect, p.rect)) return &p;
+    // Overlap(rect, placed) over the edges worked out once per placed plate.
+    const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
+    for (size_t i = 0; i < edges_.size(); ++i) {
+        const Edges& p = edges_[i];
+        if (x0 < p.x1 && p.x0 < x1 && y0 < p.y1 && p.y0 < y1) return &placed_[i];
+    }
     return nullptr;
 }
 
@@ -64,6 +73,31 @@ void OverheadLayout::GatherHud(Vec2 screen) {
     for (const SceneObject* child : panel->children())
         if (child->activeInHierarchy() && hud_.size() < hud_.capacity())
             hud_.push_back(PlaceChild(above, *child, screen).SurfaceRect());
+}
+
+size_t OverheadLayout::FirstChanged(Vec2 screen) const {
+    static_assert(sizeof(Key) == 20 * sizeof(float), "a key is compared bit for bit: no padding");
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the exact bits, as placed from
+    // The camera's axes turn a plate's shift on the screen into one in the world: a turn that
+    // happened to leave a plate's own numbers as they were would still move it.
+    if (std::memcmp(&screen, &keptScreen_, sizeof screen) != 0 ||
+        std::memcmp(&right_, &keptRight_, sizeof right_) != 0 ||
+        std::memcmp(&up_, &keptUp_, sizeof up_) != 0 ||
+        std::memcmp(&feel.overhead, &keptLook_, sizeof keptLook_) != 0 || hud_.size() != keptHud_.size() ||
+        std::memcmp(hud_.data(), keptHud_.data(), hud_.size() * sizeof(Rect)) != 0)
+        return 0;
+    size_t k = 0;
+    while (k < order_.size() && k < keys_.size() &&
+           std::memcmp(&entries_[order_[k]].key, &keys_[k], sizeof(Key)) == 0)
+        ++k;
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
+    return k;
+}
+
+void OverheadLayout::Forget() {
+    placed_.clear();
+    edges_.clear();
+    keys_.clear();
 }
 
 void OverheadLayout::OnDestroy() {
@@ -88,6 +122,7 @@ void OverheadLayout::LateUpdate() {
     const Camera* camera = Camera::main(world());
     const Vec2 screen = UiSystem::Of(world()).screenSize();
     if (!roster || !camera || screen.x <= 0 || screen.y <= 0) {
+        Forget();
         ShowAttackRing(nullptr);
         return;
     }
@@ -95,7 +130,8 @@ void OverheadLayout::LateUpdate() {
     const Transform& eye = camera->transform();
     const Vec3 eyeAt = eye.position();
     const Quat toView = eye.rotation().Inverse();
-    const Vec3 up = eye.up(), right = eye.right();
+    up_ = eye.up();
+    right_ = eye.right();
     const float tanHalf = std::tan(camera->viewFieldOfView() * 0.5f * kDegToRad);
     const float aspect = screen.x / screen.y;
     const float shortSide = std::min(screen.x, screen.y);
@@ -117,74 +153,109 @@ void OverheadLayout::LateUpdate() {
         }
         if (!plate) continue;
         if (enemy->isAttacking) attacker = enemy;
-        const Vec3 anchor = enemy->transform().position() + Vec3::Up() * plate->restHeight();
-        const Vec3 local = toView * (anchor - eyeAt);
+        // The plate hangs from the enemy's body as built: one walk up gives both the feet and
+        // the pose its place is stored against.
+        Key key{};
+        key.holderRotation = Quat::Identity();
+        key.holderScale = Vec3::One();
+        Vec3 feet;
+        const SceneObject* holder = canvasObject->parent();
+        if (holder) holder->transform().GetWorldPose(feet, key.holderRotation, key.holderScale);
+        if (holder != &enemy->gameObject()) feet = enemy->transform().position();
+        key.anchor = feet + Vec3::Up() * plate->restHeight();
+        const Vec3 local = toView * (key.anchor - eyeAt);
         if (local.z < kNearestDepth || entries_.size() == entries_.capacity()) continue;
-        Entry e{enemy, plate, anchor, local.z, 0, 0, 0, 0};
-        e.screenX = (local.x / (local.z * tanHalf * aspect) * 0.5f + 0.5f) * screen.x;
-        e.screenY = (local.y / (local.z * tanHalf) * 0.5f + 0.5f) * screen.y;
-        e.metresPerPixel = 2 * local.z * tanHalf / screen.y;
+        key.plate = plate->id();
+        key.depth = local.z;
+        key.screenX = (local.x / (local.z * tanHalf * aspect) * 0.5f + 0.5f) * screen.x;
+        key.screenY = (local.y / (local.z * tanHalf) * 0.5f + 0.5f) * screen.y;
+        key.metresPerPixel = 2 * local.z * tanHalf / screen.y;
         const float byDistance =
             std::clamp(std::sqrt(look.referenceDistance / local.z), look.farScale, look.nearScale);
-        e.pixelsPerUnit = look.barShare * shortSide / 100 * byDistance;
-        entries_.push_back(e);
+        key.pixelsPerUnit = look.barShare * shortSide / 100 * byDistance;
+        const SceneObject* sign = enemy->attackWarnSign.Get();
+        key.top = sign && sign->activeSelf() ? kWarnTopUnits : kPlateUnits.yMax();
+        entries_.push_back({enemy, plate, key});
     }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    order_.clear();
+    for (Entry& e : entries_) {
+        e.key.attacker = e.enemy == attacker ? 1 : 0;
+        order_.push_back(static_cast<uint32_t>(order_.size()));
+    }
+    // Nearest first. The entries stay where they are and their numbers are sorted instead: the
+    // same comparisons give the same order, with less to move.
+    std::sort(order_.begin(), order_.end(),
+              [this](uint32_t a, uint32_t b) { return entries_[a].key.depth < entries_[b].key.depth; });
     GatherHud(screen);
 
-    placed_.clear();
-    int rank = 0;
-    for (const Entry& e : entries_) {
-        const float u = e.pixelsPerUnit;
-        const SceneObject* sign = e.enemy->attackWarnSign.Get();
-        const float top = sign && sign->activeSelf() ? kWarnTopUnits : kPlateUnits.yMax();
-        const Rect base{e.screenX + kPlateUnits.x * u, e.screenY + kPlateUnits.y * u, kPlateUnits.width * u,
-                        (top - kPlateUnits.y) * u};
-        // Move the plate off whichever nearer one it covers, a few times at most: up over it, or
-        // beside it, whichever is the shorter way and leaves it clear and on the screen.
-        Vec2 shift{0, 0};
-        for (int tries = 0; tries < look.stackTries; ++tries) {
-            const Rect at = Moved(base, shift);
-            const Placed* covered = FirstCovered(at);
-            if (!covered) break;
-            const Rect& c = covered->rect;
-            const Vec2 ways[3] = {shift + Vec2{0, c.yMax() + look.gap - at.yMin()},
-                                  shift + Vec2{c.xMin() - look.gap - at.xMax(), 0},
-                                  shift + Vec2{c.xMax() + look.gap - at.xMin(), 0}};
-            const Vec2* best = nullptr;
-            bool bestClear = false;
-            for (const Vec2& way : ways) {
-                const Rect moved = Moved(base, way);
-                if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
-                    moved.yMax() > screen.y - kScreenMargin)
-                    continue;  // half off the screen reads worse than faded
-                const bool clear = !FirstCovered(moved);
-                if (!best || (clear && !bestClear) ||
-                    (clear == bestClear &&
-                     way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
-                    best = &way;
-                    bestClear = clear;
-                }
-            }
-            if (!best) break;
-            shift = *best;
-        }
-        const Rect rect = Moved(base, shift);
-        bool faded = false;
-        for (const Placed& p : placed_) faded = faded || Overlap(rect, p.rect);
-        for (const Rect& h : hud_) faded = faded || Overlap(rect, h);
-
-        OverheadPlate& plate = *e.plate;
-        plate.SetAlpha(faded ? look.fadedAlpha : 1.0f);
-        plate.transform().SetPosition(e.anchor + (right * shift.x + up * shift.y) * e.metresPerPixel);
-        plate.transform().SetLocalScale(Vec3::One() * (u * e.metresPerPixel));
-        if (Canvas* canvas = plate.canvas.Get())
-            canvas->sortingOrder = e.enemy == attacker ? kAttackerOrder : kNearestOrder - rank;
-        placed_.push_back({&plate, rect, faded});
-        ++rank;
+    // The plates up to the first whose inputs changed stay as they are; the rest are placed again
+    // over them, nearest first.
+    const size_t first = FirstChanged(screen);
+    placed_.resize(first);
+    edges_.resize(first);
+    keys_.resize(order_.size());
+    for (size_t i = first; i < order_.size(); ++i) {
+        const Entry& e = entries_[order_[i]];
+        Place(e, i, screen);
+        keys_[i] = e.key;
     }
+    keptHud_.assign(hud_.begin(), hud_.end());
+    keptScreen_ = screen;
+    keptRight_ = right_;
+    keptUp_ = up_;
+    keptLook_ = look;
     ShowAttackRing(attacker);
+}
+
+void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
+    const auto& look = feel.overhead;
+    const Key& key = e.key;
+    const float u = key.pixelsPerUnit;
+    const Rect base{key.screenX + kPlateUnits.x * u, key.screenY + kPlateUnits.y * u, kPlateUnits.width * u,
+                    (key.top - kPlateUnits.y) * u};
+    // Move the plate off whichever nearer one it covers, a few times at most: up over it, or
+    // beside it, whichever is the shorter way and leaves it clear and on the screen. What the
+    // chosen way covers is what the next try starts from, and in the end whether it is faded.
+    Vec2 shift{0, 0};
+    const Placed* covered = FirstCovered(base);
+    for (int tries = 0; covered && tries < look.stackTries; ++tries) {
+        const Rect at = Moved(base, shift);
+        const Rect& c = covered->rect;
+        const Vec2 ways[3] = {shift + Vec2{0, c.yMax() + look.gap - at.yMin()},
+                              shift + Vec2{c.xMin() - look.gap - at.xMax(), 0},
+                              shift + Vec2{c.xMax() + look.gap - at.xMin(), 0}};
+        const Vec2* best = nullptr;
+        const Placed* bestCovers = nullptr;
+        for (const Vec2& way : ways) {
+            const Rect moved = Moved(base, way);
+            if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
+                moved.yMax() > screen.y - kScreenMargin)
+                continue;  // half off the screen reads worse than faded
+            const Placed* covers = FirstCovered(moved);
+            const bool clear = !covers, bestClear = best && !bestCovers;
+            if (!best || (clear && !bestClear) ||
+                (clear == bestClear &&
+                 way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
+                best = &way;
+                bestCovers = covers;
+            }
+        }
+        if (!best) break;
+        shift = *best;
+        covered = bestCovers;
+    }
+    const Rect rect = Moved(base, shift);
+    bool faded = covered != nullptr;
+    for (const Rect& h : hud_) faded = faded || Overlap(rect, h);
+
+    OverheadPlate& plate = *e.plate;
+    plate.SetAlpha(faded ? look.fadedAlpha : 1.0f);
+    plate.transform().SetPosition(key.anchor + (right_ * shift.x + up_ * shift.y) * key.metresPerPixel);
+    plate.transform().SetLocalScale(Vec3::One() * (u * key.metresPerPixel));
+    if (Canvas* canvas = plate.canvas.Get())
+        canvas->sortingOrder = key.attacker ? kAttackerOrder : kNearestOrder - static_cast<int>(rank);
+    placed_.push_back({&plate, rect, faded});
+    edges_.push_back({rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()});
 }
 
 }  // namespace dh

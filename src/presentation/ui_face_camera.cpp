@@ -35,7 +35,18 @@ void UIFaceCamera::LateUpdate() {
     // Without a camera there is no viewer to face; the label keeps its pose.
     const SceneObject* camera = cameraPos.Get();
     if (!camera) return;
-    transform().SetRotation(LookAlong(camera->transform().rotation()));
+    Transform& self = transform();
+    const Quat look = LookAlong(camera->transform().rotation());
+    const SceneObject* holder = gameObject().parent();
+    const Quat held = holder ? holder->transform().rotation() : Quat::Identity();
+    // The label's own rotation is worked out from the look and what it hangs from: while neither
+    // changed and it still holds what was written, writing again would store the same bits.
+    const Facing now{look, held, self.localRotation()};
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the exact rotations, bit for bit
+    if (faced_ && std::memcmp(&now, &facing_, sizeof now) == 0) return;
+    self.SetRotation(look);
+    facing_ = {look, held, self.localRotation()};
+    faced_ = true;
 }
 
 }  // namespace dh

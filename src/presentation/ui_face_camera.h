@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/math/vec.h"
 
 namespace dh {
 
@@ -14,7 +15,15 @@ class UIFaceCamera : public Component {
     void LateUpdate() override;
 
   private:
+    // The look written last, the rotation of what the label hangs from then, and the label's own
+    // rotation it gave (quaternions only: no padding).
+    struct Facing {
+        Quat look, held, local;
+    };
+
     ObjectRef cameraPos;  // the main camera's object
+    Facing facing_{};
+    bool faced_ = false;
 };
 
 }  // namespace dh

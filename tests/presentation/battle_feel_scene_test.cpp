@@ -28,6 +28,7 @@
 #include "presentation/game_ui_manager.h"
 #include "presentation/hit_feedback.h"
 #include "presentation/overhead_layout.h"
+#include "presentation/overhead_plate.h"
 #include "presentation/progress_bar.h"
 #include "scenes/game_scenes.h"
 
@@ -58,6 +59,21 @@ class BattleFeelScene : public ::testing::Test {
     HitFeedback* feedback() { return HitFeedback::Instance(world); }
     Player* player() { return world.FindObjectOfType<Player>(); }
     Enemy& enemy(size_t i = 0) { return *EnemyManager::Instance(world)->enemies.at(i).Get(); }
+    // Three more of the first enemy, then all four one behind another 3 m ahead of the player,
+    // 0.8 m apart and slightly staggered; `farthestFirst` puts the roster's first at the back.
+    void LineUpFourEnemies(bool farthestFirst) {
+        EnemyManager& roster = *EnemyManager::Instance(world);
+        Wave more;
+        more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
+        roster.SpawnEnemies(more);
+        ASSERT_EQ(roster.enemies.size(), 4u);
+        const Vec3 here = player()->transform().position();
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t rank = farthestFirst ? 3 - i : i;
+            enemy(i).transform().SetPosition(
+                here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(rank)});
+        }
+    }
     SceneObject& blade() { return player()->weapon->gameObject(); }
     const Camera& camera() { return *Camera::main(world); }
     Vec3 mountOffset() { return feedback()->shakeMount.Get()->transform().localPosition(); }
@@ -165,17 +181,8 @@ TEST_F(BattleFeelScene, DamageNumbersRiseFadeAndStayAsIndicators) {
 // Four enemies standing one behind another in front of the camera, on a phone held upright.
 TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) {
     Open({390, 844});
-    EnemyManager& roster = *EnemyManager::Instance(world);
-    Wave more;
-    more.enemyTemplates.assign(3, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
-    roster.SpawnEnemies(more);
-    ASSERT_EQ(roster.enemies.size(), 4u);
-    const Vec3 here = player()->transform().position();
-    for (size_t i = 0; i < 4; ++i) {
-        enemy(i).transform().SetPosition(
-            here + Vec3{0.2f * static_cast<float>(i % 2), 0, 3 + 0.8f * static_cast<float>(i)});
-        enemy(i).isAttacking = i == 2;
-    }
+    ASSERT_NO_FATAL_FAILURE(LineUpFourEnemies(false));
+    for (size_t i = 0; i < 4; ++i) enemy(i).isAttacking = i == 2;
     world.Step(kDt);
 
     const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
@@ -208,6 +215,43 @@ TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) 
     for (size_t i = 0; i < 4; ++i) enemy(i).isAttacking = false;
     world.Step(kDt);
     EXPECT_TRUE(EffectLayer::Of(world).rings().empty()) << "no ring while nobody may attack";
+}
+
+// A plate is where its rectangle says on every frame, however its enemy moves or turns, whether or
+// not the frame placed it again: the place it keeps is stored against its enemy's body.
+TEST_F(BattleFeelScene, EveryPlateStaysOverTheRectangleItWasPlacedAtAsEnemiesMoveAndTurn) {
+    Open();
+    // The roster's first is the farthest: the layout's order is not the roster's.
+    ASSERT_NO_FATAL_FAILURE(LineUpFourEnemies(true));
+    // Stopped game time: nobody moves or turns but as the test says, so most frames keep most plates.
+    world.time().SetTimeScale(0);
+    const Vec2 screen = UiSystem::Of(world).screenSize();
+    const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
+    int stacked = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        // A turn on the spot, which does not change where the feet are seen, and a step aside.
+        if (frame % 10 == 5) {
+            Transform& far = enemy(0).transform();
+            far.SetRotation(Quat::Euler(0, 35.0f * static_cast<float>(frame), 0) * far.rotation());
+        }
+        if (frame % 10 == 8) enemy(2).transform().Translate({0.05f, 0, 0});
+        world.Step(kDt);
+        const Transform& eye = camera().transform();
+        const float tanHalf = std::tan(camera().viewFieldOfView() * 0.5f * kDegToRad);
+        ASSERT_FALSE(layout.placed().empty());
+        for (const OverheadLayout::Placed& p : layout.placed()) {
+            const Vec3 local = eye.rotation().Inverse() * (p.plate->transform().position() - eye.position());
+            const float x = (local.x / (local.z * tanHalf * screen.x / screen.y) * 0.5f + 0.5f) * screen.x;
+            const float y = (local.y / (local.z * tanHalf) * 0.5f + 0.5f) * screen.y;
+            // The plate's origin is the middle of its rectangle across, 9 of its 116 units up.
+            EXPECT_NEAR(x, p.rect.center().x, 0.5f) << "frame " << frame;
+            EXPECT_NEAR(y, p.rect.y + 9 * p.rect.width / 116, 0.5f) << "frame " << frame;
+            const Vec3 lifted =
+                p.plate->transform().position() - p.plate->gameObject().parent()->transform().position();
+            stacked += std::abs(lifted.x) + std::abs(lifted.z) > 0.01f;
+        }
+    }
+    EXPECT_GT(stacked, 0) << "some plates were moved off nearer ones, so a turn moves what is kept";
 }
 
 }  // namespace

@@ -71,6 +71,17 @@ TEST_F(Widgets, FaceCameraLabelLooksTheWayTheCameraLooks) {
     Frames(1);
     EXPECT_TRUE(Near(label.transform().forward(), cameraObject.transform().forward()));
 
+    // With the camera still: a label on a body that turns, and one that something else turned.
+    SceneObject& body = world.CreateObject("Enemy");
+    SceneObject& carried = world.CreateObject("Plate", &body);
+    carried.AddComponent<UIFaceCamera>();
+    Frames(1);
+    body.transform().SetRotation(Quat::Euler(0, 75, 0));
+    label.transform().SetLocalRotation(Quat::Euler(0, 30, 0));
+    Frames(1);
+    EXPECT_TRUE(Near(carried.transform().forward(), cameraObject.transform().forward()));
+    EXPECT_TRUE(Near(label.transform().forward(), cameraObject.transform().forward()));
+
     // The camera gone: the label keeps its last pose.
     const Quat last = label.transform().rotation();
     world.Destroy(cameraObject);

@@ -39,6 +39,8 @@ const AnimatorGraph* Animator::Graph() const {
 }
 
 void Animator::Bind(std::shared_ptr<const AnimatorGraph> graph) {
+    // Only the graph a step began with is in use by it; later swaps within the step are not.
+    if (stepping_ && !stepGraph_) stepGraph_ = graph_;
     graph_ = std::move(graph);
     ++binds_;
     values_.clear();

@@ -185,6 +185,9 @@ class Animator : public Component {
 
     std::string assetName_;
     std::shared_ptr<const AnimatorGraph> graph_;
+    // The graph a step began with, kept by Bind if a handler swaps it during that step.
+    std::shared_ptr<const AnimatorGraph> stepGraph_;
+    bool stepping_ = false;
     std::vector<ParameterValue> values_;
     std::vector<LayerCursor> layers_;
     std::vector<std::unique_ptr<Handler>> handlers_;  // boxed: a handler may add another while it runs

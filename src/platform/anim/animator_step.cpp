@@ -59,15 +59,19 @@ bool Animator::Interrupted(std::size_t layer, Mark mark) const {
 }
 
 Vec3 Animator::Step(float dt) {
-    // Held for the whole step: a handler that swaps the graph must not free the states in use.
-    const std::shared_ptr<const AnimatorGraph> graph = graph_;
-    if (!graph) return {};
+    if (!graph_) return {};
+    // A handler that swaps the graph must not free the states in use: while stepping, Bind keeps
+    // the graph the step began with until the step ends (a copy of the pointer per step would
+    // cost two atomic counts on every animator and frame).
+    stepping_ = true;
     const std::uint32_t binds = binds_;
     Vec3 motion;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         motion += StepLayer(i, dt);
         if (!IsAlive() || binds_ != binds) break;
     }
+    stepping_ = false;
+    if (stepGraph_) stepGraph_.reset();
     return motion;
 }
 
@@ -81,8 +85,14 @@ Vec3 Animator::StepLayer(std::size_t layer, float dt) {
     }
     const Mark mark = MarkOf(layer);
     const AnimatorState& state = graph_->layers()[layer].states[layers_[layer].state];
-    const float n0 = Normalized(state, layers_[layer]);
     const float advance = dt * Rate(state);
+    // A state with nothing to fire, call or move, whose transitions wait on a change: only its
+    // time passes (most of a crowd's idles and runs, most frames).
+    if (layers_[layer].settled && state.events.empty() && state.callbacks.empty() && !state.hasRootMotion) {
+        if (advance > 0) Advance(layer, state, advance, mark);
+        return {};
+    }
+    const float n0 = Normalized(state, layers_[layer]);
     if (advance > 0 && !Advance(layer, state, advance, mark)) return {};
     const float n1 = Normalized(state, layers_[layer]);
     if (!state.callbacks.empty() && !RunCallbacks(layer, state, Phase::Update, dt, n1, mark)) return {};

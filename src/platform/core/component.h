@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/core/ids.h"
+#include "platform/core/internal/type_slot.h"
 #include "platform/core/operations.h"
 #include "platform/core/routine.h"
 
@@ -85,9 +86,16 @@ class Component {
                (std::is_same_v<decltype(&T::LateUpdate), Step> ? kNoLateUpdate : 0) |
                (std::is_same_v<decltype(&T::FixedUpdate), Step> ? kNoFixedUpdate : 0);
     }
+    // The number of the component's own class: a search for a final class compares it instead of
+    // casting every component it passes.
+    template <class T>
+    static uint32_t ClassSlotOf() {
+        return TypeSlots<Component>::Of<T>();
+    }
     World* world_ = nullptr;
     SceneObject* object_ = nullptr;
     ComponentId id_{};
+    uint32_t classSlot_ = ~0u;
     bool enabled_ = true;
     bool alive_ = true;
     bool awoken_ = false;

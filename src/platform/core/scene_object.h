@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     owned->missingSteps_ = Component::MissingStepsOf<T>();
+    owned->classSlot_ = Component::ClassSlotOf<T>();
     T& ref = *owned;
     AttachComponent(std::move(owned));
     return ref;
@@ -117,9 +119,16 @@ T& SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    // Nothing derives from a final class, so its components are exactly those of its slot.
+    if constexpr (std::is_final_v<T>) {
+        const uint32_t slot = Component::ClassSlotOf<std::remove_cv_t<T>>();
+        for (const auto& c : components_)
+            if (c->classSlot_ == slot && c->IsAlive()) return static_cast<T*>(c.get());
+    } else {
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // random source and the frame loop, and reaches the saved settings, data assets and log it was
 // given. One world runs one game; worlds in one process are independent of each other.
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -178,6 +179,8 @@ class World {
     template <class Fn>
     void RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&& fn);
     void RunSystems(void (WorldSystem::*hook)(World&), uint8_t missingBit);
+    // Lists a new system under each hook it overrides.
+    void ListHooksOf(WorldSystem& system);
 
     void LogOnce(bool& said, const char* text);
 
@@ -228,6 +231,9 @@ class World {
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // in the order they were added
     std::vector<WorldSystem*> systemsByType_;            // by TypeSlots<WorldSystem>
+    // Per hook (by its bit's place in WorldSystem's missing-hook bits), the systems that override
+    // it in the order added: a frame visits only those, not every system for every hook.
+    std::array<std::vector<WorldSystem*>, 8> systemsByHook_;
 };
 
 // Makes a world current for a scope (tests, hosts driving several worlds), then restores the one
@@ -266,6 +272,7 @@ S& World::AddSystem(Args&&... args) {
     owned->missingHooks_ = WorldSystem::MissingHooksOf<S>();
     S& ref = *owned;
     systems_.push_back(std::move(owned));
+    ListHooksOf(ref);
     const uint32_t slot = TypeSlots<WorldSystem>::Of<S>();
     if (slot >= systemsByType_.size()) systemsByType_.resize(slot + 1, nullptr);
     if (!systemsByType_[slot]) systemsByType_[slot] = &ref;  // the first one added answers GetSystem

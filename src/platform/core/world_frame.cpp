@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -42,12 +43,15 @@ void World::RunStep(const std::vector<Component*>& list, uint8_t missingBit, Fn&
     }
 }
 
+void World::ListHooksOf(WorldSystem& system) {
+    for (size_t bit = 0; bit < systemsByHook_.size(); ++bit)
+        if (!(system.missingHooks_ & (1u << bit))) systemsByHook_[bit].push_back(&system);
+}
+
 void World::RunSystems(void (WorldSystem::*hook)(World&), uint8_t missingBit) {
+    const std::vector<WorldSystem*>& list = systemsByHook_[static_cast<size_t>(std::countr_zero(missingBit))];
     // Index loop: a hook may add a system (first use of a service), which then joins in order.
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        WorldSystem* system = systems_[i].get();
-        if (!(system->missingHooks_ & missingBit)) (system->*hook)(*this);
-    }
+    for (size_t i = 0; i < list.size(); ++i) (list[i]->*hook)(*this);
 }
 
 void World::Step(float realDeltaTime) {

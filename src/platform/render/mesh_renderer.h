@@ -12,7 +12,7 @@
 
 namespace dh {
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
   public:
     MeshRenderer() = default;
     MeshRenderer(PrimitiveMesh meshKind, Vec3 meshSize, Material meshMaterial = {})

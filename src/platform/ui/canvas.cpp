@@ -13,6 +13,10 @@ void Canvas::Awake() {
     UiSystem::Of(world()).RegisterCanvas(*this);
 }
 
+void Canvas::OnMarkedDestroyed() {
+    UiSystem::Of(world()).CanvasGone();
+}
+
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1;
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor;

@@ -29,7 +29,7 @@ enum class CanvasRenderMode { ScreenSpace, WorldSpace };
 enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
 enum class CanvasMatchMode { WidthOrHeight, ShortSide };
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
@@ -40,6 +40,7 @@ class Canvas : public Component {
     int sortingOrder = 0;
 
     void Awake() override;
+    void OnMarkedDestroyed() override;
 
     // Screen pixels per canvas unit for this screen size (1 for world canvases).
     float ScaleFactor(Vec2 screenSize) const;

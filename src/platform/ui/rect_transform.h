@@ -14,7 +14,7 @@
 
 namespace dh {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -44,6 +44,9 @@ void UiSystem::RegisterCanvas(Canvas& canvas) {
 }
 
 void UiSystem::EndFrame(World&) {
+    // Most frames destroy no canvas: the list is not walked for nothing.
+    if (!canvasGone_) return;
+    canvasGone_ = false;
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
 }
 

@@ -54,6 +54,8 @@ class UiSystem : public WorldSystem {
     void EndFrame(World& world) override;
 
     void RegisterCanvas(Canvas& canvas);
+    // A registered canvas was destroyed: its entry is dropped at the end of the frame.
+    void CanvasGone() { canvasGone_ = true; }
     // Registered canvases in creation order (entries may be dead until the end of the frame).
     std::span<const Ref<Canvas>> canvases() const { return canvases_; }
 
@@ -79,6 +81,7 @@ class UiSystem : public WorldSystem {
     Vec2 screen_{1920, 1080};
     int dragThreshold_ = kDefaultDragThreshold;
     std::vector<Ref<Canvas>> canvases_;
+    bool canvasGone_ = false;  // some entry of canvases_ may be dead
     std::array<Press, kMaxPointers> presses_{};
 };
 

@@ -151,5 +151,25 @@ TEST_F(AnimatorCallbackTest, AnUpdateCallbackCanEndTheStateItRunsIn) {
     EXPECT_TRUE(a.IsInState(0, "Idle"));
 }
 
+TEST_F(AnimatorCallbackTest, AHandlerThatSwapsTheGraphStillReadsWhatItWasToldAndTheNewGraphPlaysNext) {
+    Animator& a = Make(R"({
+      "layers": [{"name": "Base", "defaultState": "Old", "states": {
+        "Old": {"length": 1, "loop": true, "callbacks": ["Swap"]}}}]})");
+    // The animator holds the only reference to the graph it started with.
+    a.AddStateCallback("Swap", {.update = [this](const Animator::StateContext& s) {
+                           s.animator.SetGraph(Graph(R"({
+                                      "layers": [{"name": "Base", "defaultState": "New", "states": {
+                                        "New": {"length": 1, "loop": true, "callbacks": ["Swap"]}}}]})"));
+                           s.animator.SetGraph(Graph(R"({
+                                      "layers": [{"name": "Base", "defaultState": "Newer", "states": {
+                                        "Newer": {"length": 1, "loop": true}}}]})"));
+                           journal.push_back(std::string(s.state));
+                       }});
+    Frames(1, 0.25f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Old"}));
+    EXPECT_TRUE(a.IsInState(0, "Newer"));
+}
+
 }  // namespace
 }  // namespace dh::testing
