@@ -270,7 +270,8 @@ void PhysicsWorld::FindContacts() {
         if (fromTriggers && tested_[i].role == Role::Solid && !broadPhase_.IsLarge(i)) continue;
         if (!broadPhase_.IsLarge(i)) {
             broadPhase_.ForEachNear(i, b, [&](uint32_t j) {
-                if (changedFlags_[j] && (placeAsWalked ? j > i : j < i)) return;
+                // One branch on both, rarely taken: apart, the first would often mispredict.
+                if (bool(changedFlags_[j]) & (placeAsWalked ? j > i : j < i)) return;
                 TestPair(i, j);
             });
             for (uint32_t j : broadPhase_.Large())
