@@ -152,6 +152,8 @@ std::vector<Vec3> SpreadHeap(const HeapCase& c, float* worstAtEnd) {
 TEST(CrowdHeap, SpreadsUntilNoneOverlapTheSameWayEveryTime) {
     const HeapCase cases[] = {
         {"a few on one spot", 6, 0, false, 120},
+        // Too many to part along one line across the floor: they must spread both ways.
+        {"a crowd on one spot", 200, 0, false, 600},
         {"a crowd dropped in a heap", 150, 0.05f, false, 600},
         {"a tight heap sent to its centre", 300, 0.5f, true, 600},
     };

@@ -125,10 +125,11 @@ TEST(NeighbourGrid, RunsOfTheNextSlotMatchAFreshWalk) {
     struct RunCase {
         const char* what;
         std::vector<Vec2> points;
-        int rings;
+        int rings;  // 0: one ring round cells of three points or more, two round the others
     };
     const RunCase cases[] = {
         {"packed", Scatter(300, {0, 0}, 6, 7), 1},
+        {"rings by how packed each cell is", Scatter(300, {0, 0}, 9, 10), 0},
         {"packed, two rings", Scatter(300, {0, 0}, 6, 8), 2},
         {"straddling the table's edges", Scatter(100, {0, 0}, 4.5f, 9), 1},
         {"piled on one spot", std::vector<Vec2>(30, Vec2{2.5f, -1}), 1},
@@ -154,8 +155,9 @@ TEST(NeighbourGrid, RunsOfTheNextSlotMatchAFreshWalk) {
         nav::NeighbourGrid::Run fresh[nav::NeighbourGrid::MaxRuns(nav::NeighbourGrid::kMaxRings)];
         size_t nextCount = 0;
         for (uint32_t slot = 0; slot < c.points.size(); ++slot) {
-            nextCount = grid.LaterRunsNearNext(slot, c.rings, next, nextCount);
-            const size_t freshCount = grid.LaterRunsNear(grid.IndexAt(slot), c.rings, fresh);
+            const int rings = c.rings > 0 ? c.rings : grid.EntryCountAt(slot) >= 3 ? 1 : 2;
+            nextCount = grid.LaterRunsNearNext(slot, rings, next, nextCount);
+            const size_t freshCount = grid.LaterRunsNear(grid.IndexAt(slot), rings, fresh);
             ASSERT_EQ(asList(next, nextCount), asList(fresh, freshCount)) << "slot " << slot;
         }
     }

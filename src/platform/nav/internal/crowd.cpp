@@ -23,6 +23,13 @@ constexpr float kTouch = 0.1f;
 // piled on a spot, the next few are as good as any.
 constexpr size_t kReachBudget = 32;
 constexpr size_t kScanBudget = 256;
+// Room beyond the bodies, as a share of the widest radius, within which a large crowd finds the
+// partners it keeps for all rounds of a step.
+constexpr float kPartnerMargin = 0.2f;
+constexpr int kLargeCrowdRounds = 2;
+// Members in one steering cell (half the widest look wide) from which a large crowd counts it as
+// packed: the ring of cells round it then holds a walker's nearest few several times over.
+constexpr uint32_t kPackedCell = 3;
 
 // Four floats at once, in the vector types GCC and Clang offer on every target: a run of slots is
 // tested four at a time, each lane with the same arithmetic as one slot at a time would use.
@@ -58,6 +65,36 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
 size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
     runs[0] = {i + 1, n};
     return i + 1 < n ? 1 : 0;
+}
+
+// Moves the kNearest slots nearest to (x, y) to the front of `slots`, nearest first (ties to the
+// lower slot), and returns how many that is.
+size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* ys, float x, float y) {
+    struct Near {
+        float d2;
+        uint32_t slot;
+        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && slot < o.slot); }
+    };
+    Near kept[Crowd::kNearest];
+    size_t held = 0;
+    for (size_t f = 0; f < count; ++f) {
+        const float dx = xs[slots[f]] - x, dy = ys[slots[f]] - y;
+        const Near p{dx * dx + dy * dy, slots[f]};
+        if (held == Crowd::kNearest && !(p < kept[held - 1])) continue;
+        size_t at = held < Crowd::kNearest ? held++ : held - 1;
+        for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+        kept[at] = p;
+    }
+    for (size_t k = 0; k < held; ++k) slots[k] = kept[k].slot;
+    return held;
+}
+
+// The direction in which the pair (i, j) standing on one spot part, the same in every run (out of
+// the way of the pushes, which seldom need it).
+[[gnu::noinline]] Vec2 ApartOnOneSpot(uint32_t i, uint32_t j) {
+    constexpr float kGoldenAngle = 2.39996323f;  // radians
+    const float angle = kGoldenAngle * static_cast<float>((i + j) % 4096u);
+    return {std::cos(angle), std::sin(angle)};
 }
 
 }  // namespace
@@ -169,12 +206,18 @@ void Crowd::Steer() {
     // the other in the lane ahead of it (the exact look's reach is never longer).
     uint32_t inReach[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t slot = small ? i : steerGrid_.SlotOf(i);
+    // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
+    // share most of their runs.
+    size_t runCount = 0;
+    for (uint32_t slot = 0; slot < n; ++slot) {
         const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
         const float ahx = hxs[slot], ahy = hys[slot];
         const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
-        const size_t runCount = small ? LaterInOrder(i, n, runs) : steerGrid_.LaterRunsNear(i, 2, runs);
+        // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
+        // no farther (those of one cell look alike, so each walks the runs of the one before).
+        const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
+        runCount =
+            small ? LaterInOrder(slot, n, runs) : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -197,8 +240,11 @@ void Crowd::Steer() {
                 Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
             }
         }
-        for (size_t f = 0; f < std::min(found, kReachBudget); ++f)
-            lookBoth(walkers_[slot], walkers_[inReach[f]]);
+        found = std::min(found, kReachBudget);
+        // In a large crowd pressed together, only the nearest few matter: the looks are kept to
+        // them, so a member costs the same however many stand round it.
+        if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
+        for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
     }
 
     for (const Walker& w : walkers_) {
@@ -210,12 +256,13 @@ void Crowd::Steer() {
     }
 }
 
-void Crowd::FindPartners(float maxRadius) {
-    // Cells as wide as the widest pair of bodies, so the cells round a member's cover all it can
-    // touch. A pair goes to whichever of the two the grid meets it from, which keeps its kNearest
-    // most overlapping (ties to the lower index).
+void Crowd::FindPartners(float maxRadius, float margin) {
+    // Cells as wide as the widest pair of bodies and the margin, so the cells round a member's
+    // cover all it can reach. A pair goes to whichever of the two the grid meets it from, which
+    // keeps its kNearest most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    const bool small = FillGrid(separationGrid_, 2 * maxRadius, [](const CrowdMember& m) { return m.give; });
+    const bool small =
+        FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -230,8 +277,8 @@ void Crowd::FindPartners(float maxRadius) {
     const float* ys = near_.y.data();
     const float* radii = near_.radius.data();
     const float* gives = near_.weight.data();
-    // Per member, the slots it overlaps (with one of the two yielding), found by a cheap test free
-    // of branches before the ranking.
+    // Per member, the slots within reach of it (with one of the two yielding), found by a cheap
+    // test free of branches before the ranking.
     uint32_t overlapping[kScanBudget + kLanes];
     NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(1)];
     size_t runCount = 0;
@@ -249,10 +296,9 @@ void Crowd::FindPartners(float maxRadius) {
             scanned += end - first;
             for (uint32_t k = first; k < end; k += kLanes) {
                 const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
-                const Lanes bodies = ar + LoadLanes(radii + k);
+                const Lanes reach = ar + margin + LoadLanes(radii + k);
                 const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
-                Append((dx * dx + dy * dy < bodies * bodies) & yields & Before(k, end), k, overlapping,
-                       found);
+                Append((dx * dx + dy * dy < reach * reach) & yields & Before(k, end), k, overlapping, found);
             }
         }
         size_t count = 0;
@@ -285,9 +331,10 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         float give = a.give + b.give;
         if (give <= 0) return;
         float dist = std::sqrt(d2);
-        // Discs on the same spot part along x, the one that took the pair on to the left: any
-        // fixed rule will do.
-        Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : Vec2{1, 0};
+        // Discs on the same spot (a wave that appears at one point) part along a direction of
+        // their own pair, turned by the golden angle from one pair to the next, so a pile spreads
+        // over the floor rather than along a line.
+        Vec2 normal = dist > 1e-6f ? d * (1.0f / dist) : ApartOnOneSpot(i, j);
         float overlap = bodies - dist;
         a.position = a.position - normal * (overlap * a.give / give);
         b.position = b.position + normal * (overlap * b.give / give);
@@ -295,9 +342,16 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         if (b.give > 0) moved_[j] = 1;
     };
     const float maxRadius = MaxRadius();
+    // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
+    // it little. A large one finds its partners once a step, with room to spare: an overlap that
+    // pushes make within the margin is among them, and one beyond it is found in the next step.
+    // It pushes over them in fewer rounds: in a crowd pressed together the later rounds only
+    // pushed the same pairs back and forth, and the crowd packed no looser for them.
+    const bool small = n <= kSmallCrowd;
+    const float margin = small ? 0 : kPartnerMargin * maxRadius;
+    if (!small) rounds = std::min(rounds, kLargeCrowdRounds);
     for (int round = 0; round < rounds; ++round) {
-        // Found again each round: in a crowd pressed together, a push makes new overlaps.
-        FindPartners(maxRadius);
+        if (small || round == 0) FindPartners(maxRadius, margin);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
         bool anyMoved = false;

@@ -2,9 +2,10 @@
 // The agents of one step seen together: walkers turn aside from those in their way, arrivals at a
 // shared goal settle against those already there, and overlapping discs are pushed apart. Pairs
 // are found through a hashed grid of cells as wide as the farthest reach, so a member meets only
-// those around it however far the crowd spreads; it looks at a fixed number of others at most and
-// is pushed against its kNearest nearest, so a step costs the same per member however densely
-// the crowd packs. Nothing allocates once the crowd has reached its size.
+// those around it however far the crowd spreads. In a large crowd a walker turns aside from its
+// kNearest nearest only (looking no farther than the next ring of cells where it stands packed)
+// and is pushed against its kNearest most overlapping, so a step costs about the same per member
+// however densely the crowd packs. Nothing allocates once the crowd has reached its size.
 
 #include <cstdint>
 #include <span>
@@ -54,6 +55,8 @@ class Crowd {
     // nearer and within a body's width of it.
     void Steer();
     // Pushes overlapping discs apart in a few rounds, each followed by pushes back into the area.
+    // A crowd larger than kSmallCrowd takes two rounds at most, over the partners found for the
+    // first with room to spare.
     void Separate(const NavArea& area, int rounds);
 
   private:
@@ -78,8 +81,9 @@ class Crowd {
     // and leaves the grid as it was).
     template <class WeightOf>
     bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
-    // Each member's pairs to push apart: those it touches or nearly does, kNearest at most.
-    void FindPartners(float maxRadius);
+    // Each member's pairs to push apart: those it overlaps or comes within `margin` of, its
+    // kNearest most overlapping at most.
+    void FindPartners(float maxRadius, float margin);
 
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer

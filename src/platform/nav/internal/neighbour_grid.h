@@ -87,6 +87,11 @@ class NeighbourGrid {
     uint32_t IndexAt(uint32_t slot) const { return byEntry_[slot]; }
     Vec2 PositionAt(uint32_t slot) const { return sortedPositions_[slot]; }
     uint32_t SlotOf(uint32_t i) const { return slot_[i]; }
+    // How many points share the table entry of the point in `slot`: how packed its cell is.
+    uint32_t EntryCountAt(uint32_t slot) const {
+        const uint32_t e = entry_[byEntry_[slot]];
+        return entryStart_[e + 1] - entryStart_[e];
+    }
 
   private:
     // Coordinates stay well inside int32 whatever the point; one that is not finite goes to 0.

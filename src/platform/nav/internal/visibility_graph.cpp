@@ -51,11 +51,13 @@ VisibilityGraph::VisibilityGraph(const NavArea& area, float radius) : area_(area
             visible_[a * n + b] = visible_[b * n + a] = sees;
         }
     }
+    FindAllRoutes();
     cost_.assign(n + 1, 0);
     parent_.assign(n + 1, -1);
     settled_.assign(n + 1, 0);
     toGoal_.assign(n, kInfinity);
     towardsGoal_.assign(n, -1);
+    exits_.reserve(n);
 }
 
 void VisibilityGraph::AddCornerNodes(Vec2 corner, Vec2 fromNormal, float turnRadians, float offset) {
@@ -93,26 +95,54 @@ bool VisibilityGraph::FindPath(Vec2 start, Vec2 goal, std::vector<Vec2>& out) {
     return true;
 }
 
-void VisibilityGraph::RouteTo(Vec2 goal) {
+void VisibilityGraph::FindAllRoutes() {
+    // Floyd-Warshall over the sight lines: graphs are small, and it runs once per graph.
     const size_t n = nodes_.size();
-    for (size_t i = 0; i < n; ++i) {
-        toGoal_[i] = SweepClear(area_, nodes_[i], goal, radius_) ? Distance(nodes_[i], goal) : kInfinity;
-        towardsGoal_[i] = -1;
-        settled_[i] = 0;
-    }
-    // Dijkstra with a linear scan: graphs are small, and ties go to the lower index.
-    for (;;) {
-        size_t u = n;
-        float best = kInfinity;
-        for (size_t i = 0; i < n; ++i)
-            if (!settled_[i] && toGoal_[i] < best) best = toGoal_[i], u = i;
-        if (u == n) break;
-        settled_[u] = 1;
-        for (size_t v = 0; v < n; ++v) {
-            if (settled_[v] || !Sees(u, v)) continue;
-            float c = toGoal_[u] + Distance(nodes_[u], nodes_[v]);
-            if (c < toGoal_[v]) toGoal_[v] = c, towardsGoal_[v] = static_cast<int32_t>(u);
+    between_.assign(n * n, kInfinity);
+    firstHop_.assign(n * n, -1);
+    for (size_t a = 0; a < n; ++a) {
+        between_[a * n + a] = 0;
+        firstHop_[a * n + a] = static_cast<int32_t>(a);
+        for (size_t b = 0; b < n; ++b) {
+            if (a == b || !Sees(a, b)) continue;
+            between_[a * n + b] = Distance(nodes_[a], nodes_[b]);
+            firstHop_[a * n + b] = static_cast<int32_t>(b);
         }
+    }
+    for (size_t via = 0; via < n; ++via)
+        for (size_t a = 0; a < n; ++a) {
+            const float toVia = between_[a * n + via];
+            if (!(toVia < kInfinity)) continue;
+            for (size_t b = 0; b < n; ++b) {
+                const float c = toVia + between_[via * n + b];
+                if (c < between_[a * n + b]) {
+                    between_[a * n + b] = c;
+                    firstHop_[a * n + b] = firstHop_[a * n + via];
+                }
+            }
+        }
+}
+
+void VisibilityGraph::RouteTo(Vec2 goal) {
+    // The way from a node to the goal leaves the graph at a node that sees the goal: the nearest
+    // such way over the routes between nodes, with ties to the lower index.
+    const size_t n = nodes_.size();
+    exits_.clear();
+    for (size_t j = 0; j < n; ++j)
+        if (SweepClear(area_, nodes_[j], goal, radius_))
+            exits_.push_back({static_cast<uint32_t>(j), Distance(nodes_[j], goal)});
+    for (size_t i = 0; i < n; ++i) {
+        float best = kInfinity;
+        int32_t towards = -1;
+        const float* from = between_.data() + i * n;
+        for (const Exit& exit : exits_) {
+            const float c = from[exit.node] + exit.toGoal;
+            if (c < best) best = c, towards = static_cast<int32_t>(exit.node);
+        }
+        toGoal_[i] = best;
+        towardsGoal_[i] = towards < 0 || static_cast<size_t>(towards) == i
+                              ? -1
+                              : firstHop_[i * n + static_cast<size_t>(towards)];
     }
     routed_ = true;
     routedGoal_ = goal;

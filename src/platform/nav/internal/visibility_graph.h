@@ -39,7 +39,9 @@ class VisibilityGraph {
     bool FindPath(Vec2 start, Vec2 goal, std::vector<Vec2>& out);
 
   private:
-    // Routes from every node to `goal` (the graph is undirected: a search from the goal).
+    // The shortest routes between every two nodes, when built.
+    void FindAllRoutes();
+    // Routes from every node to `goal`: through the node that sees the goal nearest along them.
     void RouteTo(Vec2 goal);
     // The search from the start, for goals that no node leads to.
     bool SearchFromStart(Vec2 start, Vec2 goal, std::vector<Vec2>& out);
@@ -52,6 +54,15 @@ class VisibilityGraph {
     float radius_;
     std::vector<Vec2> nodes_;
     std::vector<uint8_t> visible_;  // nodes × nodes
+    // Nodes × nodes: the shortest route's length from a to b and its first node after a (b
+    // itself when a sees b, -1 when b cannot be reached).
+    std::vector<float> between_;
+    std::vector<int32_t> firstHop_;
+    struct Exit {
+        uint32_t node;
+        float toGoal;
+    };
+    std::vector<Exit> exits_;  // the nodes that see the goal of the last query
     // Search scratch; the goal is the extra last entry.
     std::vector<float> cost_;
     std::vector<int32_t> parent_;  // -1: straight from the start
