@@ -1,10 +1,12 @@
 // The real "Gameplay" scene on each of the four arenas: the player walked into every direction, at
 // the tuned speed and far beyond it, at smooth and at the slowest frame times, never leaves the
 // floor nor enters a wall, pillar or block; it slides along a wall pushed into it at a slant; the
-// enemies stay on the walkable area; and no wall stays in sight between the camera and the player.
+// enemies stay on the walkable area; and every wall between the camera and the player is cut away
+// as the renderer draws it.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,16 +24,20 @@
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_key_value_store.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sight_cutaway.h"
 #include "player/player.h"
+#include "presentation/figure/figure_look.h"
 #include "scenes/game_scenes.h"
 
 namespace dh {
 namespace {
 
 constexpr float kBodyRadius = 0.45f;  // assets/player/tuning.json
-constexpr float kChestHeight = 1.0f;
 // What the tests allow for the contact solver's rounding.
 constexpr float kTolerance = 0.03f;
+
+// The player's figure, as the renderer's line of sight measures it.
+const float kFigureHeight = PlayerLook(0, Color::White(), 0).height;
 
 struct ArenaCase {
     const char* arena;
@@ -97,14 +103,16 @@ struct ArenaRun {
         return {p.x, p.z};
     }
 
-    // Every arena piece with a mesh that the ray from the player's chest to the camera meets,
-    // counted apart by whether it is still drawn.
+    // Every arena piece with a mesh that the ray from the point kept in sight to the camera meets,
+    // and whether the renderer's cutaway leaves it standing in the way.
     void LookAtCamera(const std::string& where) {
         const Camera* camera = Camera::main(world);
         ASSERT_NE(camera, nullptr);
-        const Vec3 from = player->transform().position() + Vec3::Up() * kChestHeight;
-        const Vec3 to = camera->transform().position();
-        Vec3 along = to - from;
+        const Vec3 feet = player->transform().position();
+        const Vec3 eye = camera->transform().position();
+        const SightLine sight = SightLineTo(eye, feet, kFigureHeight);
+        const Vec3 from = SightPoint(feet, kFigureHeight);
+        Vec3 along = eye - from;
         float left = along.Length();
         along = along / left;
         Vec3 origin = from;
@@ -116,9 +124,13 @@ struct ArenaRun {
             const MeshRenderer* mesh = piece ? piece->GetComponent<MeshRenderer>() : nullptr;
             const bool arenaPiece = piece && piece->parent() && piece->parent()->parent() &&
                                     piece->parent()->parent()->GetComponent<Arena>() != nullptr;
-            if (arenaPiece && mesh) {
+            if (arenaPiece && mesh && mesh->visible()) {
                 occluded = true;
-                if (mesh->visible() && inSight.empty())
+                const Transform& at = piece->transform();
+                SightShape shape{mesh->mesh, at.position(), at.rotation(), mesh->size, at.lossyScale()};
+                const SightCut cut = CutForSight(sight, shape);
+                const float top = shape.position.y + std::abs(shape.size.y * shape.scale.y) * 0.5f;
+                if (inSight.empty() && (cut == SightCut::Whole || (cut == SightCut::Stub && top >= from.y)))
                     inSight = where + ": " + piece->name() + " hides the player";
             }
             const float step = hit.distance + 0.01f;

@@ -56,7 +56,6 @@ void CameraRigSystem::AfterLateUpdate(World& world) {
         main->transform().SetPositionAndRotation(pose.position(), pose.rotation());
         main->fieldOfView = live->lens.fieldOfView;
     }
-    live->placed.Invoke();
 }
 
 }  // namespace dh

@@ -9,7 +9,6 @@
 // made later. A camera that becomes live cuts in at once (no blend, no damping on that frame).
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/math/vec.h"
 
@@ -36,9 +35,6 @@ class VirtualCamera : public Component {
     // Seconds of game time to close most (99%) of the way to a moved follow point; 0 follows at once.
     float damping = 0;
     int priority = 10;
-    // Raised after the rig has placed the main camera from this camera, before anything is drawn:
-    // the place to adjust what the frame shows from where the camera now stands.
-    Event placed;
 
   private:
     friend class CameraRigSystem;

@@ -10,8 +10,8 @@
 #include "platform/core/world.h"
 #include "platform/gl/gl_shader.h"
 #include "platform/gl/procedural_texture.h"
-#include "platform/gl/sight_line.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sight_cutaway.h"
 
 namespace dh::gl {
 
@@ -78,10 +78,6 @@ void main() {
 Vec3 Mul(Vec3 a, Vec3 b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
-
-// The line of sight stops this far short of the followed fighter, is this much wider than a
-// line, and what stands in it is cut down to this height.
-constexpr float kSightClearance = 0.6f, kSightMargin = 0.25f, kSightStub = 0.4f;
 
 }  // namespace
 
@@ -249,18 +245,11 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
 
-    // The line of sight to the followed fighter's chest, stopping short of it: what stands in it
-    // is cut down to a stub or left out.
+    // What stands between the eye and the followed fighter is cut down to a stub or left out.
     Vec3 focusFeet;
     float focusHeight = 0;
     const bool keepSight = extras_ && extras_->ViewFocus(world, focusFeet, focusHeight);
-    const Vec3 sightFrom = eye.position();
-    Vec3 sightTo = focusFeet + Vec3{0, focusHeight * 0.6f, 0};
-    if (keepSight) {
-        const Vec3 back = sightFrom - sightTo;
-        const float length = back.Length();
-        sightTo = length > kSightClearance ? sightTo + back * (kSightClearance / length) : sightFrom;
-    }
+    const SightLine sight = SightLineTo(eye.position(), focusFeet, focusHeight);
 
     for (const Ref<MeshRenderer>& ref : renderers_) {
         const MeshRenderer* r = ref.Get();
@@ -279,29 +268,11 @@ bool ScenePass::Draw(World& world, int width, int height, Mat4& viewProjOut) {
             rot = pose.rotation * rot;
         }
         Vec3 s = r->size;
-        if (keepSight && r->mesh != PrimitiveMesh::Plane) {
-            const bool round = r->mesh != PrimitiveMesh::Box;
-            const float tall = r->mesh == PrimitiveMesh::Sphere ? s.x : s.y;
-            const Vec3 local = Mul(scale, round ? Vec3{s.x, tall, s.x} : s) * 0.5f;
-            const Vec3 half =
-                TurnedHalfExtents(rot, {std::abs(local.x), std::abs(local.y), std::abs(local.z)});
-            const Vec3 margin{kSightMargin, kSightMargin, kSightMargin};
-            const float bottom = pos.y - half.y;
-            const bool upright = r->mesh == PrimitiveMesh::Box || r->mesh == PrimitiveMesh::Cylinder;
-            const bool standing = upright && bottom <= focusFeet.y + 0.3f;
-            // What stands on the floor goes when the line passes through it; what hangs or sits
-            // higher (a wall's coping, its banners) when the line passes over its footprint, so it
-            // goes with the wall under it.
-            Vec3 bounds = half + margin;
-            if (!standing) bounds.y = 1e4f;
-            if (SegmentCrossesBox(sightFrom, sightTo, pos, bounds)) {
-                if (!standing) continue;
-                if (half.y * 2 > kSightStub) {
-                    // Cut down to a stub on its foot (upright shapes: walls, pillars, posts).
-                    s.y = kSightStub / std::max(std::abs(scale.y), 1e-4f);
-                    pos.y = bottom + kSightStub * 0.5f;
-                }
-            }
+        if (keepSight) {
+            SightShape shape{r->mesh, pos, rot, s, scale};
+            if (CutForSight(sight, shape) == SightCut::Hidden) continue;
+            pos = shape.position;
+            s = shape.size;
         }
         switch (r->mesh) {
             case PrimitiveMesh::Plane:

@@ -1,5 +1,5 @@
 // The battle's cameras: the main camera the scene is seen through, and the follow camera that
-// places it behind the spawned player and leaves out whatever of the arena hides the player.
+// places it behind the spawned player (the renderer cuts away what of the arena stands between).
 
 #include "scenes/battle/battle_camera_builder.h"
 
@@ -7,7 +7,6 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/world.h"
 #include "presentation/camera_rig_setup.h"
-#include "presentation/camera_wall_fade.h"
 
 namespace dh {
 
@@ -34,7 +33,6 @@ void BuildBattleCamera(World& world) {
     vcam.damping = kFollowDamping;
     vcam.lens.fieldOfView = kStartFieldOfView;
     followCamera.AddComponent<CameraRigSetup>();
-    followCamera.AddComponent<CameraWallFade>().vcam = Ref<VirtualCamera>(&vcam);
 }
 
 }  // namespace dh

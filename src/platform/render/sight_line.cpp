@@ -1,9 +1,9 @@
-#include "platform/gl/sight_line.h"
+#include "platform/render/sight_line.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace dh::gl {
+namespace dh {
 
 Vec3 TurnedHalfExtents(Quat rotation, Vec3 half) {
     const Vec3 x = rotation * Vec3{half.x, 0, 0}, y = rotation * Vec3{0, half.y, 0},
@@ -32,4 +32,4 @@ bool SegmentCrossesBox(Vec3 a, Vec3 b, Vec3 centre, Vec3 half) {
     return true;
 }
 
-}  // namespace dh::gl
+}  // namespace dh
