@@ -53,13 +53,52 @@ void OverheadLayout::Awake() {
     keptHud_.reserve(32);
 }
 
+void OverheadLayout::Edges::reserve(size_t n) {
+    for (std::vector<float>* v : {&x0, &x1, &y0, &y1}) v->reserve(n);
+}
+
+void OverheadLayout::Edges::resize(size_t n) {
+    for (std::vector<float>* v : {&x0, &x1, &y0, &y1}) v->resize(n);
+}
+
+void OverheadLayout::Edges::push_back(const Rect& r) {
+    x0.push_back(r.xMin());
+    x1.push_back(r.xMax());
+    y0.push_back(r.yMin());
+    y1.push_back(r.yMax());
+}
+
 const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
-    // Overlap(rect, placed) over the edges worked out once per placed plate.
+    // Overlap(rect, placed) over the edges worked out once per placed plate. A crowd's plate is
+    // tested against up to a few hundred nearer ones several times over, and most are clear of
+    // it: four at a time are tested whole, without a branch per plate (which a crowd's scattered
+    // hits make a guess the processor often gets wrong), and a block is searched only when it has
+    // a hit. The same comparisons either way, so the same first plate.
+    using Floats = float __attribute__((vector_size(16)));
+    using Masks = int32_t __attribute__((vector_size(16)));
+    constexpr size_t kLanes = 4, kBlock = 2 * kLanes;
     const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
-    for (size_t i = 0; i < edges_.size(); ++i) {
-        const Edges& p = edges_[i];
-        if (x0 < p.x1 && p.x0 < x1 && y0 < p.y1 && p.y0 < y1) return &placed_[i];
+    const Floats qx0{x0, x0, x0, x0}, qx1{x1, x1, x1, x1}, qy0{y0, y0, y0, y0}, qy1{y1, y1, y1, y1};
+    const float *px0 = edges_.x0.data(), *px1 = edges_.x1.data(), *py0 = edges_.y0.data(),
+                *py1 = edges_.y1.data();
+    auto load = [](const float* at) {
+        Floats v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    };
+    auto lanes = [&](size_t i) -> Masks {
+        return (qx0 < load(px1 + i)) & (load(px0 + i) < qx1) & (qy0 < load(py1 + i)) & (load(py0 + i) < qy1);
+    };
+    const size_t n = edges_.size();
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        const Masks hits = lanes(i) | lanes(i + kLanes);
+        uint64_t half[2];
+        std::memcpy(half, &hits, sizeof half);
+        if ((half[0] | half[1]) != 0) break;
     }
+    for (; i < n; ++i)
+        if (x0 < px1[i] && px0[i] < x1 && y0 < py1[i] && py0[i] < y1) return &placed_[i];
     return nullptr;
 }
 
@@ -96,7 +135,7 @@ size_t OverheadLayout::FirstChanged(Vec2 screen) const {
 
 void OverheadLayout::Forget() {
     placed_.clear();
-    edges_.clear();
+    edges_.resize(0);
     keys_.clear();
 }
 
@@ -255,7 +294,7 @@ void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
     if (Canvas* canvas = plate.canvas.Get())
         canvas->sortingOrder = key.attacker ? kAttackerOrder : kNearestOrder - static_cast<int>(rank);
     placed_.push_back({&plate, rect, faded});
-    edges_.push_back({rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()});
+    edges_.push_back(rect);
 }
 
 }  // namespace dh

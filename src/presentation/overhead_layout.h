@@ -81,10 +81,17 @@ class OverheadLayout : public Component {
     std::vector<uint32_t> order_;             // entries_ by distance, nearest first
     std::vector<Ref<OverheadPlate>> plates_;  // by the roster's order, as last found
     std::vector<Placed> placed_;
+    // The edges of placed_'s rectangles, each kind in its own array: the overlap test of one
+    // rectangle against a run of placed ones is then the same few comparisons side by side, which
+    // the compiler does several at once.
     struct Edges {
-        float x0, x1, y0, y1;
+        std::vector<float> x0, x1, y0, y1;
+        size_t size() const { return x0.size(); }
+        void reserve(size_t n);
+        void resize(size_t n);
+        void push_back(const Rect& r);
     };
-    std::vector<Edges> edges_;  // of placed_'s rectangles, for the overlap tests
+    Edges edges_;
     std::vector<Rect> hud_;
     // What the plates in placed_ were placed from.
     std::vector<Key> keys_;
