@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_manager.h"
@@ -54,29 +55,44 @@ void OverheadLayout::Awake() {
 }
 
 void OverheadLayout::Edges::reserve(size_t n) {
-    for (std::vector<float>* v : {&x0, &x1, &y0, &y1}) v->reserve(n);
+    for (std::vector<float>* v : {&x0, &x1, &y0, &y1}) v->reserve((n + kBlock - 1) / kBlock * kBlock);
 }
 
 void OverheadLayout::Edges::resize(size_t n) {
-    for (std::vector<float>* v : {&x0, &x1, &y0, &y1}) v->resize(n);
+    // Past the count: a rectangle that ends before it begins, which no test finds overlapping.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const size_t whole = (n + kBlock - 1) / kBlock * kBlock;
+    count = n;
+    for (std::vector<float>* v : {&x0, &y0}) {
+        v->resize(whole);
+        std::fill(v->begin() + static_cast<ptrdiff_t>(n), v->end(), kInf);
+    }
+    for (std::vector<float>* v : {&x1, &y1}) {
+        v->resize(whole);
+        std::fill(v->begin() + static_cast<ptrdiff_t>(n), v->end(), -kInf);
+    }
 }
 
 void OverheadLayout::Edges::push_back(const Rect& r) {
-    x0.push_back(r.xMin());
-    x1.push_back(r.xMax());
-    y0.push_back(r.yMin());
-    y1.push_back(r.yMax());
+    const size_t at = count;
+    if (at == x0.size()) resize(at + 1);  // a block more, of edges that overlap nothing
+    count = at + 1;
+    x0[at] = r.xMin();
+    x1[at] = r.xMax();
+    y0[at] = r.yMin();
+    y1[at] = r.yMax();
 }
 
 const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) const {
     // Overlap(rect, placed) over the edges worked out once per placed plate. A crowd's plate is
     // tested against up to a few hundred nearer ones several times over, and most are clear of
     // it: four at a time are tested whole, without a branch per plate (which a crowd's scattered
-    // hits make a guess the processor often gets wrong), and a block is searched only when it has
-    // a hit. The same comparisons either way, so the same first plate.
+    // hits make a guess the processor often gets wrong), and a block is looked into only when it
+    // has a hit. The same comparisons either way, so the same first plate.
     using Floats = float __attribute__((vector_size(16)));
     using Masks = int32_t __attribute__((vector_size(16)));
-    constexpr size_t kLanes = 4, kBlock = 2 * kLanes;
+    constexpr size_t kLanes = 4;
+    static_assert(Edges::kBlock == 2 * kLanes);
     const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
     const Floats qx0{x0, x0, x0, x0}, qx1{x1, x1, x1, x1}, qy0{y0, y0, y0, y0}, qy1{y1, y1, y1, y1};
     const float *px0 = edges_.x0.data(), *px1 = edges_.x1.data(), *py0 = edges_.y0.data(),
@@ -89,16 +105,17 @@ const OverheadLayout::Placed* OverheadLayout::FirstCovered(const Rect& rect) con
     auto lanes = [&](size_t i) -> Masks {
         return (qx0 < load(px1 + i)) & (load(px0 + i) < qx1) & (qy0 < load(py1 + i)) & (load(py0 + i) < qy1);
     };
-    const size_t n = edges_.size();
-    size_t i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        const Masks hits = lanes(i) | lanes(i + kLanes);
+    for (size_t i = 0; i < edges_.size(); i += Edges::kBlock) {
+        const Masks low = lanes(i), high = lanes(i + kLanes);
+        const Masks hits = low | high;
         uint64_t half[2];
         std::memcpy(half, &hits, sizeof half);
-        if ((half[0] | half[1]) != 0) break;
+        if ((half[0] | half[1]) == 0) continue;
+        for (size_t j = 0; j < kLanes; ++j)
+            if (low[j]) return &placed_[i + j];
+        for (size_t j = 0; j < kLanes; ++j)
+            if (high[j]) return &placed_[i + kLanes + j];
     }
-    for (; i < n; ++i)
-        if (x0 < px1[i] && px0[i] < x1 && y0 < py1[i] && py0[i] < y1) return &placed_[i];
     return nullptr;
 }
 
@@ -192,6 +209,9 @@ void OverheadLayout::LateUpdate() {
         }
         if (!plate) continue;
         if (enemy->isAttacking) attacker = enemy;
+        // A crowd larger than the layout takes is still looked through for its attacker, but the
+        // plates past the full list are not worked out only to be passed over.
+        if (entries_.size() == entries_.capacity()) continue;
         // The plate hangs from the enemy's body as built: one walk up gives both the feet and
         // the pose its place is stored against.
         Key key{};
@@ -203,7 +223,7 @@ void OverheadLayout::LateUpdate() {
         if (holder != &enemy->gameObject()) feet = enemy->transform().position();
         key.anchor = feet + Vec3::Up() * plate->restHeight();
         const Vec3 local = toView * (key.anchor - eyeAt);
-        if (local.z < kNearestDepth || entries_.size() == entries_.capacity()) continue;
+        if (local.z < kNearestDepth) continue;
         key.plate = plate->id();
         key.depth = local.z;
         key.screenX = (local.x / (local.z * tanHalf * aspect) * 0.5f + 0.5f) * screen.x;
@@ -270,11 +290,14 @@ void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
             if (moved.xMin() < kScreenMargin || moved.xMax() > screen.x - kScreenMargin ||
                 moved.yMax() > screen.y - kScreenMargin)
                 continue;  // half off the screen reads worse than faded
+            const bool bestClear = best && !bestCovers;
+            const bool shorter =
+                best && way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y;
+            // A way no shorter than a clear one found already cannot be taken, whatever it covers.
+            if (bestClear && !shorter) continue;
             const Placed* covers = FirstCovered(moved);
-            const bool clear = !covers, bestClear = best && !bestCovers;
-            if (!best || (clear && !bestClear) ||
-                (clear == bestClear &&
-                 way.x * way.x + way.y * way.y < best->x * best->x + best->y * best->y)) {
+            const bool clear = !covers;
+            if (!best || (clear && !bestClear) || (clear == bestClear && shorter)) {
                 best = &way;
                 bestCovers = covers;
             }

@@ -83,10 +83,13 @@ class OverheadLayout : public Component {
     std::vector<Placed> placed_;
     // The edges of placed_'s rectangles, each kind in its own array: the overlap test of one
     // rectangle against a run of placed ones is then the same few comparisons side by side, which
-    // the compiler does several at once.
+    // the compiler does several at once. The arrays run on to whole blocks of kBlock with edges
+    // that overlap nothing.
     struct Edges {
+        static constexpr size_t kBlock = 8;
         std::vector<float> x0, x1, y0, y1;
-        size_t size() const { return x0.size(); }
+        size_t count = 0;
+        size_t size() const { return count; }
         void reserve(size_t n);
         void resize(size_t n);
         void push_back(const Rect& r);

@@ -178,6 +178,19 @@ TEST_F(BattleFeelScene, DamageNumbersRiseFadeAndStayAsIndicators) {
     EXPECT_EQ(last.color, feedback()->feel.damageNumbers.killColour);
 }
 
+// Every plate is clear of all nearer ones, or faded.
+void ExpectNoPlateCoversANearerOne(const OverheadLayout& layout) {
+    const auto& placed = layout.placed();
+    for (size_t a = 0; a < placed.size(); ++a)
+        for (size_t b = a + 1; b < placed.size(); ++b) {
+            const Rect& ra = placed[a].rect;
+            const Rect& rb = placed[b].rect;
+            const bool overlap = ra.xMin() < rb.xMax() && rb.xMin() < ra.xMax() && ra.yMin() < rb.yMax() &&
+                                 rb.yMin() < ra.yMax();
+            EXPECT_FALSE(overlap && !placed[b].faded) << a << " and " << b << " overlap unfaded";
+        }
+}
+
 // Four enemies standing one behind another in front of the camera, on a phone held upright.
 TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) {
     Open({390, 844});
@@ -187,14 +200,7 @@ TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) 
 
     const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
     ASSERT_EQ(layout.placed().size(), 4u);
-    for (size_t a = 0; a < 4; ++a)
-        for (size_t b = a + 1; b < 4; ++b) {
-            const Rect& ra = layout.placed()[a].rect;
-            const Rect& rb = layout.placed()[b].rect;
-            const bool overlap = ra.xMin() < rb.xMax() && rb.xMin() < ra.xMax() && ra.yMin() < rb.yMax() &&
-                                 rb.yMin() < ra.yMax();
-            EXPECT_FALSE(overlap && !layout.placed()[b].faded) << a << " and " << b << " overlap unfaded";
-        }
+    ExpectNoPlateCoversANearerOne(layout);
     int faded = 0;
     for (const OverheadLayout::Placed& p : layout.placed()) faded += p.faded;
     EXPECT_LE(faded, 1) << "lifting, not fading, keeps most of a line of four apart";
@@ -215,6 +221,29 @@ TEST_F(BattleFeelScene, ACrowdsPlatesNeverCoverEachOtherAndTheAttackerIsMarked) 
     for (size_t i = 0; i < 4; ++i) enemy(i).isAttacking = false;
     world.Step(kDt);
     EXPECT_TRUE(EffectLayer::Of(world).rings().empty()) << "no ring while nobody may attack";
+}
+
+// A pack of enemies whose plates are tested against dozens of nearer ones, in blocks and one by
+// one: however many came before, a plate is kept off every one of them or faded.
+TEST_F(BattleFeelScene, APacksPlatesStayClearOfEveryNearerOne) {
+    Open();
+    EnemyManager& roster = *EnemyManager::Instance(world);
+    Wave more;
+    more.enemyTemplates.assign(29, LevelManager::Instance(world)->levels[0].waves[0].enemyTemplates.at(0));
+    roster.SpawnEnemies(more);
+    ASSERT_EQ(roster.enemies.size(), 30u);
+    const Vec3 here = player()->transform().position();
+    for (size_t i = 0; i < 30; ++i)
+        enemy(i).transform().SetPosition(
+            here + Vec3{1.0f * static_cast<float>(i % 6) - 2.5f, 0, 3 + 1.5f * static_cast<float>(i / 6)});
+    world.Step(kDt);
+
+    const OverheadLayout& layout = *world.FindObjectOfType<OverheadLayout>();
+    ASSERT_GT(layout.placed().size(), 16u);
+    ExpectNoPlateCoversANearerOne(layout);
+    int faded = 0;
+    for (const OverheadLayout::Placed& p : layout.placed()) faded += p.faded;
+    EXPECT_LT(faded, static_cast<int>(layout.placed().size())) << "a pack is not faded whole";
 }
 
 // A plate is where its rectangle says on every frame, however its enemy moves or turns, whether or
