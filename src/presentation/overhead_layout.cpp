@@ -198,6 +198,10 @@ void OverheadLayout::LateUpdate() {
     if (plates_.size() < roster->enemies.size()) plates_.resize(roster->enemies.size());
     for (size_t k = 0; k < roster->enemies.size(); ++k) {
         Enemy* enemy = roster->enemies[k].Get();
+        // A crowd larger than the layout takes is still looked through for its attacker, but the
+        // plates past the full list are not worked out only to be passed over.
+        const bool full = entries_.size() == entries_.capacity();
+        if (full && enemy && !enemy->isAttacking) continue;
         SceneObject* canvasObject = enemy ? enemy->canvas.Get() : nullptr;
         if (!canvasObject) continue;
         // The plate found last time, while it is still on this enemy's canvas: a component
@@ -209,9 +213,7 @@ void OverheadLayout::LateUpdate() {
         }
         if (!plate) continue;
         if (enemy->isAttacking) attacker = enemy;
-        // A crowd larger than the layout takes is still looked through for its attacker, but the
-        // plates past the full list are not worked out only to be passed over.
-        if (entries_.size() == entries_.capacity()) continue;
+        if (full) continue;
         // The plate hangs from the enemy's body as built: one walk up gives both the feet and
         // the pose its place is stored against.
         Key key{};
