@@ -144,7 +144,7 @@ size_t OverheadLayout::FirstChanged(Vec2 screen) const {
         return 0;
     size_t k = 0;
     while (k < order_.size() && k < keys_.size() &&
-           std::memcmp(&entries_[order_[k]].key, &keys_[k], sizeof(Key)) == 0)
+           std::memcmp(&entries_[order_[k].entry].key, &keys_[k], sizeof(Key)) == 0)
         ++k;
     // NOLINTEND(bugprone-suspicious-memory-comparison)
     return k;
@@ -241,12 +241,12 @@ void OverheadLayout::LateUpdate() {
     order_.clear();
     for (Entry& e : entries_) {
         e.key.attacker = e.enemy == attacker ? 1 : 0;
-        order_.push_back(static_cast<uint32_t>(order_.size()));
+        order_.push_back({e.key.depth, static_cast<uint32_t>(order_.size())});
     }
-    // Nearest first. The entries stay where they are and their numbers are sorted instead: the
-    // same comparisons give the same order, with less to move.
+    // Nearest first. The entries stay where they are and their numbers, each with its depth, are
+    // sorted instead: the same comparisons give the same order, with less to move and to read.
     std::sort(order_.begin(), order_.end(),
-              [this](uint32_t a, uint32_t b) { return entries_[a].key.depth < entries_[b].key.depth; });
+              [](const Ranked& a, const Ranked& b) { return a.depth < b.depth; });
     GatherHud(screen);
 
     // The plates up to the first whose inputs changed stay as they are; the rest are placed again
@@ -256,7 +256,7 @@ void OverheadLayout::LateUpdate() {
     edges_.resize(first);
     keys_.resize(order_.size());
     for (size_t i = first; i < order_.size(); ++i) {
-        const Entry& e = entries_[order_[i]];
+        const Entry& e = entries_[order_[i].entry];
         Place(e, i, screen);
         keys_[i] = e.key;
     }

@@ -77,8 +77,14 @@ class OverheadLayout : public Component {
     // Forgets what was placed, so the next frame places every plate.
     void Forget();
 
-    std::vector<Entry> entries_;              // by the roster's order
-    std::vector<uint32_t> order_;             // entries_ by distance, nearest first
+    std::vector<Entry> entries_;  // by the roster's order
+    // An entry's number with its depth beside it, so the sort reads neither the entries nor
+    // anything but the depths.
+    struct Ranked {
+        float depth;
+        uint32_t entry;
+    };
+    std::vector<Ranked> order_;               // entries_ by distance, nearest first
     std::vector<Ref<OverheadPlate>> plates_;  // by the roster's order, as last found
     std::vector<Placed> placed_;
     // The edges of placed_'s rectangles, each kind in its own array: the overlap test of one
