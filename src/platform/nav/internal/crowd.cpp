@@ -103,6 +103,9 @@ void Crowd::Reserve(size_t count) {
     members_.reserve(count);
     walkers_.reserve(count);
     moved_.reserve(count);
+    fresh_.reserve(count);
+    freshList_.reserve(count);
+    restingFootprints_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
     steerGrid_.Reserve(count);
@@ -318,6 +321,69 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     }
 }
 
+size_t Crowd::FindSmallPartners() {
+    // Pairs of two members that have not moved since the last look, and overlapped no other then
+    // beyond those kept, do not overlap now: only pairs with a fresh member are looked at. Each
+    // member's list is found whole, with the same sums as in a large crowd, so it is the same list.
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    partners_.resize(size_t(n) * kNearest);
+    partnerCount_.resize(n);
+    freshList_.clear();
+    for (uint32_t i = 0; i < n; ++i)
+        if (fresh_[i]) freshList_.push_back(i);
+    struct Partner {
+        float depth;  // squared distance less squared bodies: the more negative, the deeper
+        uint32_t index;
+        bool operator<(const Partner& o) const {
+            return depth < o.depth || (depth == o.depth && index < o.index);
+        }
+    };
+    Partner kept[kNearest];
+    size_t pairs = 0;
+    size_t nextFresh = 0;  // first entry of freshList_ after the member at hand
+    for (uint32_t i = 0; i < n; ++i) {
+        while (nextFresh < freshList_.size() && freshList_[nextFresh] <= i) ++nextFresh;
+        const CrowdMember& a = members_[i];
+        const bool aFresh = fresh_[i] != 0;
+        size_t count = 0, found = 0;
+        auto test = [&](uint32_t j) {
+            const CrowdMember& b = members_[j];
+            const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+            const float reach = a.radius + 0.0f + b.radius;
+            if (!(dx * dx + dy * dy < reach * reach) || a.give + b.give <= 0) return;
+            ++found;
+            const float bodies = a.radius + b.radius;
+            const Partner p{dx * dx + dy * dy - bodies * bodies, j};
+            if (count < kNearest || p < kept[kNearest - 1]) {
+                size_t at = count < kNearest ? count++ : kNearest - 1;
+                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+                kept[at] = p;
+            }
+        };
+        if (aFresh)
+            for (uint32_t j = i + 1; j < n; ++j) test(j);
+        else
+            for (size_t f = nextFresh; f < freshList_.size(); ++f) test(freshList_[f]);
+        partnerCount_[i] = static_cast<uint8_t>(count);
+        for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
+        pairs += count;
+        // The pairs left out may stand as they are after this round's pushes.
+        fresh_[i] = found > count;
+    }
+    return pairs;
+}
+
+void Crowd::MarkChangedSinceLastStep() {
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    fresh_.assign(n, 1);
+    const size_t known = std::min<size_t>(n, restingFootprints_.size());
+    for (size_t i = 0; i < known; ++i) {
+        const CrowdMember& m = members_[i];
+        const Footprint now{m.position, m.radius, m.give};
+        fresh_[i] = std::memcmp(&now, &restingFootprints_[i], sizeof now) != 0;
+    }
+}
+
 void Crowd::Separate(const NavArea& area, int rounds) {
     const uint32_t n = static_cast<uint32_t>(members_.size());
     moved_.assign(n, 0);
@@ -340,6 +406,7 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         b.position = b.position + normal * (overlap * b.give / give);
         if (a.give > 0) moved_[i] = 1;
         if (b.give > 0) moved_[j] = 1;
+        fresh_[i] = fresh_[j] = 1;
     };
     const float maxRadius = MaxRadius();
     // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
@@ -350,8 +417,17 @@ void Crowd::Separate(const NavArea& area, int rounds) {
     const bool small = n <= kSmallCrowd;
     const float margin = small ? 0 : kPartnerMargin * maxRadius;
     if (!small) rounds = std::min(rounds, kLargeCrowdRounds);
+    if (small)
+        MarkChangedSinceLastStep();
+    else
+        fresh_.assign(n, 1);
+    // Whether the last look found no pair: then no two members overlap as they stand.
+    bool restful = false;
     for (int round = 0; round < rounds; ++round) {
-        if (small || round == 0) FindPartners(maxRadius, margin);
+        if (small)
+            restful = FindSmallPartners() == 0;
+        else if (round == 0)
+            FindPartners(maxRadius, margin);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
         bool anyMoved = false;
@@ -364,6 +440,9 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         // A round that moved no one leaves the next the same partners, none of them overlapping.
         if (!anyMoved) break;
     }
+    restingFootprints_.clear();
+    if (restful)
+        for (const CrowdMember& m : members_) restingFootprints_.push_back({m.position, m.radius, m.give});
 }
 
 }  // namespace dh::nav

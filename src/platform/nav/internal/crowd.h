@@ -84,10 +84,28 @@ class Crowd {
     // Each member's pairs to push apart: those it overlaps or comes within `margin` of, its
     // kNearest most overlapping at most.
     void FindPartners(float maxRadius, float margin);
+    // The same for a small crowd, looking only at pairs with a member marked in `fresh_`: the
+    // others are known not to overlap. Marks for the next look each member that kept only its
+    // kNearest (the rest it overlaps may then stand unmoved), and returns how many pairs it found.
+    size_t FindSmallPartners();
+    // Marks in `fresh_` the members not known to stand where the last step left them, all of
+    // them unless that step ended with no overlap.
+    void MarkChangedSinceLastStep();
 
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer
     std::vector<uint8_t> moved_;   // per member, pushed in this round of separation
+    // What a small crowd's pair search needs of a member, to tell whether it changed.
+    struct Footprint {
+        Vec2 position;
+        float radius, give;
+    };
+    // Per member of a small crowd: whether its pairs must be looked at again (it moved, or may
+    // overlap one it did not keep), and where the members stood at the end of the last step if
+    // none overlapped another then (else empty).
+    std::vector<uint8_t> fresh_;
+    std::vector<uint32_t> freshList_;
+    std::vector<Footprint> restingFootprints_;
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
