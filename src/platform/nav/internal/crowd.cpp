@@ -105,6 +105,7 @@ void Crowd::Reserve(size_t count) {
     moved_.reserve(count);
     fresh_.reserve(count);
     freshList_.reserve(count);
+    walking_.reserve(count);
     restingFootprints_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
@@ -138,6 +139,19 @@ bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
         near_.weight[k] = weightOf(m);
     }
     return small;
+}
+
+bool Crowd::MayMatter(const Walker& a, const Walker& b) {
+    // The test of the lanes in Steer, one pair at a time with the same sums.
+    const float rx = b.position.x - a.position.x, ry = b.position.y - a.position.y;
+    const float bodies = a.radius + b.radius;
+    const float touch = bodies + kTouch, ahead = bodies + kLookAhead, width = bodies + kPassingRoom;
+    if (rx * rx + ry * ry <= touch * touch) return true;
+    const float alongA = rx * a.heading.x + ry * a.heading.y, sideA = rx * a.heading.y + ry * -a.heading.x;
+    if (a.speed > 0 && alongA > 0 && alongA < ahead && std::fabs(sideA) < width) return true;
+    const float bx = -rx, by = -ry;
+    const float alongB = bx * b.heading.x + by * b.heading.y, sideB = bx * b.heading.y + by * -b.heading.x;
+    return b.speed > 0 && alongB > 0 && alongB < ahead && std::fabs(sideB) < width;
 }
 
 void Crowd::Steer() {
@@ -185,7 +199,8 @@ void Crowd::Steer() {
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
-    const bool small =
+    const bool small = n <= kSmallCrowd;
+    if (!small)
         FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
     headingX_.resize(n + kLanes - 1);
@@ -198,56 +213,76 @@ void Crowd::Steer() {
         headingX_[k] = m.heading.x;
         headingY_[k] = m.heading.y;
     }
-    const float* xs = near_.x.data();
-    const float* ys = near_.y.data();
-    const float* radii = near_.radius.data();
-    const float* speeds = near_.weight.data();
-    const float* hxs = headingX_.data();
-    const float* hys = headingY_.data();
-    // Per member, the slots where a look can change anything, found by a cheap test free of
-    // branches before the exact looks: touching (to settle), or either of the two walking with
-    // the other in the lane ahead of it (the exact look's reach is never longer).
-    uint32_t inReach[kScanBudget + kLanes];
-    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
-    // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
-    // share most of their runs.
-    size_t runCount = 0;
-    for (uint32_t slot = 0; slot < n; ++slot) {
-        const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
-        const float ahx = hxs[slot], ahy = hys[slot];
-        const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
-        // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
-        // no farther (those of one cell look alike, so each walks the runs of the one before).
-        const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
-        runCount =
-            small ? LaterInOrder(slot, n, runs) : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
-        size_t scanned = 0, found = 0;
-        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
-            const uint32_t first = runs[r].first;
-            const uint32_t end =
-                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
-            scanned += end - first;
-            for (uint32_t k = first; k < end; k += kLanes) {
-                const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
-                const Lanes bodies = ar + LoadLanes(radii + k);
-                const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
-                            width = bodies + kPassingRoom;
-                const LaneMask touching = rx * rx + ry * ry <= touch * touch;
-                const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
-                const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
-                const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
-                const Lanes bx = -rx, by = -ry;
-                const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
-                const LaneMask bSees =
-                    (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
-                Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
+    if (small) {
+        // Every pair once, in the members' order, but for pairs of two not walking: neither look
+        // changes anything then. A pair is looked at under the same cheap test as in a large crowd.
+        walking_.clear();
+        for (uint32_t k = 0; k < n; ++k)
+            if (!(walkers_[k].speed <= 0)) walking_.push_back(k);
+        size_t nextWalking = 0;  // first entry of walking_ after the member at hand
+        for (uint32_t a = 0; a < n; ++a) {
+            while (nextWalking < walking_.size() && walking_[nextWalking] <= a) ++nextWalking;
+            Walker& me = walkers_[a];
+            if (!(me.speed <= 0)) {
+                for (uint32_t b = a + 1; b < n; ++b)
+                    if (MayMatter(me, walkers_[b])) lookBoth(me, walkers_[b]);
+            } else {
+                for (size_t f = nextWalking; f < walking_.size(); ++f)
+                    if (MayMatter(me, walkers_[walking_[f]])) lookBoth(me, walkers_[walking_[f]]);
             }
         }
-        found = std::min(found, kReachBudget);
-        // In a large crowd pressed together, only the nearest few matter: the looks are kept to
-        // them, so a member costs the same however many stand round it.
-        if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
-        for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
+    } else {
+        const float* xs = near_.x.data();
+        const float* ys = near_.y.data();
+        const float* radii = near_.radius.data();
+        const float* speeds = near_.weight.data();
+        const float* hxs = headingX_.data();
+        const float* hys = headingY_.data();
+        // Per member, the slots where a look can change anything, found by a cheap test free of
+        // branches before the exact looks: touching (to settle), or either of the two walking with
+        // the other in the lane ahead of it (the exact look's reach is never longer).
+        uint32_t inReach[kScanBudget + kLanes];
+        NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
+        // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
+        // share most of their runs.
+        size_t runCount = 0;
+        for (uint32_t slot = 0; slot < n; ++slot) {
+            const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
+            const float ahx = hxs[slot], ahy = hys[slot];
+            const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
+            // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
+            // no farther (those of one cell look alike, so each walks the runs of the one before).
+            const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
+            runCount = small ? LaterInOrder(slot, n, runs)
+                             : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
+            size_t scanned = 0, found = 0;
+            for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+                const uint32_t first = runs[r].first;
+                const uint32_t end = first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first,
+                                                                                    kScanBudget - scanned));
+                scanned += end - first;
+                for (uint32_t k = first; k < end; k += kLanes) {
+                    const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
+                    const Lanes bodies = ar + LoadLanes(radii + k);
+                    const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
+                                width = bodies + kPassingRoom;
+                    const LaneMask touching = rx * rx + ry * ry <= touch * touch;
+                    const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
+                    const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
+                    const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
+                    const Lanes bx = -rx, by = -ry;
+                    const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
+                    const LaneMask bSees =
+                        (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
+                    Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
+                }
+            }
+            found = std::min(found, kReachBudget);
+            // In a large crowd pressed together, only the nearest few matter: the looks are kept to
+            // them, so a member costs the same however many stand round it.
+            if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
+            for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
+        }
     }
 
     for (const Walker& w : walkers_) {
