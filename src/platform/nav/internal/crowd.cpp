@@ -376,7 +376,10 @@ size_t Crowd::FindSmallPartners() {
     Partner kept[kNearest];
     size_t pairs = 0;
     size_t nextFresh = 0;  // first entry of freshList_ after the member at hand
-    for (uint32_t i = 0; i < n; ++i) {
+    // Beyond the last fresh member, none is fresh or has a fresh one after it: no pairs.
+    const uint32_t pastFresh = freshList_.empty() ? 0 : freshList_.back() + 1;
+    std::fill(partnerCount_.begin() + pastFresh, partnerCount_.end(), uint8_t{0});
+    for (uint32_t i = 0; i < pastFresh; ++i) {
         while (nextFresh < freshList_.size() && freshList_[nextFresh] <= i) ++nextFresh;
         const CrowdMember& a = members_[i];
         const bool aFresh = fresh_[i] != 0;
