@@ -106,6 +106,7 @@ void Crowd::Reserve(size_t count) {
     fresh_.reserve(count);
     freshList_.reserve(count);
     walking_.reserve(count);
+    turns_.reserve(count);
     restingFootprints_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
@@ -141,7 +142,7 @@ bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
     return small;
 }
 
-bool Crowd::MayMatter(const Walker& a, const Walker& b) {
+bool Crowd::MayMatter(const CrowdMember& a, const CrowdMember& b) {
     // The test of the lanes in Steer, one pair at a time with the same sums.
     const float rx = b.position.x - a.position.x, ry = b.position.y - a.position.y;
     const float bodies = a.radius + b.radius;
@@ -159,14 +160,17 @@ void Crowd::Steer() {
 
     // One member's view of another, given what the two share: is it in the way, and does touching
     // it end the walk?
-    auto look = [](Walker& me, const Walker& them, Vec2 rel, float bodies, bool sameGoal, bool touching) {
+    // Written for both records a member can be read from: its Walker copy in a large crowd, the
+    // member itself in a small one (with its index and summed avoidance kept beside it).
+    auto look = [](auto& me, uint32_t meIndex, Vec2& meTurn, const auto& them, uint32_t themIndex, Vec2 rel,
+                   float bodies, bool sameGoal, bool touching) {
         if (me.speed <= 0) return;
         if (sameGoal && touching) {
             // The goal is taken: by one standing there (or settled against those who do), or by one
             // nearer that is as good as on it. Standing here is as close as it gets.
             // "Nearer" is strict (ties go by order) so two walkers cannot hold each other back.
             bool nearer =
-                them.remaining < me.remaining || (them.remaining == me.remaining && them.index < me.index);
+                them.remaining < me.remaining || (them.remaining == me.remaining && themIndex < meIndex);
             bool behindSettled =
                 them.settledBefore && nearer && me.remaining <= them.remaining + bodies + kTouch;
             bool spotTaken = nearer && them.remaining <= bodies;
@@ -185,53 +189,65 @@ void Crowd::Steer() {
         if (std::fabs(side) >= width) return;
         float weight = (1 - along / reach) * (1 - std::fabs(side) / width);
         // Away from the side it is on; straight ahead, to the right.
-        me.turn = me.turn + RightOf(me.heading) * (side > 0 ? -weight : weight);
+        meTurn = meTurn + RightOf(me.heading) * (side > 0 ? -weight : weight);
     };
     // Both views of a pair (not both standing): what they share is worked out once.
-    auto lookBoth = [&look](Walker& a, Walker& b) {
+    auto lookBoth = [&look](auto& a, uint32_t ai, Vec2& aTurn, auto& b, uint32_t bi, Vec2& bTurn) {
         const float bodies = a.radius + b.radius;
         const bool sameGoal = a.hasGoal && b.hasGoal && DistanceSquared(a.goal, b.goal) <= bodies * bodies;
         const Vec2 rel = b.position - a.position;
         const bool touching = LengthSquared(rel) <= (bodies + kTouch) * (bodies + kTouch);
-        look(a, b, rel, bodies, sameGoal, touching);
-        look(b, a, a.position - b.position, bodies, sameGoal, touching);
+        look(a, ai, aTurn, b, bi, rel, bodies, sameGoal, touching);
+        look(b, bi, bTurn, a, ai, a.position - b.position, bodies, sameGoal, touching);
+    };
+    auto lookBothWalkers = [&lookBoth](Walker& a, Walker& b) {
+        lookBoth(a, a.index, a.turn, b, b.index, b.turn);
     };
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
     const bool small = n <= kSmallCrowd;
-    if (!small)
-        FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    if (small) {
+        // Every pair once, in the members' order, but for pairs of two not walking: neither look
+        // changes anything then. A pair is looked at under the same cheap test as in a large crowd.
+        // The looks read and settle the members themselves: no copies to make.
+        turns_.assign(n, Vec2{});
+        walking_.clear();
+        for (uint32_t k = 0; k < n; ++k)
+            if (!(members_[k].speed <= 0)) walking_.push_back(k);
+        size_t nextWalking = 0;  // first entry of walking_ after the member at hand
+        for (uint32_t a = 0; a < n; ++a) {
+            while (nextWalking < walking_.size() && walking_[nextWalking] <= a) ++nextWalking;
+            CrowdMember& me = members_[a];
+            auto visit = [&](uint32_t b) {
+                if (MayMatter(me, members_[b])) lookBoth(me, a, turns_[a], members_[b], b, turns_[b]);
+            };
+            if (!(me.speed <= 0))
+                for (uint32_t b = a + 1; b < n; ++b) visit(b);
+            else
+                for (size_t f = nextWalking; f < walking_.size(); ++f) visit(walking_[f]);
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            CrowdMember& m = members_[i];
+            if (m.settled) m.speed = 0;
+            if (m.speed <= 0 || LengthSquared(turns_[i]) == 0) continue;
+            m.heading = Normalized(m.heading + turns_[i] * kAvoidGain, m.heading);
+        }
+        return;
+    }
+    FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
     headingX_.resize(n + kLanes - 1);
     headingY_.resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const uint32_t i = small ? k : steerGrid_.IndexAt(k);
+        const uint32_t i = steerGrid_.IndexAt(k);
         const CrowdMember& m = members_[i];
         walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
                        m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
         headingX_[k] = m.heading.x;
         headingY_[k] = m.heading.y;
     }
-    if (small) {
-        // Every pair once, in the members' order, but for pairs of two not walking: neither look
-        // changes anything then. A pair is looked at under the same cheap test as in a large crowd.
-        walking_.clear();
-        for (uint32_t k = 0; k < n; ++k)
-            if (!(walkers_[k].speed <= 0)) walking_.push_back(k);
-        size_t nextWalking = 0;  // first entry of walking_ after the member at hand
-        for (uint32_t a = 0; a < n; ++a) {
-            while (nextWalking < walking_.size() && walking_[nextWalking] <= a) ++nextWalking;
-            Walker& me = walkers_[a];
-            if (!(me.speed <= 0)) {
-                for (uint32_t b = a + 1; b < n; ++b)
-                    if (MayMatter(me, walkers_[b])) lookBoth(me, walkers_[b]);
-            } else {
-                for (size_t f = nextWalking; f < walking_.size(); ++f)
-                    if (MayMatter(me, walkers_[walking_[f]])) lookBoth(me, walkers_[walking_[f]]);
-            }
-        }
-    } else {
+    {
         const float* xs = near_.x.data();
         const float* ys = near_.y.data();
         const float* radii = near_.radius.data();
@@ -281,7 +297,7 @@ void Crowd::Steer() {
             // In a large crowd pressed together, only the nearest few matter: the looks are kept to
             // them, so a member costs the same however many stand round it.
             if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
-            for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
+            for (size_t f = 0; f < found; ++f) lookBothWalkers(walkers_[slot], walkers_[inReach[f]]);
         }
     }
 

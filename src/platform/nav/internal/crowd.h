@@ -78,7 +78,7 @@ class Crowd {
 
     // Whether either of the pair may turn aside from or settle against the other (the cheap test
     // before the exact looks).
-    static bool MayMatter(const Walker& a, const Walker& b);
+    static bool MayMatter(const CrowdMember& a, const CrowdMember& b);
     float MaxRadius() const;
     // Fills near_ in the grid's order, or in the members' own for a small crowd (then returns true
     // and leaves the grid as it was).
@@ -108,7 +108,9 @@ class Crowd {
     // none overlapped another then (else empty).
     std::vector<uint8_t> fresh_;
     std::vector<uint32_t> freshList_;
-    std::vector<uint32_t> walking_;  // members of a small crowd that walk, in Steer
+    // Members of a small crowd that walk, and per member its summed avoidance, in Steer.
+    std::vector<uint32_t> walking_;
+    std::vector<Vec2> turns_;
     std::vector<Footprint> restingFootprints_;
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;
