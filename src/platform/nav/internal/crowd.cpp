@@ -61,12 +61,6 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
     }
 }
 
-// The later slots of a small crowd, in the members' order: the one run after slot i.
-size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
-    runs[0] = {i + 1, n};
-    return i + 1 < n ? 1 : 0;
-}
-
 // Moves the kNearest slots nearest to (x, y) to the front of `slots`, nearest first (ties to the
 // lower slot), and returns how many that is.
 size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* ys, float x, float y) {
@@ -124,22 +118,19 @@ float Crowd::MaxRadius() const {
 }
 
 template <class WeightOf>
-bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
+void Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
     const size_t n = members_.size();
-    // A small crowd is met pair by pair in the members' own order: cheaper than sorting it.
-    const bool small = n <= kSmallCrowd;
-    if (!small) grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
     // Room for a last load of four lanes from the last slot.
     for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
         column->resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const CrowdMember& m = members_[small ? k : grid.IndexAt(k)];
+        const CrowdMember& m = members_[grid.IndexAt(k)];
         near_.x[k] = m.position.x;
         near_.y[k] = m.position.y;
         near_.radius[k] = m.radius;
         near_.weight[k] = weightOf(m);
     }
-    return small;
 }
 
 bool Crowd::MayMatter(const CrowdMember& a, const CrowdMember& b) {
@@ -247,58 +238,55 @@ void Crowd::Steer() {
         headingX_[k] = m.heading.x;
         headingY_[k] = m.heading.y;
     }
-    {
-        const float* xs = near_.x.data();
-        const float* ys = near_.y.data();
-        const float* radii = near_.radius.data();
-        const float* speeds = near_.weight.data();
-        const float* hxs = headingX_.data();
-        const float* hys = headingY_.data();
-        // Per member, the slots where a look can change anything, found by a cheap test free of
-        // branches before the exact looks: touching (to settle), or either of the two walking with
-        // the other in the lane ahead of it (the exact look's reach is never longer).
-        uint32_t inReach[kScanBudget + kLanes];
-        NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
-        // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
-        // share most of their runs.
-        size_t runCount = 0;
-        for (uint32_t slot = 0; slot < n; ++slot) {
-            const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
-            const float ahx = hxs[slot], ahy = hys[slot];
-            const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
-            // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
-            // no farther (those of one cell look alike, so each walks the runs of the one before).
-            const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
-            runCount = small ? LaterInOrder(slot, n, runs)
-                             : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
-            size_t scanned = 0, found = 0;
-            for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
-                const uint32_t first = runs[r].first;
-                const uint32_t end = first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first,
-                                                                                    kScanBudget - scanned));
-                scanned += end - first;
-                for (uint32_t k = first; k < end; k += kLanes) {
-                    const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
-                    const Lanes bodies = ar + LoadLanes(radii + k);
-                    const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
-                                width = bodies + kPassingRoom;
-                    const LaneMask touching = rx * rx + ry * ry <= touch * touch;
-                    const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
-                    const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
-                    const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
-                    const Lanes bx = -rx, by = -ry;
-                    const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
-                    const LaneMask bSees =
-                        (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
-                    Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
-                }
+    const float* xs = near_.x.data();
+    const float* ys = near_.y.data();
+    const float* radii = near_.radius.data();
+    const float* speeds = near_.weight.data();
+    const float* hxs = headingX_.data();
+    const float* hys = headingY_.data();
+    // Per member, the slots where a look can change anything, found by a cheap test free of
+    // branches before the exact looks: touching (to settle), or either of the two walking with
+    // the other in the lane ahead of it (the exact look's reach is never longer).
+    uint32_t inReach[kScanBudget + kLanes];
+    NeighbourGrid::Run runs[NeighbourGrid::MaxRuns(2)];
+    // In the grid's order, so neighbouring members read neighbouring slots and members of one cell
+    // share most of their runs.
+    size_t runCount = 0;
+    for (uint32_t slot = 0; slot < n; ++slot) {
+        const float ax = xs[slot], ay = ys[slot], ar = radii[slot];
+        const float ahx = hxs[slot], ahy = hys[slot];
+        const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
+        // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
+        // no farther (those of one cell look alike, so each walks the runs of the one before).
+        const int32_t rings = steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
+        runCount = steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
+        size_t scanned = 0, found = 0;
+        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+            const uint32_t first = runs[r].first;
+            const uint32_t end =
+                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+            scanned += end - first;
+            for (uint32_t k = first; k < end; k += kLanes) {
+                const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
+                const Lanes bodies = ar + LoadLanes(radii + k);
+                const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
+                            width = bodies + kPassingRoom;
+                const LaneMask touching = rx * rx + ry * ry <= touch * touch;
+                const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
+                const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
+                const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
+                const Lanes bx = -rx, by = -ry;
+                const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
+                const LaneMask bSees =
+                    (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
+                Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
             }
-            found = std::min(found, kReachBudget);
-            // In a large crowd pressed together, only the nearest few matter: the looks are kept to
-            // them, so a member costs the same however many stand round it.
-            if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
-            for (size_t f = 0; f < found; ++f) lookBothWalkers(walkers_[slot], walkers_[inReach[f]]);
         }
+        found = std::min(found, kReachBudget);
+        // In a large crowd pressed together, only the nearest few matter: the looks are kept to
+        // them, so a member costs the same however many stand round it.
+        if (found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
+        for (size_t f = 0; f < found; ++f) lookBothWalkers(walkers_[slot], walkers_[inReach[f]]);
     }
 
     for (const Walker& w : walkers_) {
@@ -315,8 +303,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     // cover all it can reach. A pair goes to whichever of the two the grid meets it from, which
     // keeps its kNearest most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    const bool small =
-        FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
+    FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -339,9 +326,9 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     // In the grid's order, so neighbouring members read neighbouring slots (and members of one
     // cell share most of their runs); each member's pairs depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
-        const uint32_t i = small ? s : separationGrid_.IndexAt(s);
+        const uint32_t i = separationGrid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
-        runCount = small ? LaterInOrder(s, n, runs) : separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
+        runCount = separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -360,7 +347,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
             const uint32_t k = overlapping[f];
             const float dx = xs[k] - ax, dy = ys[k] - ay;
             const float bodies = ar + radii[k];
-            const Partner p{dx * dx + dy * dy - bodies * bodies, small ? k : separationGrid_.IndexAt(k)};
+            const Partner p{dx * dx + dy * dy - bodies * bodies, separationGrid_.IndexAt(k)};
             if (count < kNearest || p < kept[kNearest - 1]) {
                 size_t at = count < kNearest ? count++ : kNearest - 1;
                 for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
@@ -463,9 +450,10 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         fresh_[i] = fresh_[j] = 1;
     };
     const float maxRadius = MaxRadius();
-    // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
-    // it little. A large one finds its partners once a step, with room to spare: an overlap that
-    // pushes make within the margin is among them, and one beyond it is found in the next step.
+    // A small crowd finds its overlaps afresh each round (a push makes new ones, and finding costs
+    // it little), looking again only at pairs with a member that moved. A large one finds its
+    // partners once a step, with room to spare: an overlap that pushes make within the margin is
+    // among them, and one beyond it is found in the next step.
     // It pushes over them in fewer rounds: in a crowd pressed together the later rounds only
     // pushed the same pairs back and forth, and the crowd packed no looser for them.
     const bool small = n <= kSmallCrowd;

@@ -41,8 +41,9 @@ class Crowd {
     // The most others one member takes on to push apart from in a step (more may take it on):
     // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
     static constexpr size_t kNearest = 8;
-    // Up to this many members, every pair is looked at, from the member first in order: fewer
-    // pairs than a grid costs to sort and walk.
+    // Up to this many members, pairs are met directly, from the member first in order: fewer
+    // pairs than a grid costs to sort and walk. Only pairs that may matter are looked at: in
+    // steering those with a walker, in separation those with a member moved since the last look.
     static constexpr size_t kSmallCrowd = 24;
 
     void Reserve(size_t count);
@@ -80,10 +81,9 @@ class Crowd {
     // before the exact looks).
     static bool MayMatter(const CrowdMember& a, const CrowdMember& b);
     float MaxRadius() const;
-    // Fills near_ in the grid's order, or in the members' own for a small crowd (then returns true
-    // and leaves the grid as it was).
+    // Builds the grid of a large crowd and fills near_ in its order.
     template <class WeightOf>
-    bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
+    void FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
     // Each member's pairs to push apart: those it overlaps or comes within `margin` of, its
     // kNearest most overlapping at most.
     void FindPartners(float maxRadius, float margin);
