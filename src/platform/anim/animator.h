@@ -124,6 +124,9 @@ class Animator : public Component {
         // No transition of the current state was ready, and none of them waits for a moment of
         // the state: none can become ready before a parameter or the state changes.
         bool settled = false;
+        // Until a parameter or the state changes, no transition can be ready before the state's
+        // normalised time reaches this (the earliest exit time of a state that does not loop).
+        float readyFrom = 0;
     };
     struct Handler {
         std::string name;
@@ -179,7 +182,10 @@ class Animator : public Component {
         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits, so a NaN written again is no change
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
-        for (LayerCursor& cursor : layers_) cursor.settled = false;
+        for (LayerCursor& cursor : layers_) {
+            cursor.settled = false;
+            cursor.readyFrom = 0;
+        }
     }
     bool Interrupted(std::size_t layer, Mark mark) const;
 

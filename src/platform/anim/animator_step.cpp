@@ -177,22 +177,31 @@ bool Animator::Ready(const AnimatorTransition& t, const AnimatorState& from, flo
 
 void Animator::TryTransitions(std::size_t layer, float n0, float n1) {
     // Without a change of parameter or state since the last look, the answer is still none.
-    if (layers_[layer].settled) return;
+    if (layers_[layer].settled || n1 < layers_[layer].readyFrom) return;
     const AnimatorLayer& graphLayer = graph_->layers()[layer];
     const std::uint16_t current = layers_[layer].state;
     const AnimatorState& from = graphLayer.states[current];
     bool timed = false;
+    // The earliest exit time of those looked at (a state that does not loop is past one for good).
+    float firstExit = std::numeric_limits<float>::infinity();
+    auto note = [&timed, &firstExit](const AnimatorTransition& t) {
+        if (!t.hasExitTime()) return;
+        timed = true;
+        firstExit = std::min(firstExit, t.exitTime);
+    };
     for (const AnimatorTransition& t : graphLayer.anyState) {
         if (t.target == current && !t.canTransitionToSelf) continue;
         if (!from.interruptible && !t.canInterrupt) continue;
-        timed = timed || t.hasExitTime();
+        note(t);
         if (Ready(t, from, n0, n1)) return Take(layer, t);
     }
     for (const AnimatorTransition& t : from.transitions) {
-        timed = timed || t.hasExitTime();
+        note(t);
         if (Ready(t, from, n0, n1)) return Take(layer, t);
     }
     layers_[layer].settled = !timed;
+    // Before its first exit time, a state that does not loop has none ready whatever its time.
+    if (timed && !from.loop && n1 < firstExit) layers_[layer].readyFrom = firstExit;
 }
 
 void Animator::Take(std::size_t layer, const AnimatorTransition& transition) {
@@ -213,6 +222,7 @@ void Animator::ChangeState(std::size_t layer, std::uint16_t next, float normaliz
     cursor.state = next;
     cursor.entered = false;
     cursor.settled = false;
+    cursor.readyFrom = 0;
     ++cursor.serial;
     cursor.loops = to.loop ? static_cast<std::int32_t>(std::floor(normalizedTime)) : 0;
     cursor.time = (normalizedTime - static_cast<float>(cursor.loops)) * to.length;

@@ -25,12 +25,16 @@ void AudioSystem::SetPaused(bool paused) {
 
 void AudioSystem::Register(AudioSource& source) {
     sources_.emplace_back(&source);
+    walkNeeded_ = true;
 }
 
 void AudioSystem::AfterUpdate(World& world) {
     const float dt = world.time().unscaledDeltaTime();
     const auto frame = world.time().frameCount();
-    bool anyGone = false;
+    // Sources added and voices started during the pass set it again.
+    if (!walkNeeded_) return;
+    walkNeeded_ = false;
+    bool anyGone = false, anySounding = false;
     // Index loop: a backend or observer is outside code and may create sources.
     for (size_t i = 0; i < sources_.size(); ++i) {
         AudioSource* source = sources_[i].Get();
@@ -43,7 +47,9 @@ void AudioSystem::AfterUpdate(World& world) {
             source->Stop();
         else if (!paused_)
             source->Advance(dt, frame);
+        anySounding = anySounding || source->sounding();
     }
+    walkNeeded_ = walkNeeded_ || anySounding;
     if (anyGone) std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
 }
 

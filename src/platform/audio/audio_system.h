@@ -42,12 +42,19 @@ class AudioSystem final : public WorldSystem {
   private:
     friend class AudioSource;
     void Register(AudioSource& source);
-    VoiceId NewVoice() { return nextVoice_++; }
+    // Each voice a source starts: it sounds from now on, so the next pass walks the sources.
+    VoiceId NewVoice() {
+        walkNeeded_ = true;
+        return nextVoice_++;
+    }
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sources_;
     VoiceId nextVoice_ = 1;
     bool paused_ = false;
+    // Whether a source may sound, or one was added, since the last pass over them: otherwise a
+    // pass would find none to move on or stop, and the silent frames of a battle skip it.
+    bool walkNeeded_ = true;
 };
 
 }  // namespace dh

@@ -156,23 +156,39 @@ TEST_F(AnimatorTransitionTest, AWaitingStateNoticesEveryKindOfChangeOnTheNextSte
          },
          "Wait"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Animator& a = Make(R"({
-          "parameters": {"Count": "int", "Speed": "float", "Armed": "bool", "Go": "trigger"},
-          "layers": [{"name": "Base", "defaultState": "Wait", "states": {
-            "Wait": {"length": 1, "loop": true, "transitions": [
-              {"to": "ByInt", "when": ["Count == 2"]}, {"to": "ByFloat", "when": ["Speed > 0.5"]},
-              {"to": "ByBool", "when": ["Armed"]}, {"to": "ByTrigger", "when": ["Go"]}]},
-            "Hold": {"length": 1, "loop": true, "transitions": [{"to": "Released", "when": ["!Armed"]}]},
-            "ByInt": {"length": 1}, "ByFloat": {"length": 1}, "ByBool": {"length": 1},
-            "ByTrigger": {"length": 1}, "Released": {"length": 1}}}]})");
-        Frames(3, 0.1f);
-        ASSERT_TRUE(a.IsInState(0, "Wait"));
-        c.change(a);
-        Frames(1, 0.1f);
-        EXPECT_EQ(a.CurrentStateName(0), c.expected);
-    }
+    // Waiting in a loop, and in a state that does not loop and is far from its exit time.
+    for (const char* waiting : {"Wait", "Brace"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(waiting) + ", " + c.name);
+            Animator& a = Make(R"({
+              "parameters": {"Count": "int", "Speed": "float", "Armed": "bool", "Go": "trigger"},
+              "layers": [{"name": "Base", "defaultState": "Wait", "states": {
+                "Wait": {"length": 1, "loop": true, "transitions": [
+                  {"to": "ByInt", "when": ["Count == 2"]}, {"to": "ByFloat", "when": ["Speed > 0.5"]},
+                  {"to": "ByBool", "when": ["Armed"]}, {"to": "ByTrigger", "when": ["Go"]}]},
+                "Brace": {"length": 1, "transitions": [
+                  {"to": "Timeout", "exitTime": 0.9}, {"to": "ByInt", "when": ["Count == 2"]},
+                  {"to": "ByFloat", "when": ["Speed > 0.5"]}, {"to": "ByBool", "when": ["Armed"]},
+                  {"to": "ByTrigger", "when": ["Go"]}]},
+                "Hold": {"length": 1, "loop": true, "transitions": [{"to": "Released", "when": ["!Armed"]}]},
+                "ByInt": {"length": 1}, "ByFloat": {"length": 1}, "ByBool": {"length": 1},
+                "ByTrigger": {"length": 1}, "Released": {"length": 1}, "Timeout": {"length": 1}}}]})");
+            Frames(1, 0.1f);
+            a.Play(waiting);
+            Frames(3, 0.1f);
+            ASSERT_EQ(a.CurrentStateName(0), waiting);
+            c.change(a);
+            Frames(1, 0.1f);
+            EXPECT_EQ(a.CurrentStateName(0), std::string_view(c.expected) == "Wait" ? waiting : c.expected);
+        }
+    // Left alone, the state that does not loop still leaves at its exit time.
+    Animator& a = Make(R"({"layers": [{"name": "Base", "defaultState": "Brace", "states": {
+      "Brace": {"length": 1, "transitions": [{"to": "Timeout", "exitTime": 0.9}]},
+      "Timeout": {"length": 1}}}]})");
+    Frames(8, 0.1f);
+    EXPECT_EQ(a.CurrentStateName(0), "Brace");
+    Frames(2, 0.1f);
+    EXPECT_EQ(a.CurrentStateName(0), "Timeout");
 }
 
 }  // namespace

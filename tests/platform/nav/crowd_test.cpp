@@ -91,6 +91,19 @@ TEST_F(Crowding, SwitchedOffAgentHoldsItsPlaceAndIsWalkedRound) {
     EXPECT_LE(worst, kOverlapTolerance);
 }
 
+// A crowd at rest is not looked over again pair by pair: one moved onto it by other code must
+// still be parted from it.
+TEST_F(Crowding, RestingCrowdStillPartsFromOneMovedOntoIt) {
+    nav.SetArea(NavArea::Rectangle({-10, -10}, {10, 10}));
+    std::vector<NavMeshAgent*> row;
+    for (int i = 0; i < 4; ++i) row.push_back(&Spawn({static_cast<float>(2 * i), 0, 0}));
+    Frames(10);
+    ASSERT_EQ(WorstOverlap(row), 0);
+    row[3]->transform().SetPosition({2.1f, 0, 0});
+    Frames(30);
+    EXPECT_LE(WorstOverlap(row), kOverlapTolerance);
+}
+
 // The same scene twice gives the same positions, bit for bit.
 TEST(CrowdRepeat, SameSceneSameRun) {
     auto run = [] {

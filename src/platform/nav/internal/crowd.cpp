@@ -61,12 +61,6 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
     }
 }
 
-// The later slots of a small crowd, in the members' order: the one run after slot i.
-size_t LaterInOrder(uint32_t i, uint32_t n, NeighbourGrid::Run* runs) {
-    runs[0] = {i + 1, n};
-    return i + 1 < n ? 1 : 0;
-}
-
 // Moves the kNearest slots nearest to (x, y) to the front of `slots`, nearest first (ties to the
 // lower slot), and returns how many that is.
 size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* ys, float x, float y) {
@@ -103,6 +97,11 @@ void Crowd::Reserve(size_t count) {
     members_.reserve(count);
     walkers_.reserve(count);
     moved_.reserve(count);
+    fresh_.reserve(count);
+    freshList_.reserve(count);
+    walking_.reserve(count);
+    turns_.reserve(count);
+    restingFootprints_.reserve(count);
     partners_.reserve(count * kNearest);
     partnerCount_.reserve(count);
     steerGrid_.Reserve(count);
@@ -119,22 +118,32 @@ float Crowd::MaxRadius() const {
 }
 
 template <class WeightOf>
-bool Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
+void Crowd::FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf) {
     const size_t n = members_.size();
-    // A small crowd is met pair by pair in the members' own order: cheaper than sorting it.
-    const bool small = n <= kSmallCrowd;
-    if (!small) grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
+    grid.Build(n, cell, [this](size_t i) { return members_[i].position; });
     // Room for a last load of four lanes from the last slot.
     for (std::vector<float>* column : {&near_.x, &near_.y, &near_.radius, &near_.weight})
         column->resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const CrowdMember& m = members_[small ? k : grid.IndexAt(k)];
+        const CrowdMember& m = members_[grid.IndexAt(k)];
         near_.x[k] = m.position.x;
         near_.y[k] = m.position.y;
         near_.radius[k] = m.radius;
         near_.weight[k] = weightOf(m);
     }
-    return small;
+}
+
+bool Crowd::MayMatter(const CrowdMember& a, const CrowdMember& b) {
+    // The test of the lanes in Steer, one pair at a time with the same sums.
+    const float rx = b.position.x - a.position.x, ry = b.position.y - a.position.y;
+    const float bodies = a.radius + b.radius;
+    const float touch = bodies + kTouch, ahead = bodies + kLookAhead, width = bodies + kPassingRoom;
+    if (rx * rx + ry * ry <= touch * touch) return true;
+    const float alongA = rx * a.heading.x + ry * a.heading.y, sideA = rx * a.heading.y + ry * -a.heading.x;
+    if (a.speed > 0 && alongA > 0 && alongA < ahead && std::fabs(sideA) < width) return true;
+    const float bx = -rx, by = -ry;
+    const float alongB = bx * b.heading.x + by * b.heading.y, sideB = bx * b.heading.y + by * -b.heading.x;
+    return b.speed > 0 && alongB > 0 && alongB < ahead && std::fabs(sideB) < width;
 }
 
 void Crowd::Steer() {
@@ -142,14 +151,17 @@ void Crowd::Steer() {
 
     // One member's view of another, given what the two share: is it in the way, and does touching
     // it end the walk?
-    auto look = [](Walker& me, const Walker& them, Vec2 rel, float bodies, bool sameGoal, bool touching) {
+    // Written for both records a member can be read from: its Walker copy in a large crowd, the
+    // member itself in a small one (with its index and summed avoidance kept beside it).
+    auto look = [](auto& me, uint32_t meIndex, Vec2& meTurn, const auto& them, uint32_t themIndex, Vec2 rel,
+                   float bodies, bool sameGoal, bool touching) {
         if (me.speed <= 0) return;
         if (sameGoal && touching) {
             // The goal is taken: by one standing there (or settled against those who do), or by one
             // nearer that is as good as on it. Standing here is as close as it gets.
             // "Nearer" is strict (ties go by order) so two walkers cannot hold each other back.
             bool nearer =
-                them.remaining < me.remaining || (them.remaining == me.remaining && them.index < me.index);
+                them.remaining < me.remaining || (them.remaining == me.remaining && themIndex < meIndex);
             bool behindSettled =
                 them.settledBefore && nearer && me.remaining <= them.remaining + bodies + kTouch;
             bool spotTaken = nearer && them.remaining <= bodies;
@@ -168,27 +180,58 @@ void Crowd::Steer() {
         if (std::fabs(side) >= width) return;
         float weight = (1 - along / reach) * (1 - std::fabs(side) / width);
         // Away from the side it is on; straight ahead, to the right.
-        me.turn = me.turn + RightOf(me.heading) * (side > 0 ? -weight : weight);
+        meTurn = meTurn + RightOf(me.heading) * (side > 0 ? -weight : weight);
     };
     // Both views of a pair (not both standing): what they share is worked out once.
-    auto lookBoth = [&look](Walker& a, Walker& b) {
+    auto lookBoth = [&look](auto& a, uint32_t ai, Vec2& aTurn, auto& b, uint32_t bi, Vec2& bTurn) {
         const float bodies = a.radius + b.radius;
         const bool sameGoal = a.hasGoal && b.hasGoal && DistanceSquared(a.goal, b.goal) <= bodies * bodies;
         const Vec2 rel = b.position - a.position;
         const bool touching = LengthSquared(rel) <= (bodies + kTouch) * (bodies + kTouch);
-        look(a, b, rel, bodies, sameGoal, touching);
-        look(b, a, a.position - b.position, bodies, sameGoal, touching);
+        look(a, ai, aTurn, b, bi, rel, bodies, sameGoal, touching);
+        look(b, bi, bTurn, a, ai, a.position - b.position, bodies, sameGoal, touching);
+    };
+    auto lookBothWalkers = [&lookBoth](Walker& a, Walker& b) {
+        lookBoth(a, a.index, a.turn, b, b.index, b.turn);
     };
     // Cells half as wide as the widest look, so two rings of them round a member's cell cover it;
     // each pair is met once, from whichever of the two the grid has first.
     const float maxRadius = MaxRadius();
-    const bool small =
-        FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
+    const bool small = n <= kSmallCrowd;
+    if (small) {
+        // Every pair once, in the members' order, but for pairs of two not walking: neither look
+        // changes anything then. A pair is looked at under the same cheap test as in a large crowd.
+        // The looks read and settle the members themselves: no copies to make.
+        turns_.assign(n, Vec2{});
+        walking_.clear();
+        for (uint32_t k = 0; k < n; ++k)
+            if (!(members_[k].speed <= 0)) walking_.push_back(k);
+        size_t nextWalking = 0;  // first entry of walking_ after the member at hand
+        for (uint32_t a = 0; a < n; ++a) {
+            while (nextWalking < walking_.size() && walking_[nextWalking] <= a) ++nextWalking;
+            CrowdMember& me = members_[a];
+            auto visit = [&](uint32_t b) {
+                if (MayMatter(me, members_[b])) lookBoth(me, a, turns_[a], members_[b], b, turns_[b]);
+            };
+            if (!(me.speed <= 0))
+                for (uint32_t b = a + 1; b < n; ++b) visit(b);
+            else
+                for (size_t f = nextWalking; f < walking_.size(); ++f) visit(walking_[f]);
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            CrowdMember& m = members_[i];
+            if (m.settled) m.speed = 0;
+            if (m.speed <= 0 || LengthSquared(turns_[i]) == 0) continue;
+            m.heading = Normalized(m.heading + turns_[i] * kAvoidGain, m.heading);
+        }
+        return;
+    }
+    FillGrid(steerGrid_, (2 * maxRadius + kLookAhead) / 2, [](const CrowdMember& m) { return m.speed; });
     walkers_.resize(n);
     headingX_.resize(n + kLanes - 1);
     headingY_.resize(n + kLanes - 1);
     for (uint32_t k = 0; k < n; ++k) {
-        const uint32_t i = small ? k : steerGrid_.IndexAt(k);
+        const uint32_t i = steerGrid_.IndexAt(k);
         const CrowdMember& m = members_[i];
         walkers_[k] = {m.position, m.heading,   m.goal, {},        m.radius,        m.speed,
                        m.toTarget, m.remaining, i,      m.hasGoal, m.settledBefore, m.settled};
@@ -215,9 +258,8 @@ void Crowd::Steer() {
         const LaneMask aWalks = speeds[slot] > 0 ? ~LaneMask{} : LaneMask{};
         // In a packed cell a walker's nearest few stand in the ring of cells round it, and it looks
         // no farther (those of one cell look alike, so each walks the runs of the one before).
-        const int32_t rings = small || steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
-        runCount =
-            small ? LaterInOrder(slot, n, runs) : steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
+        const int32_t rings = steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
+        runCount = steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -243,8 +285,8 @@ void Crowd::Steer() {
         found = std::min(found, kReachBudget);
         // In a large crowd pressed together, only the nearest few matter: the looks are kept to
         // them, so a member costs the same however many stand round it.
-        if (!small && found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
-        for (size_t f = 0; f < found; ++f) lookBoth(walkers_[slot], walkers_[inReach[f]]);
+        if (found > kNearest) found = KeepNearest(inReach, found, xs, ys, ax, ay);
+        for (size_t f = 0; f < found; ++f) lookBothWalkers(walkers_[slot], walkers_[inReach[f]]);
     }
 
     for (const Walker& w : walkers_) {
@@ -261,8 +303,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     // cover all it can reach. A pair goes to whichever of the two the grid meets it from, which
     // keeps its kNearest most overlapping (ties to the lower index).
     const uint32_t n = static_cast<uint32_t>(members_.size());
-    const bool small =
-        FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
+    FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
     struct Partner {
@@ -285,9 +326,9 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     // In the grid's order, so neighbouring members read neighbouring slots (and members of one
     // cell share most of their runs); each member's pairs depend on nothing found for the others.
     for (uint32_t s = 0; s < n; ++s) {
-        const uint32_t i = small ? s : separationGrid_.IndexAt(s);
+        const uint32_t i = separationGrid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
-        runCount = small ? LaterInOrder(s, n, runs) : separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
+        runCount = separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
         size_t scanned = 0, found = 0;
         for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
             const uint32_t first = runs[r].first;
@@ -306,7 +347,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
             const uint32_t k = overlapping[f];
             const float dx = xs[k] - ax, dy = ys[k] - ay;
             const float bodies = ar + radii[k];
-            const Partner p{dx * dx + dy * dy - bodies * bodies, small ? k : separationGrid_.IndexAt(k)};
+            const Partner p{dx * dx + dy * dy - bodies * bodies, separationGrid_.IndexAt(k)};
             if (count < kNearest || p < kept[kNearest - 1]) {
                 size_t at = count < kNearest ? count++ : kNearest - 1;
                 for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
@@ -315,6 +356,72 @@ void Crowd::FindPartners(float maxRadius, float margin) {
         }
         partnerCount_[i] = static_cast<uint8_t>(count);
         for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
+    }
+}
+
+size_t Crowd::FindSmallPartners() {
+    // Pairs of two members that have not moved since the last look, and overlapped no other then
+    // beyond those kept, do not overlap now: only pairs with a fresh member are looked at. Each
+    // member's list is found whole, with the same sums as in a large crowd, so it is the same list.
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    partners_.resize(size_t(n) * kNearest);
+    partnerCount_.resize(n);
+    freshList_.clear();
+    for (uint32_t i = 0; i < n; ++i)
+        if (fresh_[i]) freshList_.push_back(i);
+    struct Partner {
+        float depth;  // squared distance less squared bodies: the more negative, the deeper
+        uint32_t index;
+        bool operator<(const Partner& o) const {
+            return depth < o.depth || (depth == o.depth && index < o.index);
+        }
+    };
+    Partner kept[kNearest];
+    size_t pairs = 0;
+    size_t nextFresh = 0;  // first entry of freshList_ after the member at hand
+    // Beyond the last fresh member, none is fresh or has a fresh one after it: no pairs.
+    const uint32_t pastFresh = freshList_.empty() ? 0 : freshList_.back() + 1;
+    std::fill(partnerCount_.begin() + pastFresh, partnerCount_.end(), uint8_t{0});
+    for (uint32_t i = 0; i < pastFresh; ++i) {
+        while (nextFresh < freshList_.size() && freshList_[nextFresh] <= i) ++nextFresh;
+        const CrowdMember& a = members_[i];
+        const bool aFresh = fresh_[i] != 0;
+        size_t count = 0, found = 0;
+        auto test = [&](uint32_t j) {
+            const CrowdMember& b = members_[j];
+            const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+            const float reach = a.radius + 0.0f + b.radius;
+            if (!(dx * dx + dy * dy < reach * reach) || a.give + b.give <= 0) return;
+            ++found;
+            const float bodies = a.radius + b.radius;
+            const Partner p{dx * dx + dy * dy - bodies * bodies, j};
+            if (count < kNearest || p < kept[kNearest - 1]) {
+                size_t at = count < kNearest ? count++ : kNearest - 1;
+                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+                kept[at] = p;
+            }
+        };
+        if (aFresh)
+            for (uint32_t j = i + 1; j < n; ++j) test(j);
+        else
+            for (size_t f = nextFresh; f < freshList_.size(); ++f) test(freshList_[f]);
+        partnerCount_[i] = static_cast<uint8_t>(count);
+        for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
+        pairs += count;
+        // The pairs left out may stand as they are after this round's pushes.
+        fresh_[i] = found > count;
+    }
+    return pairs;
+}
+
+void Crowd::MarkChangedSinceLastStep() {
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    fresh_.assign(n, 1);
+    const size_t known = std::min<size_t>(n, restingFootprints_.size());
+    for (size_t i = 0; i < known; ++i) {
+        const CrowdMember& m = members_[i];
+        const Footprint now{m.position, m.radius, m.give};
+        fresh_[i] = std::memcmp(&now, &restingFootprints_[i], sizeof now) != 0;
     }
 }
 
@@ -340,18 +447,29 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         b.position = b.position + normal * (overlap * b.give / give);
         if (a.give > 0) moved_[i] = 1;
         if (b.give > 0) moved_[j] = 1;
+        fresh_[i] = fresh_[j] = 1;
     };
     const float maxRadius = MaxRadius();
-    // A small crowd finds its overlaps afresh each round: a push makes new ones, and finding costs
-    // it little. A large one finds its partners once a step, with room to spare: an overlap that
-    // pushes make within the margin is among them, and one beyond it is found in the next step.
+    // A small crowd finds its overlaps afresh each round (a push makes new ones, and finding costs
+    // it little), looking again only at pairs with a member that moved. A large one finds its
+    // partners once a step, with room to spare: an overlap that pushes make within the margin is
+    // among them, and one beyond it is found in the next step.
     // It pushes over them in fewer rounds: in a crowd pressed together the later rounds only
     // pushed the same pairs back and forth, and the crowd packed no looser for them.
     const bool small = n <= kSmallCrowd;
     const float margin = small ? 0 : kPartnerMargin * maxRadius;
     if (!small) rounds = std::min(rounds, kLargeCrowdRounds);
+    if (small)
+        MarkChangedSinceLastStep();
+    else
+        fresh_.assign(n, 1);
+    // Whether the last look found no pair: then no two members overlap as they stand.
+    bool restful = false;
     for (int round = 0; round < rounds; ++round) {
-        if (small || round == 0) FindPartners(maxRadius, margin);
+        if (small)
+            restful = FindSmallPartners() == 0;
+        else if (round == 0)
+            FindPartners(maxRadius, margin);
         for (uint32_t i = 0; i < n; ++i)
             for (size_t k = 0; k < partnerCount_[i]; ++k) pushApart(i, partners_[i * kNearest + k]);
         bool anyMoved = false;
@@ -364,6 +482,9 @@ void Crowd::Separate(const NavArea& area, int rounds) {
         // A round that moved no one leaves the next the same partners, none of them overlapping.
         if (!anyMoved) break;
     }
+    restingFootprints_.clear();
+    if (restful)
+        for (const CrowdMember& m : members_) restingFootprints_.push_back({m.position, m.radius, m.give});
 }
 
 }  // namespace dh::nav

@@ -41,8 +41,9 @@ class Crowd {
     // The most others one member takes on to push apart from in a step (more may take it on):
     // the nearest, so a dense crowd still spreads while the cost per member stays bounded.
     static constexpr size_t kNearest = 8;
-    // Up to this many members, every pair is looked at, from the member first in order: fewer
-    // pairs than a grid costs to sort and walk.
+    // Up to this many members, pairs are met directly, from the member first in order: fewer
+    // pairs than a grid costs to sort and walk. Only pairs that may matter are looked at: in
+    // steering those with a walker, in separation those with a member moved since the last look.
     static constexpr size_t kSmallCrowd = 24;
 
     void Reserve(size_t count);
@@ -76,18 +77,41 @@ class Crowd {
         bool hasGoal, settledBefore, settled;
     };
 
+    // Whether either of the pair may turn aside from or settle against the other (the cheap test
+    // before the exact looks).
+    static bool MayMatter(const CrowdMember& a, const CrowdMember& b);
     float MaxRadius() const;
-    // Fills near_ in the grid's order, or in the members' own for a small crowd (then returns true
-    // and leaves the grid as it was).
+    // Builds the grid of a large crowd and fills near_ in its order.
     template <class WeightOf>
-    bool FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
+    void FillGrid(NeighbourGrid& grid, float cell, WeightOf&& weightOf);
     // Each member's pairs to push apart: those it overlaps or comes within `margin` of, its
     // kNearest most overlapping at most.
     void FindPartners(float maxRadius, float margin);
+    // The same for a small crowd, looking only at pairs with a member marked in `fresh_`: the
+    // others are known not to overlap. Marks for the next look each member that kept only its
+    // kNearest (the rest it overlaps may then stand unmoved), and returns how many pairs it found.
+    size_t FindSmallPartners();
+    // Marks in `fresh_` the members not known to stand where the last step left them, all of
+    // them unless that step ended with no overlap.
+    void MarkChangedSinceLastStep();
 
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer
     std::vector<uint8_t> moved_;   // per member, pushed in this round of separation
+    // What a small crowd's pair search needs of a member, to tell whether it changed.
+    struct Footprint {
+        Vec2 position;
+        float radius, give;
+    };
+    // Per member of a small crowd: whether its pairs must be looked at again (it moved, or may
+    // overlap one it did not keep), and where the members stood at the end of the last step if
+    // none overlapped another then (else empty).
+    std::vector<uint8_t> fresh_;
+    std::vector<uint32_t> freshList_;
+    // Members of a small crowd that walk, and per member its summed avoidance, in Steer.
+    std::vector<uint32_t> walking_;
+    std::vector<Vec2> turns_;
+    std::vector<Footprint> restingFootprints_;
     // Per member, the others it is pushed against: kNearest slots each, and how many.
     std::vector<uint32_t> partners_;
     std::vector<uint8_t> partnerCount_;
