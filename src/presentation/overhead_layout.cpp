@@ -73,7 +73,7 @@ void OverheadLayout::Edges::resize(size_t n) {
     }
 }
 
-void OverheadLayout::Edges::push_back(const Rect& r) {
+void OverheadLayout::Edges::Add(const Rect& r) {
     const size_t at = count;
     if (at == x0.size()) resize(at + 1);  // a block more, of edges that overlap nothing
     count = at + 1;
@@ -319,7 +319,7 @@ void OverheadLayout::Place(const Entry& e, size_t rank, Vec2 screen) {
     if (Canvas* canvas = plate.canvas.Get())
         canvas->sortingOrder = key.attacker ? kAttackerOrder : kNearestOrder - static_cast<int>(rank);
     placed_.push_back({&plate, rect, faded});
-    edges_.push_back(rect);
+    edges_.Add(rect);
 }
 
 }  // namespace dh

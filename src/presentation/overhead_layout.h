@@ -98,7 +98,7 @@ class OverheadLayout : public Component {
         size_t size() const { return count; }
         void reserve(size_t n);
         void resize(size_t n);
-        void push_back(const Rect& r);
+        void Add(const Rect& r);
     };
     Edges edges_;
     std::vector<Rect> hud_;
