@@ -61,25 +61,32 @@ void Append(LaneMask hit, uint32_t first, uint32_t* out, size_t& count) {
     }
 }
 
+// One member met, ranked by how much it matters (the smaller the key the more: a squared distance,
+// or how deep an overlap is); ties go to the lower number.
+struct Ranked {
+    float key;
+    uint32_t index;
+    bool operator<(const Ranked& o) const { return key < o.key || (key == o.key && index < o.index); }
+};
+
+// Keeps in kept[0..held) the Crowd::kNearest smallest met so far, smallest first.
+inline void KeepSmallest(Ranked (&kept)[Crowd::kNearest], size_t& held, Ranked p) {
+    if (held == Crowd::kNearest && !(p < kept[held - 1])) return;
+    size_t at = held < Crowd::kNearest ? held++ : held - 1;
+    for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
+    kept[at] = p;
+}
+
 // Moves the kNearest slots nearest to (x, y) to the front of `slots`, nearest first (ties to the
 // lower slot), and returns how many that is.
 size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* ys, float x, float y) {
-    struct Near {
-        float d2;
-        uint32_t slot;
-        bool operator<(const Near& o) const { return d2 < o.d2 || (d2 == o.d2 && slot < o.slot); }
-    };
-    Near kept[Crowd::kNearest];
+    Ranked kept[Crowd::kNearest];
     size_t held = 0;
     for (size_t f = 0; f < count; ++f) {
         const float dx = xs[slots[f]] - x, dy = ys[slots[f]] - y;
-        const Near p{dx * dx + dy * dy, slots[f]};
-        if (held == Crowd::kNearest && !(p < kept[held - 1])) continue;
-        size_t at = held < Crowd::kNearest ? held++ : held - 1;
-        for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
-        kept[at] = p;
+        KeepSmallest(kept, held, {dx * dx + dy * dy, slots[f]});
     }
-    for (size_t k = 0; k < held; ++k) slots[k] = kept[k].slot;
+    for (size_t k = 0; k < held; ++k) slots[k] = kept[k].index;
     return held;
 }
 
@@ -306,14 +313,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
     FillGrid(separationGrid_, 2 * maxRadius + margin, [](const CrowdMember& m) { return m.give; });
     partners_.resize(size_t(n) * kNearest);
     partnerCount_.resize(n);
-    struct Partner {
-        float depth;  // squared distance less squared bodies: the more negative, the deeper
-        uint32_t index;
-        bool operator<(const Partner& o) const {
-            return depth < o.depth || (depth == o.depth && index < o.index);
-        }
-    };
-    Partner kept[kNearest];
+    Ranked kept[kNearest];  // keyed by squared distance less squared bodies: the deeper, the smaller
     const float* xs = near_.x.data();
     const float* ys = near_.y.data();
     const float* radii = near_.radius.data();
@@ -347,12 +347,7 @@ void Crowd::FindPartners(float maxRadius, float margin) {
             const uint32_t k = overlapping[f];
             const float dx = xs[k] - ax, dy = ys[k] - ay;
             const float bodies = ar + radii[k];
-            const Partner p{dx * dx + dy * dy - bodies * bodies, separationGrid_.IndexAt(k)};
-            if (count < kNearest || p < kept[kNearest - 1]) {
-                size_t at = count < kNearest ? count++ : kNearest - 1;
-                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
-                kept[at] = p;
-            }
+            KeepSmallest(kept, count, {dx * dx + dy * dy - bodies * bodies, separationGrid_.IndexAt(k)});
         }
         partnerCount_[i] = static_cast<uint8_t>(count);
         for (size_t k = 0; k < count; ++k) partners_[i * kNearest + k] = kept[k].index;
@@ -369,14 +364,7 @@ size_t Crowd::FindSmallPartners() {
     freshList_.clear();
     for (uint32_t i = 0; i < n; ++i)
         if (fresh_[i]) freshList_.push_back(i);
-    struct Partner {
-        float depth;  // squared distance less squared bodies: the more negative, the deeper
-        uint32_t index;
-        bool operator<(const Partner& o) const {
-            return depth < o.depth || (depth == o.depth && index < o.index);
-        }
-    };
-    Partner kept[kNearest];
+    Ranked kept[kNearest];  // keyed by squared distance less squared bodies: the deeper, the smaller
     size_t pairs = 0;
     size_t nextFresh = 0;  // first entry of freshList_ after the member at hand
     // Beyond the last fresh member, none is fresh or has a fresh one after it: no pairs.
@@ -394,12 +382,7 @@ size_t Crowd::FindSmallPartners() {
             if (!(dx * dx + dy * dy < reach * reach) || a.give + b.give <= 0) return;
             ++found;
             const float bodies = a.radius + b.radius;
-            const Partner p{dx * dx + dy * dy - bodies * bodies, j};
-            if (count < kNearest || p < kept[kNearest - 1]) {
-                size_t at = count < kNearest ? count++ : kNearest - 1;
-                for (; at > 0 && p < kept[at - 1]; --at) kept[at] = kept[at - 1];
-                kept[at] = p;
-            }
+            KeepSmallest(kept, count, {dx * dx + dy * dy - bodies * bodies, j});
         };
         if (aFresh)
             for (uint32_t j = i + 1; j < n; ++j) test(j);
