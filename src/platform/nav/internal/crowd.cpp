@@ -402,9 +402,7 @@ void Crowd::MarkChangedSinceLastStep() {
     fresh_.assign(n, 1);
     const size_t known = std::min<size_t>(n, restingFootprints_.size());
     for (size_t i = 0; i < known; ++i) {
-        const CrowdMember& m = members_[i];
-        const Footprint now{m.position, m.radius, m.give};
-        fresh_[i] = std::memcmp(&now, &restingFootprints_[i], sizeof now) != 0;
+        fresh_[i] = !(FootprintOf(members_[i]) == restingFootprints_[i]);
     }
 }
 
@@ -467,7 +465,7 @@ void Crowd::Separate(const NavArea& area, int rounds) {
     }
     restingFootprints_.clear();
     if (restful)
-        for (const CrowdMember& m : members_) restingFootprints_.push_back({m.position, m.radius, m.give});
+        for (const CrowdMember& m : members_) restingFootprints_.push_back(FootprintOf(m));
 }
 
 }  // namespace dh::nav

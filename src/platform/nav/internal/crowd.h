@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/math/bit_copy.h"
 #include "platform/math/vec.h"
 #include "platform/nav/internal/neighbour_grid.h"
 
@@ -98,11 +99,15 @@ class Crowd {
     std::vector<CrowdMember> members_;
     std::vector<Walker> walkers_;  // per grid slot, in Steer
     std::vector<uint8_t> moved_;   // per member, pushed in this round of separation
-    // What a small crowd's pair search needs of a member, to tell whether it changed.
+    // What a small crowd's pair search needs of a member, as bits: unchanged means the same bits.
     struct Footprint {
-        Vec2 position;
-        float radius, give;
+        uint32_t x, y, radius, give;
+        bool operator==(const Footprint&) const = default;
     };
+    static Footprint FootprintOf(const CrowdMember& m) {
+        return {BitCopy<uint32_t>(m.position.x), BitCopy<uint32_t>(m.position.y), BitCopy<uint32_t>(m.radius),
+                BitCopy<uint32_t>(m.give)};
+    }
     // Per member of a small crowd: whether its pairs must be looked at again (it moved, or may
     // overlap one it did not keep), and where the members stood at the end of the last step if
     // none overlapped another then (else empty).
