@@ -7,10 +7,9 @@
 // Prints the CPU time per measured frame (meaningless under valgrind) and a fingerprint of the
 // enemies' poses and health at the end, which a change that should not alter play must keep.
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 
+#include "count_argument.h"
 #include "endless_battle.h"
 #include "thread_cpu_time.h"
 
@@ -21,19 +20,10 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
-namespace {
-
-bool ReadCount(const char* text, int& out) {
-    const char* end = text + std::strlen(text);
-    auto [last, error] = std::from_chars(text, end, out);
-    return error == std::errc{} && last == end && out > 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     int enemies = 1000, frames = 60;
-    if (argc > 3 || (argc > 1 && !ReadCount(argv[1], enemies)) || (argc > 2 && !ReadCount(argv[2], frames))) {
+    if (argc > 3 || (argc > 1 && !dh::bench::ReadCount(argv[1], enemies)) ||
+        (argc > 2 && !dh::bench::ReadCount(argv[2], frames))) {
         std::fprintf(stderr, "usage: profile_battle [ENEMIES=1000] [FRAMES=60]\n");
         return 2;
     }

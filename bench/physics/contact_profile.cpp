@@ -8,10 +8,9 @@
 // contact that began (step, the moving volume's object, the other's, in the order they were
 // heard), which a change that should not alter the contacts must keep.
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 
+#include "../common/count_argument.h"
 #include "../common/thread_cpu_time.h"
 #include "arena_scene.h"
 
@@ -39,18 +38,13 @@ class ContactRecorder : public dh::Component {
     const int& step_;
 };
 
-bool ReadCount(const char* text, int& out) {
-    const char* end = text + std::strlen(text);
-    auto [last, error] = std::from_chars(text, end, out);
-    return error == std::errc{} && last == end && out > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int volumes = 1000, moving = 100, steps = 3000;
-    if (argc > 4 || (argc > 1 && !ReadCount(argv[1], volumes)) || (argc > 2 && !ReadCount(argv[2], moving)) ||
-        (argc > 3 && !ReadCount(argv[3], steps)) || moving > volumes) {
+    if (argc > 4 || (argc > 1 && !dh::bench::ReadCount(argv[1], volumes)) ||
+        (argc > 2 && !dh::bench::ReadCount(argv[2], moving)) ||
+        (argc > 3 && !dh::bench::ReadCount(argv[3], steps)) || moving > volumes) {
         std::fprintf(stderr, "usage: profile_contacts [VOLUMES=1000] [MOVING=100] [STEPS=3000]\n");
         return 2;
     }

@@ -90,6 +90,20 @@ size_t KeepNearest(uint32_t* slots, size_t count, const float* xs, const float* 
     return held;
 }
 
+// Calls visit(k, end) for each block of kLanes slots from k in the runs, in order, over at most
+// kScanBudget slots in all; `end` closes the run the block is in (its last block may reach past).
+template <class Visit>
+void ScanRuns(const NeighbourGrid::Run* runs, size_t runCount, Visit&& visit) {
+    size_t scanned = 0;
+    for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
+        const uint32_t first = runs[r].first;
+        const uint32_t end =
+            first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
+        scanned += end - first;
+        for (uint32_t k = first; k < end; k += kLanes) visit(k, end);
+    }
+}
+
 // The direction in which the pair (i, j) standing on one spot part, the same in every run (out of
 // the way of the pushes, which seldom need it).
 [[gnu::noinline]] Vec2 ApartOnOneSpot(uint32_t i, uint32_t j) {
@@ -267,28 +281,21 @@ void Crowd::Steer() {
         // no farther (those of one cell look alike, so each walks the runs of the one before).
         const int32_t rings = steerGrid_.EntryCountAt(slot) < kPackedCell ? 2 : 1;
         runCount = steerGrid_.LaterRunsNearNext(slot, rings, runs, runCount);
-        size_t scanned = 0, found = 0;
-        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
-            const uint32_t first = runs[r].first;
-            const uint32_t end =
-                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
-            scanned += end - first;
-            for (uint32_t k = first; k < end; k += kLanes) {
-                const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
-                const Lanes bodies = ar + LoadLanes(radii + k);
-                const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead,
-                            width = bodies + kPassingRoom;
-                const LaneMask touching = rx * rx + ry * ry <= touch * touch;
-                const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
-                const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
-                const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
-                const Lanes bx = -rx, by = -ry;
-                const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
-                const LaneMask bSees =
-                    (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
-                Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
-            }
-        }
+        size_t found = 0;
+        ScanRuns(runs, runCount, [&](uint32_t k, uint32_t end) {
+            const Lanes rx = LoadLanes(xs + k) - ax, ry = LoadLanes(ys + k) - ay;
+            const Lanes bodies = ar + LoadLanes(radii + k);
+            const Lanes touch = bodies + kTouch, ahead = bodies + kLookAhead, width = bodies + kPassingRoom;
+            const LaneMask touching = rx * rx + ry * ry <= touch * touch;
+            const Lanes alongA = rx * ahx + ry * ahy, sideA = rx * ahy + ry * -ahx;
+            const LaneMask aSees = aWalks & (alongA > 0) & (alongA < ahead) & (Abs(sideA) < width);
+            const Lanes bhx = LoadLanes(hxs + k), bhy = LoadLanes(hys + k);
+            const Lanes bx = -rx, by = -ry;
+            const Lanes alongB = bx * bhx + by * bhy, sideB = bx * bhy + by * -bhx;
+            const LaneMask bSees =
+                (LoadLanes(speeds + k) > 0) & (alongB > 0) & (alongB < ahead) & (Abs(sideB) < width);
+            Append((touching | aSees | bSees) & Before(k, end), k, inReach, found);
+        });
         found = std::min(found, kReachBudget);
         // In a large crowd pressed together, only the nearest few matter: the looks are kept to
         // them, so a member costs the same however many stand round it.
@@ -329,19 +336,13 @@ void Crowd::FindPartners(float maxRadius, float margin) {
         const uint32_t i = separationGrid_.IndexAt(s);
         const float ax = xs[s], ay = ys[s], ar = radii[s], ag = gives[s];
         runCount = separationGrid_.LaterRunsNearNext(s, 1, runs, runCount);
-        size_t scanned = 0, found = 0;
-        for (size_t r = 0; r < runCount && scanned < kScanBudget; ++r) {
-            const uint32_t first = runs[r].first;
-            const uint32_t end =
-                first + static_cast<uint32_t>(std::min<size_t>(runs[r].end - first, kScanBudget - scanned));
-            scanned += end - first;
-            for (uint32_t k = first; k < end; k += kLanes) {
-                const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
-                const Lanes reach = ar + margin + LoadLanes(radii + k);
-                const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
-                Append((dx * dx + dy * dy < reach * reach) & yields & Before(k, end), k, overlapping, found);
-            }
-        }
+        size_t found = 0;
+        ScanRuns(runs, runCount, [&](uint32_t k, uint32_t end) {
+            const Lanes dx = LoadLanes(xs + k) - ax, dy = LoadLanes(ys + k) - ay;
+            const Lanes reach = ar + margin + LoadLanes(radii + k);
+            const LaneMask yields = ~(ag + LoadLanes(gives + k) <= 0);
+            Append((dx * dx + dy * dy < reach * reach) & yields & Before(k, end), k, overlapping, found);
+        });
         size_t count = 0;
         for (size_t f = 0; f < std::min(found, kReachBudget); ++f) {
             const uint32_t k = overlapping[f];
